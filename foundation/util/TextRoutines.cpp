@@ -1,0 +1,118 @@
+#include "foundation/util/TextRoutines.h"
+
+#include "foundation/util/NumberText.h"
+
+namespace {
+
+QString TrimLeft(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+} // namespace
+
+void CollapseWhitespace(QString& text) {
+    const QString src = TrimLeft(text);
+    QString out;
+    out.reserve(src.size());
+    bool inRun = false;
+    for (QChar c : src) {
+        const bool space = c.isSpace();
+        if (!space || !inRun)
+            out.append(c);
+        inRun = space;
+    }
+    text = out;
+}
+
+int SplitString(const QString& text, QStringList& parts, const QString& separator, bool trim) {
+    QString rest = text.trimmed();
+    if (rest.isEmpty())
+        return 0;
+    const QString sep = separator.isEmpty() ? QStringLiteral(",") : separator;
+    if (sep == QLatin1String(" "))
+        CollapseWhitespace(rest);
+    parts.clear();
+    qsizetype at;
+    while ((at = rest.indexOf(sep, 0, Qt::CaseSensitive)) >= 0) {
+        const QString part = rest.left(at);
+        parts.append(trim ? part.trimmed() : part);
+        rest = rest.mid(at + sep.size());
+    }
+    rest = rest.trimmed();
+    if (!rest.isEmpty())
+        parts.append(rest);
+    return static_cast<int>(parts.size());
+}
+
+QString JoinStrings(const QStringList& parts, const QString& separator) {
+    const QString sep = separator.isEmpty() ? QStringLiteral(",") : separator;
+    QString out;
+    for (QString part : parts) {
+        part.replace(QChar(u'\0'), QChar(u' '));
+        out += part.trimmed();
+        out += sep;
+    }
+    return out;
+}
+
+void JoinLines(const QStringList& lines, QString& out) {
+    out.clear();
+    for (const QString& line : lines) {
+        out += line;
+        out += QChar(u'\n');
+    }
+}
+
+int FindStringInArray(const QString& text, const QStringList& list) {
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list.at(i) == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool IsNameInArray(const QString& name, const QStringList& list, bool ignoreCase, int skipIndex) {
+    const QString wanted = name.trimmed();
+    const Qt::CaseSensitivity cs = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i == skipIndex)
+            continue;
+        if (list.at(i).trimmed().compare(wanted, cs) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString KeepDigitsAndPoint(const QString& text) {
+    QString out;
+    for (QChar c : TrimLeft(text))
+        if ((c >= QChar(u'0') && c <= QChar(u'9')) || c == QChar(u'.'))
+            out.append(c);
+    return out;
+}
+
+QString KeepLetters(const QString& text) {
+    QString out;
+    for (QChar c : TrimLeft(text))
+        if (c.isLetter())
+            out.append(c);
+    return out;
+}
+
+QString ExtractCharRange(const QString& text, int from, int to) {
+    if (to < from)
+        return text;
+    const qsizetype first = from < 1 ? 0 : from - 1;
+    return text.mid(first, static_cast<qsizetype>(to) - first);
+}
+
+QString FormatFixed(double x, int width, int decimals) {
+    const int w = decimals >= width ? 0 : width;
+    return QString::fromStdString(FormatFixedC(x, w, decimals));
+}
+
+QString FormatInt(long long n, int width) {
+    return QString::fromStdString(FormatIntC(n, width));
+}

@@ -1,0 +1,1 @@
+anulex_fuzz(archive_reader_fuzz SOURCES archive_reader.cpp LIBS anulex_numeric)
