@@ -142,8 +142,9 @@ std::u16string CArchiveReader::ReadText() {
     }
     std::u16string text;
     text.reserve(n);
-    const std::uint8_t* p;
-    Take(n * unit, p);
+    const std::uint8_t* p = nullptr;
+    if (!Take(n * unit, p))
+        return {};
     for (std::uint32_t i = 0; i < n; ++i)
         text.push_back(wide ? static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8)) : Cp1252ToUtf16(p[i]));
     return text;

@@ -1,0 +1,175 @@
+#include "inventory/CsvImportEngine.h"
+
+#include "foundation/util/TextRoutines.h"
+#include "foundation/util/Tolerance.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+// The leading decimal number of a text ("%lf" style); 0 when there is none.
+double LeadingNumber(const QString& text) {
+    const std::string s = text.trimmed().toStdString();
+    std::size_t start = (!s.empty() && s[0] == '+') ? 1 : 0;
+    double v = 0.0;
+    std::from_chars(s.data() + start, s.data() + s.size(), v);
+    return v;
+}
+
+int FieldCount(const QString& line, const QString& delimiter) {
+    QStringList parts;
+    return SplitString(line, parts, delimiter, false);
+}
+
+} // namespace
+
+CCsvSample SampleCsvLines(const QStringList& fileLines) {
+    CCsvSample sample;
+    for (const QString& raw : fileLines) {
+        if (sample.filled.size() >= kCsvSampleLines)
+            break;
+        const QString line = raw.trimmed();
+        if (line.isEmpty()) {
+            if (sample.blankCount == sample.filled.size())
+                ++sample.blankCount;
+        } else {
+            sample.filled.append(static_cast<int>(sample.lines.size()));
+        }
+        sample.lines.append(line);
+    }
+    return sample;
+}
+
+QString DetectCsvDelimiter(const QStringList& three, int minColumns, QChar decimalSeparator,
+                           int& expectedCount) {
+    static const char* const kCandidates[] = {",", ":", "\t", "|", ";", " ", "::"};
+    for (const char* c : kCandidates) {
+        const QString candidate = QString::fromLatin1(c);
+        if (candidate.compare(QString(decimalSeparator), Qt::CaseInsensitive) == 0)
+            continue;
+        const int a = FieldCount(three.value(0), candidate);
+        const int b = FieldCount(three.value(1), candidate);
+        const int d = FieldCount(three.value(2), candidate);
+        expectedCount = b;
+        if ((a == b && a >= minColumns) || (b == d && b >= minColumns))
+            return candidate;
+    }
+    expectedCount = FieldCount(three.value(0), QStringLiteral(","));
+    return QStringLiteral(",");
+}
+
+bool AnalyseCsvSample(const CCsvSample& sample, int minColumns, QChar decimalSeparator, CCsvLayout& layout) {
+    const int n = static_cast<int>(sample.filled.size());
+    if (n == 0)
+        return false;
+    layout = CCsvLayout{};
+    if (n == 1) {
+        layout.delimiter = QStringLiteral(",");
+        layout.linesToSkip = sample.filled[0];
+        return true;
+    }
+    // A blank count not below the number of lines would point past them.
+    const int c = std::min(sample.blankCount, n - 1);
+    const QStringList three = {sample.lines[sample.filled[c]], sample.lines[sample.filled[(n + c) / 2]],
+                               sample.lines[sample.filled[n - 1]]};
+    layout.delimiter = DetectCsvDelimiter(three, minColumns, decimalSeparator, layout.expectedCount);
+
+    int first = sample.filled[0];
+    for (int index : sample.filled)
+        if (FieldCount(sample.lines[index], layout.delimiter) == layout.expectedCount) {
+            first = index;
+            break;
+        }
+    layout.linesToSkip = first;
+
+    int numbers = 0;
+    for (const QString& part : SplitCsvLine(sample.lines[first], layout.delimiter))
+        if (IsGreater(LeadingNumber(part), 0.0))
+            ++numbers;
+    layout.headers = numbers < minColumns;
+    return true;
+}
+
+QStringList SplitCsvLine(const QString& line, const QString& delimiter) {
+    QStringList parts;
+    SplitString(line, parts, delimiter, false);
+    return parts;
+}
+
+QString CleanCsvValue(const QString& value) {
+    QString v = value.trimmed();
+    if (v.size() >= 2 && v.startsWith(u'"') && v.endsWith(u'"'))
+        v = v.mid(1, v.size() - 2);
+    v.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return v;
+}
+
+QStringList CsvColumnNames(const QStringList& lines, const CCsvLayout& layout) {
+    const QStringList heading = SplitCsvLine(lines.value(layout.linesToSkip).trimmed(), layout.delimiter);
+    QStringList names;
+    for (qsizetype i = 0; i < heading.size(); ++i)
+        names.append(layout.headers ? heading[i].trimmed() : QStringLiteral("Col %1").arg(i + 1));
+    return names;
+}
+
+QList<QStringList> CsvPreviewRows(const QStringList& lines, const CCsvLayout& layout, int columns,
+                                  int maxRows) {
+    QList<QStringList> rows;
+    for (qsizetype i = layout.linesToSkip + (layout.headers ? 1 : 0);
+         i < lines.size() && rows.size() < maxRows; ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        QStringList parts = SplitCsvLine(line, layout.delimiter);
+        while (parts.size() < columns)
+            parts.append(QString());
+        rows.append(parts.mid(0, columns));
+    }
+    return rows;
+}
+
+CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& layout,
+                                const std::vector<CCsvFieldSource>& fields) {
+    CCsvImportResult result;
+    int rowNumber = 1;
+    for (qsizetype i = layout.linesToSkip + (layout.headers ? 1 : 0); i < fileLines.size(); ++i) {
+        const QString line = fileLines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = SplitCsvLine(line, layout.delimiter);
+        QStringList values;
+        bool rejected = false;
+        for (const CCsvFieldSource& field : fields) {
+            QString value;
+            if (field.column >= 1) {
+                value = parts.value(field.column - 1);
+                if (value.isEmpty()) {
+                    rejected = true;
+                    break;
+                }
+            } else {
+                value = field.expression.Evaluate(parts, rowNumber);
+            }
+            values.append(CleanCsvValue(value));
+        }
+        if (rejected) {
+            result.rejected.append(line);
+            continue;
+        }
+        result.rows.append(values);
+        ++rowNumber;
+    }
+    return result;
+}
+
+QString CsvRejectedLinesMessage(const QStringList& rejected, int maxListed) {
+    QString listed;
+    for (qsizetype i = 0; i < rejected.size() && i < maxListed; ++i)
+        listed += rejected[i] + QStringLiteral(",\n");
+    if (rejected.size() > maxListed)
+        listed += QStringLiteral("... and %1 more\n").arg(rejected.size() - maxListed);
+    return QStringLiteral("The following %1 lines had errors and have been skipped\n %2")
+        .arg(QString::number(rejected.size()), listed);
+}
