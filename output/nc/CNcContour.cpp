@@ -1,0 +1,17 @@
+#include "output/nc/CNcContour.h"
+
+#include "foundation/util/Angles.h"
+
+#include <cmath>
+
+double CNcContour::GetLength() const {
+    return std::fabs(sweep * kPi * radius / 180.0);
+}
+
+double CNcContour::GetStartX() const {
+    return centreX + radius * std::cos(DegToRad(startAngle));
+}
+
+double CNcContour::GetStartY() const {
+    return centreY + radius * std::sin(DegToRad(startAngle));
+}
