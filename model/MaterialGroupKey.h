@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The key by which plates and parts form nesting groups: the material in
+// lower case, a separator no one can type, and the thickness as length text
+// in the user's current length unit. The separator keeps "A1" at 2 apart
+// from "A" at 12. Keys depend on the unit settings and are never stored.
+inline constexpr char16_t kGroupKeySeparator = u'\x1F';
+
+QString MakeMaterialGroupKey(const QString& material, double thicknessMm);
