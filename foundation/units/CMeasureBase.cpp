@@ -1,0 +1,46 @@
+#include "foundation/units/CMeasureBase.h"
+
+#include "foundation/units/DecimalText.h"
+
+#include <cmath>
+
+CMeasureBase::~CMeasureBase() = default;
+
+QString CMeasureBase::FormatInUnit(const QString& unit) const {
+    return FormatNumber(GetValueInUnit(unit), GetPrecision(), GetCompactForm());
+}
+
+void CMeasureBase::ParseInUnit(const QString& text, const QString& unit) {
+    SetValueInUnit(ParseDouble(text), unit);
+    // A number near the double range can overflow in the conversion.
+    if (!std::isfinite(m_value))
+        m_value = 0.0;
+}
+
+double CMeasureBase::GetValue() const {
+    return GetValueInUnit(GetCurrentUnit());
+}
+
+void CMeasureBase::SetValue(double x) {
+    SetValueInUnit(x, GetCurrentUnit());
+}
+
+QString CMeasureBase::Format() const {
+    return FormatInUnit(GetCurrentUnit());
+}
+
+void CMeasureBase::Parse(const QString& text) {
+    ParseInUnit(text, GetCurrentUnit());
+}
+
+QString CMeasureBase::FormatNumber(double x, int precision, int compact) {
+    return FormatDecimal(x, precision, compact);
+}
+
+void CMeasureBase::ParseBaseValue(const QString& text) {
+    m_value = ParseDouble(text);
+}
+
+QString CMeasureBase::FormatBaseValue() const {
+    return FormatDecimal(m_value, 6, 0);
+}

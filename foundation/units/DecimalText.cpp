@@ -1,0 +1,114 @@
+#include "foundation/units/DecimalText.h"
+
+#include "foundation/util/NumberText.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The blanks "%lf" and atoi skip: the C locale's white space.
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Only ASCII matters to a number; anything else stops the scan where it is.
+QByteArray AsciiBytes(const QString& text) {
+    return text.toLatin1();
+}
+
+} // namespace
+
+double ParseDouble(const QString& text) {
+    const QByteArray bytes = AsciiBytes(text);
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p != end && IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // from_chars takes a minus of its own; a second sign is no number.
+    if (p == end || *p == '+' || *p == '-')
+        return 0.0;
+    double value = 0.0;
+    const auto res = std::from_chars(p, end, value, std::chars_format::general);
+    if (res.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return negative ? -value : value;
+}
+
+int ParseLeadingInt(const QString& text) {
+    const QByteArray bytes = AsciiBytes(text);
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p != end && IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    long long value = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
+double RoundToDecimals(double x, int decimals) {
+    return ParseDouble(QString::fromStdString(FormatFixedC(x, 0, decimals)));
+}
+
+QString FormatDecimal(double x, int precision, int compact) {
+    QString text = QString::fromStdString(FormatFixedC(x, 0, precision));
+    if (compact != 0)
+        TrimTrailingZeros(text);
+    return text;
+}
+
+void FormatDecimalTo(double x, QString& target, int precision, int compact) {
+    target = FormatDecimal(x, precision, compact);
+}
+
+QString FormatDoubleCompact(double x) {
+    return FormatDecimal(x, 6, 1);
+}
+
+void TrimTrailingZeros(QString& text) {
+    const qsizetype point = text.lastIndexOf(QChar(u'.'));
+    if (point < 0)
+        return;
+    qsizetype keep = text.size();
+    while (keep > point + 1 && text.at(keep - 1) == QChar(u'0'))
+        --keep;
+    if (keep == point + 1)
+        keep = point;
+    text.truncate(keep);
+}
+
+void TrimTrailingZerosStr(QString& text) {
+    TrimTrailingZeros(text);
+}
+
+QChar GetDecimalSeparator(QString& out) {
+    // The second character of 1.2 printed as "%4.2lf", under the fixed "."
+    // that all number texts of the program use.
+    const std::string printed = FormatFixedC(1.2, 4, 2);
+    const QChar sep = QChar::fromLatin1(printed.at(1));
+    out = QString(sep);
+    return sep;
+}
+
+bool IsWholeNumberText(const QString& text, int n) {
+    return text == QString::number(n);
+}

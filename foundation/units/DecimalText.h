@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Plain number texts of measured values. Every routine here writes and reads
+// "." as the decimal point whatever the process locale, so a file or a cell
+// written on one machine reads the same on any other.
+
+// The leading number of the text (leading blanks skipped, anything after the
+// number ignored); 0 when no number can be read, and also for "nan", "inf" and
+// numbers too large for a double, which no length or weight can be.
+double ParseDouble(const QString& text);
+// The leading whole number as the C library's atoi reads it (blanks, an
+// optional sign, digits up to the first other character); 0 without digits.
+// Values beyond the int range saturate instead of overflowing.
+int ParseLeadingInt(const QString& text);
+
+// x printed in fixed point with n decimals and read back.
+double RoundToDecimals(double x, int decimals);
+// x in fixed point with `precision` decimals; trailing zeros removed when
+// compact is not 0.
+QString FormatDecimal(double x, int precision, int compact);
+void FormatDecimalTo(double x, QString& target, int precision, int compact);
+// Six decimals, trailing zeros removed.
+QString FormatDoubleCompact(double x);
+
+// Removes the zeros that end the decimals, and the point when no decimal is
+// left ("1.500" -> "1.5", "2.000" -> "2", ".000" -> ""). A text without "." is
+// left alone; only "." counts as the point.
+void TrimTrailingZeros(QString& text);
+void TrimTrailingZerosStr(QString& text);
+
+// The decimal separator the number texts use: always ".". Also written into `out`.
+QChar GetDecimalSeparator(QString& out);
+// True when the text is exactly the "%d" text of n.
+bool IsWholeNumberText(const QString& text, int n);

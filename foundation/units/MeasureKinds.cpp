@@ -1,0 +1,148 @@
+#include "foundation/units/MeasureKinds.h"
+
+#include "foundation/units/DecimalText.h"
+#include "foundation/units/ImperialText.h"
+#include "foundation/units/MeasureRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool SameUnit(const QString& unit, const char* name) {
+    return unit.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+const UnitConversion* FindConversion(const MeasureKindSpec& spec, const QString& unit) {
+    for (const UnitConversion& c : spec.conversions)
+        if (SameUnit(unit, c.unit))
+            return &c;
+    return nullptr;
+}
+
+bool IsOffered(const MeasureKindSpec& spec, const QString& unit) {
+    return std::any_of(spec.offeredUnits.begin(), spec.offeredUnits.end(),
+                       [&](const char* name) { return SameUnit(unit, name); });
+}
+
+constexpr double kMmPerInch = 25.4;
+
+} // namespace
+
+template <class Kind>
+MeasureKindState& CMeasureKind<Kind>::State() {
+    static MeasureKindState state{QString::fromLatin1(Kind::Spec().initialUnit),
+                                  Kind::Spec().initialPrecision, Kind::Spec().initialCompact, 0};
+    return state;
+}
+
+template <class Kind>
+double CMeasureKind<Kind>::GetValueInUnit(const QString& unit) const {
+    const MeasureKindSpec& spec = Kind::Spec();
+    if (const UnitConversion* c = FindConversion(spec, unit))
+        return c->fromBase(m_value);
+    return spec.unknownUnitReadsBaseValue ? m_value : 0.0;
+}
+
+template <class Kind>
+void CMeasureKind<Kind>::SetValueInUnit(double x, const QString& unit) {
+    if (const UnitConversion* c = FindConversion(Kind::Spec(), unit))
+        m_value = c->toBase(x);
+}
+
+template <class Kind>
+void CMeasureKind<Kind>::SetUnitSettings(const QString& unit, int precision, int compact) {
+    MeasureKindState& s = State();
+    // A unit the kind cannot show would turn every value into 0 and lose
+    // every typed value, so the current one stays.
+    if (IsOffered(Kind::Spec(), unit))
+        s.unit = unit;
+    s.precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    s.compact = compact;
+}
+
+template <class Kind>
+int CMeasureKind<Kind>::GetUnitList(QStringList& units) const {
+    for (const char* name : Kind::Spec().offeredUnits)
+        units.append(QString::fromLatin1(name));
+    return static_cast<int>(units.size());
+}
+
+template <class Kind>
+QString CMeasureKind<Kind>::GetKindName() const {
+    return QString::fromLatin1(Kind::Spec().kindName);
+}
+
+template <class Kind>
+QString CMeasureKind<Kind>::GetBaseUnit() const {
+    return QString::fromLatin1(Kind::Spec().baseUnit);
+}
+
+template <class Kind>
+QString CMeasureKind<Kind>::GetCurrentUnit() const {
+    return State().unit;
+}
+
+template <class Kind>
+int CMeasureKind<Kind>::GetPrecision() const {
+    return State().precision;
+}
+
+template <class Kind>
+int CMeasureKind<Kind>::GetCompactForm() const {
+    return State().compact;
+}
+
+template <class Kind>
+void CMeasureKind<Kind>::SetFlag(int flag) {
+    State().flag = flag;
+}
+
+template <class Kind>
+int CMeasureKind<Kind>::GetFlag() const {
+    return State().flag;
+}
+
+template <class Kind>
+void CMeasureKind<Kind>::SetCompactForm(int compact) {
+    State().compact = compact;
+}
+
+template class CMeasureKind<CMeasureLengthMm>;
+template class CMeasureKind<CMeasureAreaSqmm>;
+template class CMeasureKind<CMeasureTimeSec>;
+template class CMeasureKind<CMeasureVolLit>;
+template class CMeasureKind<CMeasureWeightGm>;
+template class CMeasureKind<CMeasureQtyUnit>;
+template class CMeasureKind<CMeasureCurrencyRs>;
+template class CMeasureKind<CMeasureWtPerLenKgPerM>;
+template class CMeasureKind<CMeasureAngleDeg>;
+template class CMeasureKind<CMeasureTempCelsius>;
+template class CMeasureKind<CMeasureWtPerAreaKgPerSqm>;
+
+QString CMeasureLengthMm::FormatInUnit(const QString& unit) const {
+    if (SameUnit(unit, "inch"))
+        return FormatFractionalInch(m_value, GetFractionDenominator(), GetCompactForm());
+    if (SameUnit(unit, "ft"))
+        return FormatFeetInch(m_value, GetFractionDenominator(), GetCompactForm());
+    return CMeasureBase::FormatInUnit(unit);
+}
+
+void CMeasureLengthMm::ParseInUnit(const QString& text, const QString& unit) {
+    if (SameUnit(unit, "inch")) {
+        double inches = 0.0;
+        ParseFractionalInch(text, GetFractionDenominator(), inches);
+        m_value = inches * kMmPerInch;
+    } else if (SameUnit(unit, "ft")) {
+        ParseFeetInch(text, GetFractionDenominator(), m_value);
+    } else {
+        CMeasureBase::ParseInUnit(text, unit);
+    }
+    if (!std::isfinite(m_value))
+        m_value = 0.0;
+}
+
+void CMeasureCurrencyRs::SetValueInUnit(double x, const QString& unit) {
+    m_value = x;
+    State().unit = SameUnit(unit, "Rs") ? unit : QStringLiteral("Rs");
+}
