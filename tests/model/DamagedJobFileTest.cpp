@@ -1,0 +1,103 @@
+#include "JobFixtures.h"
+#include "foundation/util/Archive.h"
+#include "model/CJobData.h"
+#include "model/JobFile.h"
+#include "support/QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::uint8_t> Written(const CJobData& job) {
+    CArchiveWriter ar;
+    WriteJob(ar, job);
+    return ar.TakeBytes();
+}
+
+QString WriteTemp(const QTemporaryDir& dir, const std::vector<std::uint8_t>& bytes) {
+    const QString path = dir.filePath("damaged.anj");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+// A job that is there before the damaged file is opened into it.
+void FillJob(CJobData& job) {
+    const auto bytes = ReadFixture("default.anj");
+    CArchiveReader ar(bytes);
+    ASSERT_TRUE(ReadJob(ar, job));
+    job.GetRings().push_back(std::make_unique<CRing>());
+    job.SetMarginMode(1);
+}
+
+class DamagedJobFile : public testing::TestWithParam<QString> {};
+
+} // namespace
+
+TEST_P(DamagedJobFile, IsRefusedAndLeavesTheJobAlone) {
+    const auto bytes = ReadFixture("damaged/" + GetParam());
+    ASSERT_FALSE(bytes.empty());
+    CJobData fresh;
+    CArchiveReader ar(bytes);
+    EXPECT_FALSE(ReadJob(ar, fresh));
+
+    CJobData job;
+    FillJob(job);
+    const auto before = Written(job);
+    const CJobFileResult result = LoadJobFile(FixturePath("damaged/" + GetParam()), job);
+    EXPECT_EQ(result.status, EJobFileStatus::BadFormat);
+    EXPECT_EQ(result.message, "Unexpected file format.");
+    EXPECT_EQ(Written(job), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedJobFile, testing::ValuesIn([] {
+                             QList<QString> names;
+                             for (const QString& name :
+                                  QDir(FixturePath("damaged")).entryList({"*.anj"}, QDir::Files, QDir::Name))
+                                 names.append(name);
+                             return names;
+                         }()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.chopped(4).toStdString();
+                         });
+
+TEST(DamagedJobFileTable, HoldsEveryKindOfDamage) {
+    const QStringList names = QDir(FixturePath("damaged")).entryList({"*.anj"}, QDir::Files);
+    EXPECT_GE(names.size(), 21);
+}
+
+TEST(DamagedJobFileTruncation, EveryShorterFileIsRefused) {
+    for (const char* name : {"two_rings.anj", "default.anj", "narrow_texts.anj"}) {
+        const auto bytes = ReadFixture(name);
+        ASSERT_FALSE(bytes.empty());
+        for (std::size_t size = 1; size < bytes.size(); ++size) {
+            CJobData job;
+            CArchiveReader ar(bytes.data(), size);
+            EXPECT_FALSE(ReadJob(ar, job)) << name << " cut at " << size;
+        }
+    }
+}
+
+TEST(DamagedJobFileTruncation, TruncatedFileOnDiskGivesTheMessage) {
+    QTemporaryDir dir;
+    auto bytes = ReadFixture("two_rings.anj");
+    bytes.resize(bytes.size() / 2);
+    CJobData job;
+    const CJobFileResult result = LoadJobFile(WriteTemp(dir, bytes), job);
+    EXPECT_EQ(result.message, "Unexpected file format.");
+    EXPECT_TRUE(job.GetRings().empty());
+}
+
+TEST(DamagedJobFileTruncation, BytesAfterTheResultDoNotMatter) {
+    auto bytes = ReadFixture("two_rings.anj");
+    const auto original = bytes;
+    bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
+    CJobData job;
+    CArchiveReader ar(bytes);
+    ASSERT_TRUE(ReadJob(ar, job));
+    EXPECT_EQ(Written(job), original);
+}
