@@ -62,13 +62,20 @@ QString SignPrefix(double millimetres) {
     return millimetres < 0 ? QStringLiteral("-") : QString();
 }
 
-// Leading blanks off; a leading minus taken off and reported.
-QString TakeSign(const QString& text, bool& negative) {
-    qsizetype i = 0;
+qsizetype SkipBlanks(const QString& text, qsizetype i) {
     while (i < text.size() && text.at(i).isSpace())
         ++i;
+    return i;
+}
+
+// Leading blanks off; a leading minus taken off (with the blanks after it)
+// and reported, so that it applies to the whole value.
+QString TakeSign(const QString& text, bool& negative) {
+    qsizetype i = SkipBlanks(text, 0);
     negative = i < text.size() && text.at(i) == QChar(u'-');
-    return text.mid(negative ? i + 1 : i);
+    if (negative)
+        i = SkipBlanks(text, i + 1);
+    return text.mid(i);
 }
 
 // The fraction's checks: numerator, denominator and their order.
@@ -162,7 +169,7 @@ int ParseFractionalInch(const QString& text, int denominator, double& inches) {
 
 int ParseFeetInch(const QString& text, int denominator, double& millimetres) {
     bool negative = false;
-    const QString t = TakeSign(text.trimmed(), negative).trimmed();
+    const QString t = TakeSign(text.trimmed(), negative);
     const qsizetype foot = t.indexOf(kFootMark);
     double feet = 0.0;
     double inches = 0.0;

@@ -6,7 +6,11 @@
 #include <QTemporaryFile>
 
 QString CreateTempFileName() {
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/CSD_XXXXXX"));
+    // tempPath() is empty when the folder named by TMPDIR does not exist.
+    QString folder = QDir::tempPath();
+    if (folder.isEmpty())
+        folder = QStringLiteral(".");
+    QTemporaryFile file(folder + QStringLiteral("/CSD_XXXXXX"));
     // The file outlives this object: the caller copies into it and deletes it.
     file.setAutoRemove(false);
     if (!file.open()) {

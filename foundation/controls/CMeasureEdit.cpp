@@ -1,0 +1,18 @@
+#include "foundation/controls/CMeasureEdit.h"
+
+#include "foundation/units/CMeasureBase.h"
+#include "foundation/units/MeasureRegistry.h"
+
+CMeasureEdit::CMeasureEdit(QWidget* parent) : QLineEdit(parent), m_kindName(QStringLiteral("Length")) {}
+
+void CMeasureEdit::NormalizeText() {
+    CMeasureBase* kind = FindMeasureKind(m_kindName);
+    kind->Parse(text());
+    setText(kind->Format());
+}
+
+void CMeasureEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    NormalizeText();
+    emit TextNormalized();
+}
