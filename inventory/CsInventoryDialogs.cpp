@@ -1,0 +1,3 @@
+#include "inventory/CsInventoryDialogs.h"
+
+CsInventoryDialogs::~CsInventoryDialogs() = default;

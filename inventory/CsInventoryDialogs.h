@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class CsMateDb;
+class CsStockDb;
+
+// The dialogs the inventory service shows over its documents. The dialog
+// layer supplies them; each returns true when the user confirmed with OK.
+class CsInventoryDialogs {
+public:
+    virtual ~CsInventoryDialogs();
+
+    virtual bool EditMaterials(CsMateDb& library, const QString& protectedCode) = 0;
+    virtual bool ManageStock(CsStockDb& stock) = 0;
+    // Marks the chosen records' `selected` flags.
+    virtual bool SelectStock(CsStockDb& stock) = 0;
+};
