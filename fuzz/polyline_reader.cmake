@@ -1,0 +1,1 @@
+anulex_fuzz(polyline_reader_fuzz SOURCES polyline_reader.cpp LIBS anulex_geometry)
