@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 CRmNestJob::CRmNestJob(std::vector<CRmStock*>& plates, const std::vector<CRmPart*>& parts,
                        const CNestParams& params)
     : m_plates(plates), m_parts(parts), m_params(params) {}
 
 CRmNestJob::~CRmNestJob() = default;
+
+int CRmNestJob::Run() {
+    Prepare();
+    NestAll();
+    return 0;
+}
 
 void CRmNestJob::Prepare() {
     BuildParts();
@@ -38,11 +45,14 @@ int CRmNestJob::BuildParts() {
 
 int CRmNestJob::SortParts() {
     SortPartSizes();
-    return 0;
+    BuildComposites();
+    SortComposites();
+    return static_cast<int>(m_composites.size());
 }
 
 // Ascending inner diameter, then ascending outer diameter, both exact; equal
-// records keep their input order.
+// records keep their input order. Every part that fits a hole is so handled,
+// its own hole filled, before the ring around it.
 void CRmNestJob::SortPartSizes() {
     std::stable_sort(m_partSizes.begin(), m_partSizes.end(),
                      [](const std::unique_ptr<CRmPpRing>& a, const std::unique_ptr<CRmPpRing>& b) {
@@ -50,4 +60,16 @@ void CRmNestJob::SortPartSizes() {
                              return a->GetInnerDiameter() < b->GetInnerDiameter();
                          return a->GetOuterDiameter() < b->GetOuterDiameter();
                      });
+}
+
+// Largest first, the fuller of equal sizes first; equal ones keep the order
+// of their creation.
+void CRmNestJob::SortComposites() {
+    std::stable_sort(m_composites.begin(), m_composites.end(),
+                     [](const std::unique_ptr<CRmCompositeRing>& a,
+                        const std::unique_ptr<CRmCompositeRing>& b) { return IsPlacedBefore(*a, *b); });
+}
+
+std::vector<std::unique_ptr<CRmLayout>> CRmNestJob::TakeLayouts() {
+    return std::exchange(m_layouts, {});
 }
