@@ -1,0 +1,1 @@
+anulex_fuzz(inventory_files_fuzz SOURCES inventory_files.cpp LIBS anulex_inventory)
