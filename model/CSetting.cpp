@@ -3,27 +3,44 @@
 #include "model/ArchiveText.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace {
 
-// Date forms tried in turn; the user's locale first, then the form that
-// GetDateText itself gives, then ISO.
+// The locale's forms with a two-digit year also accept four digits, since
+// that is what people type.
+QStringList WithFullYear(const QString& format) {
+    QStringList forms{format};
+    if (format.contains(QStringLiteral("yy")) && !format.contains(QStringLiteral("yyyy"))) {
+        QString full = format;
+        full.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+        forms.prepend(full);
+    }
+    return forms;
+}
+
+// Date forms tried in turn: the user's locale first (date and time, then
+// date alone), then the form that GetDateText itself gives, then ISO.
 QDateTime ParseLocalDateTime(const QString& text) {
     const QString trimmed = text.trimmed();
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
+    QStringList dateTimeForms;
+    QStringList dateForms;
     for (QLocale::FormatType form : {QLocale::ShortFormat, QLocale::LongFormat}) {
-        QDateTime dateTime = locale.toDateTime(trimmed, form);
+        dateTimeForms += WithFullYear(locale.dateTimeFormat(form));
+        dateForms += WithFullYear(locale.dateFormat(form));
+    }
+    dateTimeForms += {QStringLiteral("M/d/yyyy H:mm:ss"), QStringLiteral("M/d/yyyy H:mm")};
+    dateForms += QStringLiteral("M/d/yyyy");
+    for (const QString& form : dateTimeForms) {
+        const QDateTime dateTime = locale.toDateTime(trimmed, form);
         if (dateTime.isValid())
             return dateTime;
+    }
+    for (const QString& form : dateForms) {
         const QDate date = locale.toDate(trimmed, form);
         if (date.isValid())
             return QDateTime(date, QTime(0, 0));
-    }
-    for (const QString& format :
-         {QStringLiteral("M/d/yyyy"), QStringLiteral("M/d/yyyy H:mm:ss"), QStringLiteral("M/d/yyyy H:mm")}) {
-        QDateTime dateTime = QDateTime::fromString(trimmed, format);
-        if (dateTime.isValid())
-            return dateTime;
     }
     return QDateTime::fromString(trimmed, Qt::ISODate);
 }

@@ -3,6 +3,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QDate>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 TEST(COleDate, DayNumbersBothWays) {
@@ -53,6 +54,9 @@ TEST(CSetting, DateTexts) {
 }
 
 TEST(CSetting, SetDateText) {
+    // The user's locale decides the order of day and month.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CSetting setting;
     setting.SetDateText("no date");
     EXPECT_EQ(setting.GetDateText(), "Invalid DateTime");
@@ -61,6 +65,10 @@ TEST(CSetting, SetDateText) {
     EXPECT_EQ(setting.GetDateText(), "03/05/2014");
     setting.SetDateText("2014-03-05T18:00:00");
     EXPECT_EQ(setting.GetDate().GetDays(), 41703.75);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    setting.SetDateText("05.03.2014");
+    EXPECT_EQ(setting.GetDateText(), "03/05/2014");
+    QLocale::setDefault(saved);
 }
 
 TEST(CSetting, RoundTripKeepsEveryField) {
