@@ -1,0 +1,1 @@
+anulex_fuzz(units_parse_fuzz SOURCES units_parse.cpp LIBS anulex_units)
