@@ -1,0 +1,38 @@
+#include "output/dxf/CEntText.h"
+
+#include "foundation/util/Tolerance.h"
+#include "output/dxf/CDxfWriter.h"
+
+CEntText::CEntText(const QString& text, const CDxfPoint& position, double height, double angle,
+                   const QString& style, double widthFactor)
+    : CEntity(kText), m_text(text), m_position(position), m_height(height), m_angle(angle), m_style(style),
+      m_widthFactor(widthFactor) {
+    RecalcBounds();
+}
+
+std::unique_ptr<CEntity> CEntText::Clone() const {
+    return std::unique_ptr<CEntity>(new CEntText(*this));
+}
+
+CDxfExtent CEntText::GetGeometryBox() const {
+    const double width = static_cast<double>(m_text.size()) * m_height;
+    return CDxfExtent(m_position.x, m_position.x + width, m_position.y, m_position.y + m_height);
+}
+
+void CEntText::WriteDxf(CDxfWriter& writer) const {
+    writer.WriteText(m_position, GetAttributes().layer, m_text, m_height, m_angle, m_style, m_widthFactor);
+}
+
+void CEntText::Move(double dx, double dy) {
+    m_position.x += dx;
+    m_position.y += dy;
+    UpdateBounds();
+}
+
+void CEntText::Scale(double factor) {
+    if (IsEqual(factor, 1.0))
+        return;
+    m_position.x *= factor;
+    m_position.y *= factor;
+    m_height *= factor;
+}

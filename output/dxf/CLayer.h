@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// A layer of a DXF drawing: its name and DXF colour index.
+struct CLayer {
+    QString name;
+    QString description;
+    std::int32_t flags = 0;
+    std::int16_t colour = 7;
+};
