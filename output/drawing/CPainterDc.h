@@ -1,0 +1,70 @@
+#pragma once
+
+#include "output/drawing/CDrawContext.h"
+
+#include <QPainterPath>
+#include <QPointF>
+
+class QPainter;
+
+// The QPainter back end of the drawing context (screen, images, printing).
+// Logical coordinates are mapped to the painter's device pixels the way a
+// window/viewport mapping does it: device = (logical - window origin) x
+// viewport extent / window extent + viewport origin; the isotropic mode keeps
+// one scale for both axes (the smaller one) and keeps the signs, so a negative
+// y extent makes y point up. Text is drawn in the painter's font at its pixel
+// size, so labels stay readable at every zoom.
+class CPainterDc : public CDrawContext {
+public:
+    enum class MapMode { Text, Isotropic };
+
+    explicit CPainterDc(QPainter& painter, ColourValue background = 0xFFFFFF);
+
+    void SetMapMode(MapMode mode) { m_mode = mode; }
+    void SetViewportExt(int x, int y);
+    void SetViewportOrg(int x, int y);
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void BeginPath() override;
+    void EndPath() override;
+    void StrokePath() override;
+    void StrokeAndFillPath() override;
+    CDcPen SelectPen(const CDcPen& pen) override;
+    CDcBrush SelectBrush(const CDcBrush& brush) override;
+    void FillRectBand(const CDcRect& outer, const CDcRect& inner, const CDcBrush& brush) override;
+    void TextOut(int x, int y, const QString& text) override;
+    CDcSize GetTextExtent(const QString& text) override;
+    void SetTransparentBackground(bool transparent) override;
+    ColourValue GetBackgroundColour() const override { return m_background; }
+    void SetWindowExt(int x, int y) override;
+    void SetWindowOrg(int x, int y) override;
+    CDcRect LogicalToDevice(const CDcRect& rect) const override;
+
+    QPointF Map(int x, int y) const;
+
+private:
+    double ScaleX() const;
+    double ScaleY() const;
+    void ApplyPen();
+    void ApplyBrush(const CDcBrush& brush);
+
+    QPainter& m_painter;
+    ColourValue m_background;
+    MapMode m_mode = MapMode::Text;
+    CDcPoint m_windowExt{1, 1};
+    CDcPoint m_windowOrg;
+    CDcPoint m_viewportExt{1, 1};
+    CDcPoint m_viewportOrg;
+    CDcPen m_pen;
+    CDcBrush m_brush;
+    QPointF m_current;
+    bool m_inPath = false;
+    QPainterPath m_path;
+};
+
+// The Qt colour of a colour value.
+class QColor;
+QColor ToQColor(ColourValue colour);
+// The Qt brush pattern of a hatch style number.
+int HatchToQtPattern(int hatch);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "output/drawing/CDrawContext.h"
+#include "output/drawing/CInfoTipData.h"
+
+class CDrawSettings;
+class CJobData;
+class CLayout;
+class CPatternRing;
+class CRing;
+class CScaleDc;
+class CStock;
+
+// Layout drawing in plate coordinates (millimetres, y up) through the scaled
+// context. Placed-part centres are measured from the corner of the usable
+// area, so the parts are drawn offset by the left and bottom margins.
+
+// The whole layout: the corner mark "BL" when asked (layout pictures), the
+// plate outline, then every placed part; one tip per placed part is appended
+// to `tips`, holders before the parts in their holes. A layout without plate
+// or job draws nothing.
+void DrawLayout(const CLayout& layout, CDrawContext& dc, const CDrawSettings& settings, CInfoTipArray& tips,
+                bool cornerMark);
+
+// The plate rectangle; with margins the hatched margin band and the usable
+// rectangle in the stock colour; last the plate outlined in red.
+void DrawLayoutStock(const CStock& stock, CScaleDc& dc, const CDrawSettings& settings);
+// The text "BL" at the model point (length, width).
+void DrawLayoutCornerMark(const CStock& stock, CScaleDc& dc);
+
+void DrawPlacedParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& settings, double offsetX,
+                     double offsetY, CInfoTipArray& tips);
+// One placed part, then every part in its hole (same offsets). A part whose
+// entry index is outside the job's entries is left out with what it holds.
+void DrawPatternRing(const CPatternRing& part, const CJobData& job, CScaleDc& dc,
+                     const CDrawSettings& settings, double offsetX, double offsetY, CInfoTipArray& tips);
+// Two circles in one path: filled between them (alternate rule) in the colour
+// when colours are on, else only outlined.
+void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, double cy, double outerDiameter,
+                   double innerDiameter, ColourValue fill);
+// Name, ":" + sizes after it, the remarks one line below, from the centre.
+void DrawPartLabel(const CRing& ring, CScaleDc& dc, double cx, double cy, bool name, bool sizes,
+                   bool remarks);

@@ -1,0 +1,40 @@
+#include "TestJobs.h"
+
+#include <memory>
+
+namespace testjobs {
+
+void AddRing(CJobData& job, const QString& name, double outerDiameter, double innerDiameter,
+             const QString& remarks) {
+    const std::int32_t kind = innerDiameter > 0.0 ? CRing::kRing : CRing::kDisc;
+    job.GetRings().push_back(std::make_unique<CRing>(name, outerDiameter, innerDiameter, 1,
+                                                     QStringLiteral("steel"), 10.0, remarks, QStringList(),
+                                                     0.0, kind, 0));
+}
+
+CStock* AddStock(CJobData& job, const QString& name, double length, double width, double margin) {
+    job.GetStocks().push_back(std::make_unique<CStock>(name, length, width, 1, QString(), QString(), 10.0,
+                                                       QStringLiteral("steel"), QStringList(), 0.0, margin,
+                                                       margin, margin, margin, 0));
+    return job.GetStocks().back().get();
+}
+
+CLayout& AddLayout(CJobData& job, const CStock* stock, int outer, double x, double y, int inner,
+                   bool accepted) {
+    CPatternRingArray parts;
+    auto placed = std::make_unique<CPatternRing>(x, y, outer);
+    if (inner >= 0)
+        placed->AddNested(std::make_unique<CPatternRing>(x, y, inner));
+    parts.push_back(std::move(placed));
+    job.GetResult().AddLayout(std::make_unique<CLayout>(&job, stock, 2, std::move(parts), accepted));
+    return *job.GetResult().GetLayoutAt(job.GetResult().GetLayoutCount() - 1);
+}
+
+void MakeRingWithDisc(CJobData& job) {
+    AddRing(job, QStringLiteral("R1"), 200.0, 100.0, QStringLiteral("deburr"));
+    AddRing(job, QStringLiteral("D1"), 80.0, 0.0);
+    const CStock* stock = AddStock(job, QStringLiteral("P1"), 1000.0, 500.0, 10.0);
+    AddLayout(job, stock, 0, 150.0, 120.0, 1);
+}
+
+} // namespace testjobs
