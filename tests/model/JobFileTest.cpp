@@ -105,6 +105,12 @@ TEST(JobFile, ClassIndicesRunThroughTheWholeFile) {
     auto contains = [&](std::vector<std::uint8_t> pattern) {
         return std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end()) != bytes.end();
     };
+    // Two entries: the count, the class record of "CRing", later the short tag.
+    EXPECT_TRUE(
+        contains({0x02, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'R', 'i', 'n', 'g', 0xFF, 0xFE}));
+    EXPECT_TRUE(contains({0x02, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00, 'C', 'S', 't', 'o', 'c', 'k'}));
+    // A part entry's eight custom values.
+    EXPECT_TRUE(contains({0x08, 0x00, 0xFF, 0xFE, 0xFF, 0x07, 'G', 0}));
     // Second entry after "CRing" (1) and the first entry (2).
     EXPECT_TRUE(contains({0x01, 0x80, 0xFF, 0xFE, 0xFF, 0x02, 'D', 0}));
     // Second plate: "CStock" took 4.
