@@ -55,6 +55,19 @@ TEST(IntersectCircles, CasesAndPointOrder) {
     }
 }
 
+// Large circles just short of touching: the formula's square root sees a
+// rounding error below 0 and the points are NaN. That is kept; callers of the
+// candidate positions reject such points.
+TEST(IntersectCircles, NearTangencyMayGiveNaN) {
+    CCSPoint2D out[2];
+    int count = 0;
+    const int code = IntersectCircles(CCSPoint2D(0, 0), 213334.23592028278, CCSPoint2D(418569.7387424402, 0),
+                                      205235.50282215743, out, count);
+    EXPECT_EQ(code, kIntersectCrossing);
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(std::isnan(out[0].x));
+}
+
 TEST(SolveLineCircle, RootsInOrder) {
     int count = 0;
     double t[2];
