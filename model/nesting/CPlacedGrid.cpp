@@ -12,8 +12,9 @@ constexpr double kMaxCells = 1 << 20;
 } // namespace
 
 CPlacedGrid::CPlacedGrid(double width, double height, double cellSize) {
-    const double w = std::max(width, 0.0);
-    const double h = std::max(height, 0.0);
+    // A plate of no sensible size still gets one cell, so queries stay valid.
+    const double w = width > 0.0 && std::isfinite(width) ? width : 0.0;
+    const double h = height > 0.0 && std::isfinite(height) ? height : 0.0;
     double size = cellSize;
     if (!(size > 0.0) || !std::isfinite(size))
         size = std::max({w, h, 1.0});

@@ -69,8 +69,8 @@ private:
     bool CanAnyPlateTake(double outerRadius) const;
     void UseCopies(const PlacedList& list, std::int32_t repeats);
     static void AssignParents(std::vector<CRmPartPos>& positions);
-    static void AddChildren(std::vector<CRmPartPos>& positions, int parent, std::vector<CRmPattern>& children,
-                            std::int32_t markOffset);
+    static void AddChildren(std::vector<CRmPartPos>& positions, const std::vector<std::vector<int>>& children,
+                            int parent, std::vector<CRmPattern>& nodes, std::int32_t markOffset);
 
     std::vector<CRmStock*>& m_plates;
     const std::vector<CRmPart*>& m_parts;

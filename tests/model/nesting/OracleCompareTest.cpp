@@ -161,8 +161,14 @@ TEST(OracleCompare, RandomTrials) {
         const double width = kind == CRmStock::kCircle ? length : uniform(150, 500);
         CRmStock* plate = job.AddPlate(length, width, 1, kind);
         const int types = uniform(1, 4);
-        for (int i = 0; i < types; ++i)
-            job.AddPart(uniform(15, 90), 0, uniform(5, 120));
+        // Every other trial with sizes off any grid, so that no two
+        // distances agree by construction.
+        const bool fractional = n % 2 == 1;
+        for (int i = 0; i < types; ++i) {
+            const double outer =
+                fractional ? std::uniform_real_distribution<double>(15, 90)(rng) : uniform(15, 90);
+            job.AddPart(outer, 0, uniform(5, 120));
+        }
         CRmNestJob nest(job.plates, job.parts, job.params);
         nest.Prepare();
         for (bool columns : {false, true}) {
