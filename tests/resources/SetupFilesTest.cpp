@@ -1,0 +1,80 @@
+#include "foundation/install/CErrorReporterBase.h"
+#include "foundation/install/CRingsInst.h"
+#include "foundation/util/Archive.h"
+#include "model/CJobData.h"
+#include "model/JobFile.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedTestProfile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRoot = QStringLiteral(ANULEX_SOURCE_ROOT);
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool LayOut(const QString& dataHome, const QString& program) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", dataHome);
+    p.setProcessEnvironment(env);
+    p.start(kRoot + "/scripts/lay-out-data", {program});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+TEST(SetupFiles, TheDefaultsJobIsAJobFile) {
+    const QByteArray bytes = Read(kRoot + "/resources/data/anulexdefs.anj");
+    ASSERT_FALSE(bytes.isEmpty());
+    CArchiveReader ar(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size()));
+    CJobData job;
+    EXPECT_TRUE(ReadJob(ar, job));
+    EXPECT_TRUE(ar.AtEnd());
+}
+
+TEST(SetupFiles, TheHelpPageHasAnAnchorForEveryContext) {
+    const QString help = QString::fromUtf8(Read(kRoot + "/resources/program/Anulex.html"));
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_TRUE(help.contains(QStringLiteral("id=\"context-%1\"").arg(i))) << i;
+}
+
+TEST(SetupFiles, TheHeaderTemplateIsAnOpenRtfDocument) {
+    const QByteArray rtf = Read(kRoot + "/resources/data/Header.rtf").trimmed();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.endsWith('}'));
+}
+
+TEST(SetupFiles, TheLaidOutFoldersPassTheStartUpCheckAndSurviveALaterRun) {
+    ScopedTestProfile profile;
+    QTemporaryDir dataHome, program;
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    {
+        QSettings s(QSettings::SystemScope, "Kestrane", "Anulex");
+        s.setValue("InstallDir", program.path());
+    }
+    ASSERT_TRUE(LayOut(dataHome.path(), program.path()));
+    CRingsInst inst;
+    inst.DefineInstallItems();
+    CErrorReporterBase reporter;
+    EXPECT_EQ(inst.Install(reporter), 0);
+    EXPECT_EQ(reporter.GetEntryCount(), 0);
+
+    QFile own(inst.GetRtfHeaderPath());
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("{\\rtf1 my own header}");
+    own.close();
+    ASSERT_TRUE(LayOut(dataHome.path(), program.path()));
+    EXPECT_EQ(Read(inst.GetRtfHeaderPath()), QByteArray("{\\rtf1 my own header}"));
+    qputenv("XDG_DATA_HOME", oldDataHome);
+}
+
+} // namespace
