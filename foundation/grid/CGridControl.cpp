@@ -1,0 +1,69 @@
+#include "foundation/grid/CGridControl.h"
+
+#include "foundation/grid/CGxUnitValCtrl.h"
+
+namespace {
+std::unique_ptr<CGridControlFactory>& FactorySlot() {
+    static std::unique_ptr<CGridControlFactory> factory;
+    return factory;
+}
+bool g_pasteConversion = false;
+} // namespace
+
+CGridControl::~CGridControl() = default;
+
+QString CGridControl::GetControlText(const QString& value, const CGridStyle&) const {
+    return value;
+}
+
+bool CGridControl::GetValue(const QString& editText, const CGridStyle&, QString& value) const {
+    value = editText;
+    return true;
+}
+
+bool CGridControl::ConvertControlTextToValue(QString&, const CGridStyle&) const {
+    return true;
+}
+
+CGridControlFactory::~CGridControlFactory() = default;
+
+std::unique_ptr<CGridControl> CGridControlFactory::CreateControl(EGridControl) {
+    return std::make_unique<CGridControl>();
+}
+
+CGridControls::CGridControls() {
+    for (int i = 0; i < kGridControlKinds; ++i)
+        m_controls[i] = GridControlFactory().CreateControl(EGridControl(i));
+}
+
+const CGridControl& CGridControls::Get(EGridControl control) const {
+    int i = int(control);
+    if (i < 0 || i >= kGridControlKinds)
+        i = 0;
+    return *m_controls[i];
+}
+
+void GridKitInitialize(std::unique_ptr<CGridControlFactory> factory) {
+    FactorySlot() = std::move(factory);
+}
+
+CGridControlFactory& GridControlFactory() {
+    auto& slot = FactorySlot();
+    // Without an installed factory the program's own serves, so unit cells
+    // convert in every grid, tests and tools included.
+    if (!slot)
+        slot = std::make_unique<CSGxControlFactory>();
+    return *slot;
+}
+
+bool IsPasteConversionOn() {
+    return g_pasteConversion;
+}
+
+CPasteConversionScope::CPasteConversionScope() : m_previous(g_pasteConversion) {
+    g_pasteConversion = true;
+}
+
+CPasteConversionScope::~CPasteConversionScope() {
+    g_pasteConversion = m_previous;
+}

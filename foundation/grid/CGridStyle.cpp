@@ -1,0 +1,54 @@
+#include "foundation/grid/CGridStyle.h"
+
+#include <QStringList>
+
+namespace {
+template <typename T>
+void Take(std::optional<T>& to, const std::optional<T>& from) {
+    if (from)
+        to = from;
+}
+} // namespace
+
+void CGridStyle::Merge(const CGridStyle& over) {
+    Take(value, over.value);
+    Take(control, over.control);
+    Take(choices, over.choices);
+    Take(interior, over.interior);
+    Take(textColour, over.textColour);
+    Take(readOnly, over.readOnly);
+    Take(align, over.align);
+    Take(minValue, over.minValue);
+    Take(maxValue, over.maxValue);
+    Take(rangeMessage, over.rangeMessage);
+    for (const auto& [id, text] : over.userAttributes)
+        userAttributes[id] = text;
+}
+
+bool CGridStyle::IsEmpty() const {
+    return !value && !control && !choices && !interior && !textColour && !readOnly && !align && !minValue &&
+           !maxValue && !rangeMessage && userAttributes.empty();
+}
+
+QString CGridStyle::GetUserAttribute(int id) const {
+    auto it = userAttributes.find(id);
+    return it == userAttributes.end() ? QString() : it->second;
+}
+
+QStringList SplitChoiceList(const QString& choices) {
+    QStringList entries = choices.split(QLatin1Char('\n'));
+    if (!entries.isEmpty() && entries.last().isEmpty())
+        entries.removeLast();
+    for (QString& e : entries) {
+        if (e.endsWith(QLatin1Char('\r')))
+            e.chop(1);
+    }
+    return entries;
+}
+
+QString JoinChoiceList(const QStringList& entries) {
+    QString out;
+    for (const QString& e : entries)
+        out += e + QLatin1Char('\n');
+    return out;
+}

@@ -1,0 +1,566 @@
+#include "foundation/grid/CGridView.h"
+
+#include "foundation/grid/CGridControl.h"
+#include "foundation/grid/CGridDelegate.h"
+#include "foundation/grid/CGridFindDialog.h"
+#include "foundation/grid/CGridSelectionModel.h"
+#include "foundation/util/CUiServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <cstdlib>
+
+namespace {
+// The number a stored text holds under the C locale, for the range checks.
+bool ParseStoredNumber(const QString& text, double& out) {
+    const QByteArray s = text.trimmed().toLatin1();
+    if (s.isEmpty())
+        return false;
+    char* end = nullptr;
+    out = std::strtod(s.constData(), &end);
+    return end != s.constData();
+}
+} // namespace
+
+CGridView::CGridView(QWidget* parent)
+    : QTableView(parent), m_model(new CGridModel(this)), m_controls(std::make_unique<CGridControls>()),
+      m_delegate(new CGridDelegate(this)) {
+    m_model->SetControls(m_controls.get());
+    setModel(m_model);
+    setSelectionModel(new CGridSelectionModel(this, m_model));
+    setItemDelegate(m_delegate);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setTabKeyNavigation(false);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CGridView::HeadingDoubleClicked);
+    connect(m_model, &CGridModel::DataModified, this, &CGridView::OnDataModified);
+    connect(qApp, &QApplication::focusChanged, this, &CGridView::OnFocusChanged);
+}
+
+CGridView::~CGridView() {
+    // The model outlives nothing that reports into this window any more.
+    disconnect(m_model, nullptr, this, nullptr);
+}
+
+void CGridView::SetColCount(int cols) {
+    m_model->SetColCount(cols);
+}
+
+void CGridView::SetValueRange(const CGridRange& range, const QString& value) {
+    m_model->SetValueRange(range, value);
+}
+
+void CGridView::SetStyleRange(const CGridRange& range, const CGridStyle& style, CGridModel::EStyleMode mode) {
+    m_model->SetStyleRange(range, style, mode);
+}
+
+// ---- columns
+
+void CGridView::HideCols(int first, int last, bool hide) {
+    for (int c = std::max(first, 1); c <= std::min(last, GetColCount()); ++c)
+        setColumnHidden(c - 1, hide);
+}
+
+bool CGridView::IsColHidden(int col) const {
+    if (col == 0)
+        return verticalHeader()->isHidden();
+    return col < 1 || col > GetColCount() || isColumnHidden(col - 1);
+}
+
+int CGridView::GetColWidth(int col) const {
+    if (col == 0)
+        return verticalHeader()->width();
+    if (col < 1 || col > GetColCount())
+        return 0;
+    if (isColumnHidden(col - 1))
+        return 0;
+    return columnWidth(col - 1);
+}
+
+void CGridView::SetColWidth(int col, int width) {
+    if (col == 0) {
+        verticalHeader()->setFixedWidth(std::max(width, 0));
+        return;
+    }
+    if (col < 1 || col > GetColCount())
+        return;
+    setColumnWidth(col - 1, std::max(width, 0));
+}
+
+int CGridView::LastVisibleCol() const {
+    for (int c = GetColCount(); c >= 1; --c) {
+        if (!isColumnHidden(c - 1))
+            return c;
+    }
+    return 0;
+}
+
+int CGridView::FirstUnfrozenCol() const {
+    for (int c = m_frozenCols + 1; c <= GetColCount(); ++c) {
+        if (!isColumnHidden(c - 1))
+            return c;
+    }
+    return std::min(m_frozenCols + 1, GetColCount());
+}
+
+// ---- current cell
+
+bool CGridView::GetCurrentCell(int& row, int& col) const {
+    const QModelIndex i = currentIndex();
+    if (!i.isValid())
+        return false;
+    row = CGridModel::GridRow(i);
+    col = CGridModel::GridCol(i);
+    return true;
+}
+
+bool CGridView::SetCurrentCell(int row, int col, bool scroll) {
+    if (row < 1 || row > GetRowCount() || col < 1 || col > GetColCount())
+        return false;
+    const QModelIndex target = m_model->IndexOf(row, col);
+    if (target == currentIndex())
+        return true;
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    if (currentIndex() != target)
+        return false;
+    if (scroll)
+        scrollTo(target);
+    return true;
+}
+
+bool CGridView::MoveCurrentCell(EGridMove move, int count) {
+    int row = 1, col = 1;
+    if (!GetCurrentCell(row, col)) {
+        row = 1;
+        col = FirstUnfrozenCol();
+    }
+    int r = row, c = col;
+    auto step = [&](int dc) {
+        for (int i = 0; i < count; ++i) {
+            int n = c + dc;
+            while (n >= 1 && n <= GetColCount() && isColumnHidden(n - 1))
+                n += dc;
+            if (n < 1 || n > GetColCount())
+                return false;
+            c = n;
+        }
+        return true;
+    };
+    switch (move) {
+    case kGridMoveUp:
+        r -= count;
+        break;
+    case kGridMoveDown:
+        r += count;
+        break;
+    case kGridMoveLeft:
+        if (!step(-1))
+            return false;
+        break;
+    case kGridMoveRight:
+        if (!step(1))
+            return false;
+        break;
+    case kGridMoveLastRow:
+        r = GetRowCount();
+        break;
+    case kGridMoveFirstCol:
+        c = FirstUnfrozenCol();
+        break;
+    case kGridMoveLastCol:
+        c = LastVisibleCol();
+        break;
+    case kGridMoveLastCell:
+        r = GetRowCount();
+        c = LastVisibleCol();
+        break;
+    }
+    if (r < 1 || r > GetRowCount() || c < 1 || c > GetColCount())
+        return false;
+    return SetCurrentCell(r, c);
+}
+
+bool CGridView::BeforeCurrentChange(const QModelIndex& current) {
+    if (!StoreCurrentCell())
+        return false;
+    const QModelIndex old = currentIndex();
+    if (!old.isValid() || !current.isValid() || old == current)
+        return true;
+    return OnCanSelectCurrentCell(CGridModel::GridRow(old), CGridModel::GridCol(old),
+                                  CGridModel::GridRow(current), CGridModel::GridCol(current));
+}
+
+void CGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        OnCurrentCellMoved(CGridModel::GridRow(current), CGridModel::GridCol(current));
+}
+
+// ---- editing
+
+QWidget* CGridView::CurrentEditor() const {
+    const QModelIndex i = currentIndex();
+    if (!i.isValid() || state() != QAbstractItemView::EditingState)
+        return nullptr;
+    return indexWidget(i);
+}
+
+bool CGridView::IsEditing() const {
+    return CurrentEditor() != nullptr;
+}
+
+bool CGridView::GetEditorText(QString& text) const {
+    QWidget* editor = CurrentEditor();
+    if (!editor)
+        return false;
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        text = box->currentIndex() >= 0 && !box->isEditable() ? box->itemText(box->currentIndex())
+                                                              : box->currentText();
+        return true;
+    }
+    text = CGridDelegate::EditorText(editor);
+    return true;
+}
+
+bool CGridView::CheckEditorValue(QWidget* editor) {
+    const QModelIndex i = currentIndex();
+    if (!i.isValid())
+        return true;
+    const int row = CGridModel::GridRow(i), col = CGridModel::GridCol(i);
+    const CGridStyle style = m_model->GetStyle(row, col);
+    if (!style.HasRangeCheck())
+        return true;
+    QString value;
+    if (!m_controls->Get(style.GetControl()).GetValue(CGridDelegate::EditorText(editor), style, value))
+        return true;
+    double x = 0;
+    if (!ParseStoredNumber(value, x))
+        return true; // an empty or non-numeric text is for the column checks to judge
+    if ((style.minValue && x < *style.minValue) || (style.maxValue && x > *style.maxValue)) {
+        m_checking = true;
+        ShowMessageBox(style.rangeMessage.value_or(QStringLiteral("Invalid value")), MsgButtons::Ok,
+                       MsgIcon::Warning);
+        m_checking = false;
+        if (editor)
+            editor->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool CGridView::StoreCurrentCell() {
+    QWidget* editor = CurrentEditor();
+    if (!editor)
+        return true;
+    if (m_checking)
+        return false;
+    if (!CheckEditorValue(editor))
+        return false;
+    QTableView::commitData(editor);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void CGridView::commitData(QWidget* editor) {
+    if (m_checking) {
+        m_keepEditing = true;
+        return;
+    }
+    if (!CheckEditorValue(editor)) {
+        m_keepEditing = true;
+        return;
+    }
+    QTableView::commitData(editor);
+}
+
+void CGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (m_keepEditing) {
+        m_keepEditing = false;
+        if (editor)
+            editor->setFocus();
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+void CGridView::StoreEditorText(const QModelIndex& index, const QString& text) {
+    const int row = CGridModel::GridRow(index), col = CGridModel::GridCol(index);
+    if (IsCellUserReadOnly(row, col))
+        return;
+    const CGridStyle style = m_model->GetStyle(row, col);
+    QString value;
+    if (!m_controls->Get(style.GetControl()).GetValue(text, style, value))
+        return;
+    if (value == style.GetValue())
+        return;
+    m_model->SetValue(row, col, value);
+    OnModifyCell(row, col);
+}
+
+bool CGridView::EditorKey(QKeyEvent* event) {
+    keyPressEvent(event);
+    return true;
+}
+
+bool CGridView::IsCellUserReadOnly(int row, int col) const {
+    if (m_readOnly)
+        return true;
+    return m_protection && m_model->GetStyle(row, col).IsReadOnly();
+}
+
+// ---- selection
+
+CGridRangeList CGridView::GetSelectedRanges(bool orCurrent) const {
+    CGridRangeList out;
+    const int cols = GetColCount();
+    for (const QItemSelectionRange& r : selectionModel()->selection()) {
+        CGridRange g = CGridRange::Cells(r.top() + 1, r.left() + 1, r.bottom() + 1, r.right() + 1);
+        if (g.left == 1 && g.right == cols)
+            g.kind = EGridRangeKind::Rows;
+        out.push_back(g);
+    }
+    int row = 0, col = 0;
+    if (out.empty() && orCurrent && GetCurrentCell(row, col))
+        out.push_back(CGridRange::Cell(row, col));
+    return out;
+}
+
+std::vector<CGridRowSpan> CGridView::GetSelectedRowSpans() const {
+    std::vector<CGridRowSpan> spans;
+    for (const CGridRange& r : GetSelectedRanges(false)) {
+        if (r.kind == EGridRangeKind::Rows || r.kind == EGridRangeKind::Table)
+            spans.push_back({r.top, r.bottom});
+    }
+    return spans;
+}
+
+void CGridView::SelectRange(const CGridRange& range, bool add) {
+    const CGridRange c = range.Clipped(GetRowCount(), GetColCount());
+    const int top = std::max(c.top, 1), left = std::max(c.left, 1);
+    if (top > c.bottom || left > c.right)
+        return;
+    QItemSelection sel(m_model->IndexOf(top, left), m_model->IndexOf(c.bottom, c.right));
+    selectionModel()->select(sel, add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+}
+
+// ---- drawing and undo
+
+void CGridView::LockUpdate(bool lock) {
+    m_updateLock += lock ? 1 : -1;
+    if (m_updateLock < 0)
+        m_updateLock = 0;
+    setUpdatesEnabled(m_updateLock == 0);
+    if (m_updateLock == 0)
+        Redraw();
+}
+
+void CGridView::Redraw() {
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+}
+
+void CGridView::Undo() {
+    if (!StoreCurrentCell())
+        return;
+    m_model->UndoStack()->undo();
+}
+
+void CGridView::Redo() {
+    if (!StoreCurrentCell())
+        return;
+    m_model->UndoStack()->redo();
+}
+
+// ---- sorting and find
+
+bool CGridView::SortRows(int col, bool ascending) {
+    if (!StoreCurrentCell())
+        return false;
+    m_model->SortRows(col, ascending);
+    OnRowsSorted();
+    return true;
+}
+
+bool CGridView::SortCols(int, bool) {
+    // Columns keep the layout's order; the hook still reports the request.
+    OnColsSorted();
+    return true;
+}
+
+void CGridView::HeadingDoubleClicked(int section) {
+    if (!m_sortByHeading)
+        return;
+    const int col = section + 1;
+    m_sortAscending = (m_sortCol == col) ? !m_sortAscending : true;
+    m_sortCol = col;
+    SortRows(col, m_sortAscending);
+}
+
+void CGridView::RunFindDialog() {
+    if (!m_find)
+        m_find = new CGridFindDialog(this);
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+}
+
+bool CGridView::FindInColumn(const QString& text) {
+    int row = 1, col = 1;
+    if (!GetCurrentCell(row, col) || text.isEmpty())
+        return false;
+    const int n = GetRowCount();
+    for (int i = 1; i <= n; ++i) {
+        const int r = (row - 1 + i) % n + 1;
+        if (m_model->GetDisplayText(r, col).contains(text, Qt::CaseInsensitive))
+            return SetCurrentCell(r, col);
+    }
+    return false;
+}
+
+// ---- hooks
+
+bool CGridView::OnCanSelectCurrentCell(int, int, int, int) {
+    return true;
+}
+void CGridView::OnCurrentCellMoved(int, int) {}
+void CGridView::OnModifyCell(int, int) {}
+void CGridView::OnCellButtonClicked(int, int) {}
+void CGridView::OnCellDblClk(int, int) {}
+void CGridView::OnActivated() {}
+void CGridView::OnDeactivated() {}
+void CGridView::OnRowsSorted() {}
+void CGridView::OnColsSorted() {}
+void CGridView::OnFillDone() {}
+bool CGridView::ProcessKeys(QKeyEvent*) {
+    return false;
+}
+void CGridView::OnRightClick(int, int, const QPoint&) {}
+void CGridView::OnDrawGrid(QPainter&) {}
+void CGridView::OnDataModified() {}
+
+// ---- events
+
+bool CGridView::event(QEvent* e) {
+    // Tab belongs to the table, not to the dialog's focus chain.
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QTableView::event(e);
+}
+
+void CGridView::keyPressEvent(QKeyEvent* e) {
+    if (ProcessKeys(e)) {
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        e->accept();
+        return;
+    }
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (ctrl && e->key() == Qt::Key_C) {
+        CopyCells();
+    } else if (ctrl && e->key() == Qt::Key_X) {
+        CutCells();
+    } else if (ctrl && e->key() == Qt::Key_V) {
+        PasteCells();
+    } else if (ctrl && e->key() == Qt::Key_Z) {
+        Undo();
+    } else if (ctrl && e->key() == Qt::Key_Y) {
+        Redo();
+    } else if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
+        ClearCells();
+    } else if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        int row = 0, col = 0;
+        if (GetCurrentCell(row, col) && IsCheckBoxControl(m_model->GetStyle(row, col).GetControl()))
+            ToggleCheckBox(row, col);
+        else
+            QTableView::keyPressEvent(e);
+    } else {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+void CGridView::mousePressEvent(QMouseEvent* e) {
+    m_pressed = indexAt(e->position().toPoint());
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void CGridView::mouseReleaseEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton || !i.isValid() || i != m_pressed || currentIndex() != i)
+        return;
+    const int row = CGridModel::GridRow(i), col = CGridModel::GridCol(i);
+    const EGridControl control = m_model->GetStyle(row, col).GetControl();
+    if (IsCheckBoxControl(control))
+        ToggleCheckBox(row, col);
+    else if (control == EGridControl::PushButton)
+        OnCellButtonClicked(row, col);
+}
+
+void CGridView::ToggleCheckBox(int row, int col) {
+    if (IsCellUserReadOnly(row, col))
+        return;
+    const bool on = m_model->GetValue(row, col).trimmed() == QLatin1String("1");
+    // The value changes first; the click is reported after it.
+    m_model->SetValue(row, col, on ? QStringLiteral("0") : QStringLiteral("1"));
+    OnModifyCell(row, col);
+    OnCellButtonClicked(row, col);
+}
+
+void CGridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    QTableView::mouseDoubleClickEvent(e);
+    if (i.isValid())
+        OnCellDblClk(CGridModel::GridRow(i), CGridModel::GridCol(i));
+}
+
+void CGridView::contextMenuEvent(QContextMenuEvent* e) {
+    const QModelIndex i = indexAt(e->pos());
+    if (!i.isValid())
+        return;
+    OnRightClick(CGridModel::GridRow(i), CGridModel::GridCol(i), e->globalPos());
+}
+
+void CGridView::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    QPainter painter(viewport());
+    OnDrawGrid(painter);
+}
+
+bool CGridView::Owns(QWidget* w) const {
+    return w && (w == this || isAncestorOf(w));
+}
+
+void CGridView::OnFocusChanged(QWidget* old, QWidget* now) {
+    const bool wasIn = Owns(old), isIn = Owns(now);
+    // A message box shown during a check takes the focus for a moment only.
+    if (m_checking)
+        return;
+    if (!wasIn && isIn && !m_active) {
+        m_active = true;
+        OnActivated();
+    } else if (wasIn && !isIn && m_active && now) {
+        m_active = false;
+        StoreCurrentCell();
+        OnDeactivated();
+    }
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "foundation/grid/CGridModel.h"
+#include "foundation/grid/GridTypes.h"
+
+#include <QPointer>
+#include <QTableView>
+#include <memory>
+
+class CGridControls;
+class CGridDelegate;
+class CGridFindDialog;
+class QComboBox;
+
+// The grid kit's table window over CGridModel: current cell and its moves,
+// selection ranges, editing through the cell controls with range checks,
+// copy, cut, paste, clearing, fill, sort, find, hidden columns, widths and
+// read-only protection. The virtual hooks are where a grid window (CSGridWnd)
+// adds its own behaviour; each is called synchronously at the point named.
+class CGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit CGridView(QWidget* parent = nullptr);
+    ~CGridView() override;
+
+    CGridModel& Model() { return *m_model; }
+    const CGridModel& Model() const { return *m_model; }
+    const CGridControls& Controls() const { return *m_controls; }
+
+    // Shape (counts exclude the headings).
+    int GetRowCount() const { return m_model->GetRowCount(); }
+    int GetColCount() const { return m_model->GetColCount(); }
+    void SetRowCount(int rows) { m_model->SetRowCount(rows); }
+    void SetColCount(int cols);
+    bool RemoveRows(int first, int last) { return m_model->RemoveRows(first, last); }
+    bool RemoveCols(int first, int last) { return m_model->RemoveCols(first, last); }
+
+    // Cells.
+    QString GetValueRowCol(int row, int col) const { return m_model->GetValue(row, col); }
+    void SetValueRange(const CGridRange& range, const QString& value);
+    CGridStyle GetStyleRowCol(int row, int col) const { return m_model->GetStyle(row, col); }
+    void SetStyleRange(const CGridRange& range, const CGridStyle& style,
+                       CGridModel::EStyleMode mode = CGridModel::EStyleMode::Override);
+    // The text the cell's control shows for its stored value.
+    QString GetControlText(int row, int col) const { return m_model->GetDisplayText(row, col); }
+
+    // Columns: hidden state and widths (pixels). Column 0 is the row headings.
+    void HideCols(int first, int last, bool hide = true);
+    bool IsColHidden(int col) const;
+    int GetColWidth(int col) const;
+    virtual void SetColWidth(int col, int width);
+    int GetFrozenCols() const { return m_frozenCols; }
+    void SetFrozenCols(int cols) { m_frozenCols = cols; }
+    int LastVisibleCol() const;
+    int FirstUnfrozenCol() const;
+
+    // Current cell; false when there is none.
+    bool GetCurrentCell(int& row, int& col) const;
+    // False when the move was refused (an edit that fails its check, a cell outside).
+    bool SetCurrentCell(int row, int col, bool scroll = true);
+    bool MoveCurrentCell(EGridMove move, int count = 1);
+    // Stores an open editor's text into its cell; false (cell stays in edit) when its check fails.
+    bool StoreCurrentCell();
+    bool IsEditing() const;
+    QWidget* CurrentEditor() const;
+    // The open editor's text (a combo box with a chosen entry: the entry's text).
+    bool GetEditorText(QString& text) const;
+
+    // Selection as grid ranges; the current cell alone when nothing is selected and `orCurrent`.
+    CGridRangeList GetSelectedRanges(bool orCurrent = false) const;
+    // Ranges that span every column (rows picked by their headings, or the whole table).
+    std::vector<CGridRowSpan> GetSelectedRowSpans() const;
+    void SelectRange(const CGridRange& range, bool add = false);
+
+    // Protection: while on, the user cannot change read-only cells.
+    void SetReadOnlyProtection(bool on) { m_protection = on; }
+    bool IsReadOnlyProtection() const { return m_protection; }
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool IsReadOnly() const { return m_readOnly; }
+    bool IsCellUserReadOnly(int row, int col) const;
+    // Drawing suspension (nestable); the last resume redraws.
+    void LockUpdate(bool lock);
+    bool IsUpdateLocked() const { return m_updateLock > 0; }
+    void Redraw();
+
+    // Undo.
+    void SetUndoEnabled(bool on) { m_model->SetUndoEnabled(on); }
+    void BeginTransaction(const QString& text) { m_model->BeginTransaction(text); }
+    void CommitTransaction() { m_model->CommitTransaction(); }
+    void Undo();
+    void Redo();
+
+    // The kit's clipboard work; each returns false when nothing was done.
+    virtual bool CopyCells();
+    virtual bool CutCells();
+    virtual bool PasteCells();
+    // Pastes tab-separated lines at the current cell.
+    bool PasteText(const QString& text);
+    // Clears the values of the selected cells that the user may change.
+    bool ClearCells();
+    // Rows a paste may add below the last row.
+    void SetPasteRowLimit(int rows) { m_pasteRowLimit = rows; }
+    int GetPasteRowLimit() const { return m_pasteRowLimit; }
+    // Copies the first row (or column) of `source` through `target`, the two
+    // steps of a drag-to-fill.
+    bool FillCells(const CGridRange& source, const CGridRange& target);
+
+    // Sorting from the column headings (double click).
+    void SetSortByHeading(bool on) { m_sortByHeading = on; }
+    bool SortRows(int col, bool ascending);
+    bool SortCols(int row, bool ascending);
+
+    void RunFindDialog();
+    // The next cell of the current column from the current row down (wrapping) whose
+    // shown text holds `text`, made current; false when there is none.
+    bool FindInColumn(const QString& text);
+
+    // Called by the delegate for a closed editor's text.
+    void StoreEditorText(const QModelIndex& index, const QString& text);
+    // Keys of an open editor the grid handles itself (Tab); true when consumed.
+    bool EditorKey(QKeyEvent* event);
+
+protected:
+    // Hooks. Defaults: allow / do nothing.
+    virtual bool OnCanSelectCurrentCell(int oldRow, int oldCol, int newRow, int newCol);
+    virtual void OnCurrentCellMoved(int row, int col);
+    virtual void OnModifyCell(int row, int col);
+    virtual void OnCellButtonClicked(int row, int col);
+    virtual void OnCellDblClk(int row, int col);
+    virtual void OnActivated();
+    virtual void OnDeactivated();
+    virtual void OnRowsSorted();
+    virtual void OnColsSorted();
+    virtual bool OnFillCells(const CGridRange& source, const CGridRange& target);
+    virtual void OnFillDone();
+    // Keys before the kit's own handling; true when consumed.
+    virtual bool ProcessKeys(QKeyEvent* event);
+    virtual void OnRightClick(int row, int col, const QPoint& globalPos);
+    // Painted after the table itself.
+    virtual void OnDrawGrid(QPainter& painter);
+    virtual void OnDataModified();
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class CGridSelectionModel;
+    bool BeforeCurrentChange(const QModelIndex& current);
+    bool CheckEditorValue(QWidget* editor);
+    void ToggleCheckBox(int row, int col);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    bool Owns(QWidget* w) const;
+    QString CopyText(const CGridRange& range) const;
+    void HeadingDoubleClicked(int section);
+
+    CGridModel* m_model;
+    std::unique_ptr<CGridControls> m_controls;
+    CGridDelegate* m_delegate;
+    QPointer<CGridFindDialog> m_find;
+    int m_frozenCols = 0;
+    bool m_protection = true;
+    bool m_readOnly = false;
+    int m_updateLock = 0;
+    int m_pasteRowLimit = 0;
+    bool m_sortByHeading = false;
+    int m_sortCol = -1;
+    bool m_sortAscending = true;
+    bool m_keepEditing = false;
+    bool m_checking = false;
+    bool m_active = false;
+    QModelIndex m_pressed;
+};

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "foundation/grid/CGridView.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+
+// The program's table window: a CGridView with the layout named by its
+// window text, translated headings, permissions for deleting, appending and
+// pasting rows, Tab and Delete handling, unit-valued columns, column checks,
+// column widths kept in the profile, the right-click menu, a background
+// picture and the notifications 1-14 to its parent (signal GridNotify, sent
+// synchronously; the parent may call back into the grid while handling it).
+class CSGridWnd : public CGridView {
+    Q_OBJECT
+public:
+    explicit CSGridWnd(QWidget* parent = nullptr, int controlId = 0);
+    ~CSGridWnd() override;
+
+    int ControlId() const { return m_controlId; }
+    void SetControlId(int id) { m_controlId = id; }
+
+    // Loads the layout named by the window text (set it first, or pass it
+    // here) when the grid has none yet; `translate` translates the headings
+    // (dialog grids). A missing layout leaves an empty grid.
+    void Initialize(const QString& layoutName = QString(), bool translate = true);
+    bool HasLayout() const { return m_hasLayout; }
+    void TranslateHeadings();
+
+    void SetAllowDeleteRows(bool allow) { m_allowDeleteRows = allow; }
+    void SetAllowPasteAddRows(bool allow) { m_allowPasteAddRows = allow; }
+    void SetAllowAppendRow(bool allow) { m_allowAppendRow = allow; }
+    bool GetAllowDeleteRows() const { return m_allowDeleteRows; }
+    bool GetAllowPasteAddRows() const { return m_allowPasteAddRows; }
+    bool GetAllowAppendRow() const { return m_allowAppendRow; }
+
+    virtual bool GetModifiedFlag() const { return m_modified; }
+    void SetModifiedFlag(bool modified) { m_modified = modified; }
+
+    // Picture drawn in the empty area right of the last column and below the
+    // last row: 1 tile, 2 centre, 3 stretch, other: plain at the area's origin.
+    void SetBackgroundBitmap(int bitmapId, int mode);
+    int GetBackgroundBitmapId() const { return m_bitmapId; }
+    int GetBackgroundBitmapMode() const { return m_bitmapMode; }
+
+    void SetColReadOnly(int col, bool readOnly);
+    void SetRangeUnitKind(const CGridRange& range, const QString& kind);
+    void SetColUnitKind(int col, const QString& kind);
+    void SetColsUnitKind(int first, int last, const QString& kind);
+    void SetColLength(int col);
+    void SetCellChoiceList(int row, int col, const QStringList& choices);
+    void SetColChoiceList(int col, const QStringList& choices);
+    // The open editor's live text for the current cell, else the stored value.
+    QString GetCellText(int row, int col) const;
+
+    void EnableExpressionCommands(int col, bool evaluate, bool format);
+    void GetExpressionCommands(int col, bool& evaluate, bool& format) const;
+
+    // Column checks; each is true when it found a fault (and, with `show`,
+    // moved to the cell and said so).
+    using RowExcuse = bool (*)(CSGridWnd& grid, int row);
+    bool CheckColNotEmpty(int col, RowExcuse excuse, bool show);
+    bool CheckColUnique(int col, bool show);
+    static bool IsRowEmpty(CSGridWnd& grid, int row);
+    bool IsValidCol(int col) const { return col > 0 && col <= GetColCount(); }
+
+    // Column widths in the profile section "Grid" under the layout name.
+    void LoadColumnLayout(const QString& layoutName);
+    void SaveColumnLayout();
+    QString GetLayoutName() const { return m_layoutName; }
+    // A width change that leaves the modified flag as it was.
+    void SetColWidthKeepModified(int col, int width);
+
+    // The commands of the right-click menu.
+    void OnFindInColumn();
+    bool CutIfAllowed();
+    bool PasteAddingRows();
+    void OnEditDelete();
+    void OnInsertRow();
+    void OnAppendRow();
+    void OnEvaluateExpression() { EditData(1); }
+    void OnFormatExpression() { EditData(0); }
+    // Evaluate (1) or format (0) the selected cells through the installed
+    // expression editor; without one nothing happens.
+    void EditData(int mode);
+    using ExpressionEditor = std::function<void(CSGridWnd& grid, int mode)>;
+    static void SetExpressionEditor(ExpressionEditor editor);
+
+    bool CanDeleteSelectedRows();
+    // True when the selection was handled as a row deletion (also when the parent vetoed).
+    bool DeleteSelectedRows();
+
+    // The right-click menu for a cell of `col`, built but not shown.
+    std::unique_ptr<QMenu> BuildPopupMenu(int col);
+    bool CopyCells() override;
+    bool CutCells() override { return CutIfAllowed(); }
+    bool PasteCells() override { return PasteAddingRows(); }
+
+    // Sends a notification to the parent now.
+    void Notify(int code);
+
+signals:
+    void GridNotify(CSGridWnd* grid, int code);
+
+protected:
+    bool OnCanSelectCurrentCell(int oldRow, int oldCol, int newRow, int newCol) override;
+    void OnCurrentCellMoved(int row, int col) override;
+    void OnModifyCell(int row, int col) override;
+    void OnCellButtonClicked(int row, int col) override;
+    void OnCellDblClk(int row, int col) override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnRowsSorted() override;
+    void OnColsSorted() override;
+    bool OnFillCells(const CGridRange& source, const CGridRange& target) override;
+    void OnFillDone() override;
+    bool ProcessKeys(QKeyEvent* event) override;
+    void OnRightClick(int row, int col, const QPoint& globalPos) override;
+    void OnDrawGrid(QPainter& painter) override;
+    void OnDataModified() override;
+
+private:
+    bool HandleTab(bool backwards);
+    bool HandleFindKey(QKeyEvent* event);
+    std::vector<int> MergedSelectedRows() const;
+    void RemoveRowSet(const std::vector<int>& rows);
+    void FocusCell(int row, int col);
+    void ApplyCornerColour();
+
+    int m_controlId;
+    int m_bitmapId = 0;
+    int m_bitmapMode = 1;
+    bool m_allowDeleteRows = true;
+    const bool m_deleteFallsThrough = true;
+    const bool m_keepOneRow = true;
+    bool m_allowPasteAddRows = true;
+    bool m_allowAppendRow = true;
+    bool m_modified = false;
+    std::vector<int> m_evaluateCols;
+    std::vector<int> m_formatCols;
+    QString m_layoutName;
+    bool m_hasLayout = false;
+    int m_lastReportedRow = -1;
+    int m_lastReportedCol = -1;
+};
+
+// The parent's answer to notification 6: false cancels the deletion.
+void SetGridDeleteAllowed(bool allowed);
+bool GridDeleteAnswer();
+
+// Appends the non-empty headings of the named layout (as stored, untranslated)
+// to `headings`; returns the number of entries `headings` then holds.
+int GetLayoutColumnHeadings(const QString& layoutName, QStringList& headings);
+
+// The shown heading for a layout heading, found without regard to case; the
+// heading itself when the table has no row for it.
+QString TranslateGridHeading(const QString& heading, bool* found = nullptr);

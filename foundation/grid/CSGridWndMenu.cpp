@@ -1,0 +1,89 @@
+// The right-click menu and the background picture of CSGridWnd.
+#include "foundation/grid/CBitmapCache.h"
+#include "foundation/grid/CSGridWnd.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+
+std::unique_ptr<QMenu> CSGridWnd::BuildPopupMenu(int col) {
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("Wnd_PopUp"));
+    menu->addAction(QStringLiteral("Find In Column..."), this, &CSGridWnd::OnFindInColumn);
+    menu->addAction(QStringLiteral("Cut\t Ctrl-X"), this, [this] { CutIfAllowed(); });
+    menu->addAction(QStringLiteral("Copy\t Ctrl-C"), this, [this] { CopyCells(); });
+    menu->addAction(QStringLiteral("Paste\t Ctrl-V"), this, [this] { PasteAddingRows(); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Delete\t Del"), this, &CSGridWnd::OnEditDelete);
+    QAction* insert = menu->addAction(QStringLiteral("Insert Row"), this, &CSGridWnd::OnInsertRow);
+    insert->setEnabled(false);
+    menu->addAction(QStringLiteral("Append Row"), this, &CSGridWnd::OnAppendRow);
+    bool evaluate = false, format = false;
+    GetExpressionCommands(col, evaluate, format);
+    QAction* eval =
+        menu->addAction(QStringLiteral("Evaluate Expression..."), this, &CSGridWnd::OnEvaluateExpression);
+    eval->setEnabled(evaluate);
+    QAction* fmt =
+        menu->addAction(QStringLiteral("Format Expression..."), this, &CSGridWnd::OnFormatExpression);
+    fmt->setEnabled(format);
+    return menu;
+}
+
+void CSGridWnd::OnRightClick(int row, int col, const QPoint& globalPos) {
+    if (row < 1)
+        return;
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(col);
+    menu->exec(globalPos);
+}
+
+void CSGridWnd::SetBackgroundBitmap(int bitmapId, int mode) {
+    m_bitmapId = bitmapId & 0xFFFF;
+    m_bitmapMode = mode;
+    Redraw();
+}
+
+namespace {
+void DrawPicture(QPainter& p, const QRect& area, const QImage& image, int mode) {
+    if (area.isEmpty() || image.isNull())
+        return;
+    p.save();
+    p.setClipRect(area);
+    switch (mode) {
+    case 1:
+        p.drawTiledPixmap(area, QPixmap::fromImage(image), QPoint(0, 0));
+        break;
+    case 2:
+        p.drawImage(area.center() - QPoint(image.width() / 2, image.height() / 2), image);
+        break;
+    case 3:
+        p.drawImage(area, image);
+        break;
+    default:
+        p.drawImage(area.topLeft(), image);
+        break;
+    }
+    p.restore();
+}
+} // namespace
+
+void CSGridWnd::OnDrawGrid(QPainter& painter) {
+    if (m_bitmapId == 0 || GetColCount() < 1)
+        return;
+    const QImage& image = SharedBitmapCache().GetBitmap(m_bitmapId);
+    const QRect client = viewport()->rect();
+    const int lastCol = LastVisibleCol();
+    if (lastCol >= 1) {
+        const int right = columnViewportPosition(lastCol - 1) + columnWidth(lastCol - 1);
+        if (right < client.right())
+            DrawPicture(painter, QRect(right, 0, client.right() - right + 1, client.height()), image,
+                        m_bitmapMode);
+    }
+    if (GetRowCount() >= 1) {
+        const int bottom = rowViewportPosition(GetRowCount() - 1) + rowHeight(GetRowCount() - 1);
+        if (bottom < client.bottom())
+            DrawPicture(painter, QRect(0, bottom, client.width(), client.bottom() - bottom + 1), image,
+                        m_bitmapMode);
+    } else {
+        DrawPicture(painter, client, image, m_bitmapMode);
+    }
+}

@@ -1,0 +1,125 @@
+// Row deletion, appending, paste, cut and copy of CSGridWnd.
+#include "foundation/grid/CGridControl.h"
+#include "foundation/grid/CSGridWnd.h"
+#include "foundation/util/CUiServices.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
+// Every selected whole row once, in ascending order, however the ranges
+// overlap or were picked.
+std::vector<int> CSGridWnd::MergedSelectedRows() const {
+    std::vector<int> rows;
+    for (const CGridRowSpan& span : GetSelectedRowSpans()) {
+        for (int r = std::max(span.first, 1); r <= std::min(span.last, GetRowCount()); ++r)
+            rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+bool CSGridWnd::CanDeleteSelectedRows() {
+    if (IsReadOnly() || !m_allowDeleteRows)
+        return false;
+    const std::vector<CGridRowSpan> spans = GetSelectedRowSpans();
+    if (spans.empty() || spans.front().first <= 0)
+        return false;
+    if (m_keepOneRow && int(MergedSelectedRows().size()) >= GetRowCount()) {
+        ShowMessageBox(QStringLiteral("Cannot Delete Last Row"));
+        return false;
+    }
+    return true;
+}
+
+void CSGridWnd::OnEditDelete() {
+    if (CanDeleteSelectedRows())
+        DeleteSelectedRows();
+    else if (!IsReadOnly())
+        ShowMessageBox(QStringLiteral("To delete row, select it by clicking on the 1st column"));
+}
+
+void CSGridWnd::RemoveRowSet(const std::vector<int>& rows) {
+    BeginTransaction(QStringLiteral("Delete Rows"));
+    LockUpdate(true);
+    // Bottom-up, one run of neighbouring rows at a time, so row numbers stay valid.
+    size_t end = rows.size();
+    while (end > 0) {
+        size_t begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
+            --begin;
+        RemoveRows(rows[begin], rows[end - 1]);
+        end = begin;
+    }
+    LockUpdate(false);
+    CommitTransaction();
+    Redraw();
+}
+
+bool CSGridWnd::DeleteSelectedRows() {
+    if (IsReadOnly())
+        return false;
+    const std::vector<CGridRowSpan> spans = GetSelectedRowSpans();
+    if (spans.empty() || spans.front().first <= 0)
+        return false;
+    const std::vector<int> rows = MergedSelectedRows();
+    if (rows.empty())
+        return false;
+    const bool everyRow = int(rows.size()) >= GetRowCount();
+    SetGridDeleteAllowed(true);
+    Notify(kGridNotifyRowsDeleting);
+    if (!GridDeleteAnswer())
+        return true;
+    if (!StoreCurrentCell())
+        return true;
+    RemoveRowSet(rows);
+    if (everyRow && m_keepOneRow)
+        SetRowCount(1);
+    Notify(kGridNotifyRowsDeleted);
+    return true;
+}
+
+void CSGridWnd::OnInsertRow() {
+    ShowMessageBox(QStringLiteral("Insert Not Allowed"));
+}
+
+void CSGridWnd::OnAppendRow() {
+    if (IsReadOnly() || !m_allowAppendRow)
+        return;
+    if (!StoreCurrentCell())
+        return;
+    SetRowCount(GetRowCount() + 1);
+    MoveCurrentCell(kGridMoveFirstCol);
+    MoveCurrentCell(kGridMoveLastRow);
+    Notify(kGridNotifyRowAppended);
+}
+
+bool CSGridWnd::PasteAddingRows() {
+    if (!m_allowPasteAddRows)
+        return false;
+    const int cols = GetColCount();
+    const int limit = GetPasteRowLimit();
+    SetPasteRowLimit(kGridPasteRowLimit);
+    bool pasted = false;
+    {
+        // Pasted texts are in the user's units; the conversion is on for this paste only.
+        CPasteConversionScope conversion;
+        pasted = PasteText(QGuiApplication::clipboard()->text());
+    }
+    SetPasteRowLimit(limit);
+    if (pasted && GetColCount() > cols)
+        RemoveCols(cols + 1, GetColCount());
+    Redraw();
+    return pasted;
+}
+
+bool CSGridWnd::CutIfAllowed() {
+    if (!m_allowPasteAddRows)
+        return false;
+    return CGridView::CutCells();
+}
+
+bool CSGridWnd::CopyCells() {
+    return CGridView::CopyCells();
+}

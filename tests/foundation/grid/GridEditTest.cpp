@@ -1,0 +1,115 @@
+#include "GridTestApp.h"
+#include "support/CFakeUiServices.h"
+#include "support/QStringPrinter.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+void OpenEditor(CSGridWnd& grid, int row, int col) {
+    grid.SetCurrentCell(row, col);
+    grid.setFocus();
+    grid.edit(grid.currentIndex());
+}
+
+TEST(GridEdit, RangeCheckFailureShowsTheMessageAndKeepsTheCellInEdit) {
+    CScopedFakeUiServices ui;
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    CGridStyle check;
+    check.minValue = 0.1;
+    check.rangeMessage = QStringLiteral("Length of Part should be minimum 0.1");
+    grid.SetStyleRange(CGridRange::Cols(2, 2), check);
+    OpenEditor(grid, 1, 2);
+    auto* editor = qobject_cast<QLineEdit*>(grid.CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("0.05"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"Length of Part should be minimum 0.1"}));
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(Current(grid), std::make_pair(1, 2));
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("r1c2"));
+    EXPECT_FALSE(grid.SetCurrentCell(2, 1));
+    editor->setText(QStringLiteral("0.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the toolkit commits an Enter later
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("0.5"));
+}
+
+TEST(GridEdit, GetCellTextGivesTheOpenEditorsLiveText) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    OpenEditor(grid, 1, 1);
+    auto* editor = qobject_cast<QLineEdit*>(grid.CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("live"));
+    EXPECT_EQ(grid.GetCellText(1, 1), QStringLiteral("live"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("r1c1"));
+    EXPECT_EQ(grid.GetCellText(2, 1), QStringLiteral("r2c1"));
+}
+
+TEST(GridEdit, DropDownListOffersItsChoicesAndStoresTheChosenText) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    grid.SetColChoiceList(2, {"0", "1", "2"});
+    OpenEditor(grid, 1, 2);
+    auto* box = qobject_cast<QComboBox*>(grid.CurrentEditor());
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isEditable());
+    ASSERT_EQ(box->count(), 3);
+    box->setCurrentIndex(2);
+    EXPECT_EQ(grid.GetCellText(1, 2), QStringLiteral("2"));
+    ASSERT_TRUE(grid.StoreCurrentCell());
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("2"));
+}
+
+TEST(GridEdit, TypingSendsFiveAfterTheModifiedFlagIsSet) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    std::vector<bool> flagAtFive;
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, int code) {
+        if (code == kGridNotifyCellModified)
+            flagAtFive.push_back(g->GetModifiedFlag());
+    });
+    OpenEditor(grid, 2, 2);
+    qobject_cast<QLineEdit*>(grid.CurrentEditor())->setText(QStringLiteral("new"));
+    ASSERT_TRUE(grid.StoreCurrentCell());
+    EXPECT_EQ(flagAtFive, std::vector<bool>({true}));
+}
+
+TEST(GridEdit, ReadOnlyColumnIsGreyAndRefusesTheUserButNotCode) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    grid.SetColReadOnly(1, true);
+    EXPECT_EQ(grid.GetStyleRowCol(1, 1).interior.value_or(0), kGridReadOnlyGrey);
+    EXPECT_FALSE(grid.Model().flags(grid.Model().IndexOf(1, 1)) & Qt::ItemIsEditable);
+    grid.SelectRange(CGridRange::Cell(1, 1));
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("r1c1"));
+    grid.Model().SetValue(1, 1, QStringLiteral("by code"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("by code"));
+    grid.SetColReadOnly(1, false);
+    EXPECT_EQ(grid.GetStyleRowCol(1, 1).interior.value_or(0), kGridWhite);
+}
+
+TEST(GridEdit, UndoTakesBackATypedValueAndAPasteAsOneStep) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    grid.SetUndoEnabled(true);
+    OpenEditor(grid, 1, 1);
+    qobject_cast<QLineEdit*>(grid.CurrentEditor())->setText(QStringLiteral("x"));
+    ASSERT_TRUE(grid.StoreCurrentCell());
+    grid.SetCurrentCell(1, 1);
+    ASSERT_TRUE(grid.PasteText("a\tb\nc\td\ne\tf\n"));
+    ASSERT_EQ(grid.GetRowCount(), 2); // the bare kit adds no rows
+    grid.Undo();
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("x"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 2), QStringLiteral("r2c2"));
+    grid.Undo();
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("r1c1"));
+}
+} // namespace

@@ -1,0 +1,81 @@
+#include "foundation/grid/CGridModel.h"
+#include "support/QStringPrinter.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(GridModel, CellStylesLieOverRowColumnAndTable) {
+    CGridModel m;
+    m.SetColCount(3);
+    m.SetRowCount(3);
+    m.SetStyleRange(CGridRange::Table(), CGridStyle().SetInterior(1).SetTextColour(9));
+    m.SetStyleRange(CGridRange::Cols(2, 2), CGridStyle().SetInterior(2).SetReadOnly(true));
+    m.SetStyleRange(CGridRange::Rows(3, 3), CGridStyle().SetInterior(3));
+    m.SetStyleRange(CGridRange::Cell(3, 2), CGridStyle().SetInterior(4));
+    EXPECT_EQ(m.GetStyle(1, 1).interior.value(), 1u);
+    EXPECT_EQ(m.GetStyle(1, 2).interior.value(), 2u);
+    EXPECT_EQ(m.GetStyle(3, 1).interior.value(), 3u);
+    EXPECT_EQ(m.GetStyle(3, 2).interior.value(), 4u);
+    EXPECT_TRUE(m.GetStyle(3, 2).IsReadOnly());
+    EXPECT_EQ(m.GetStyle(3, 2).textColour.value(), 9u);
+    // Column styles reach rows added later.
+    m.SetRowCount(5);
+    EXPECT_EQ(m.GetStyle(5, 2).interior.value(), 2u);
+}
+
+TEST(GridModel, StoredTextsAreNeverReformatted) {
+    CGridModel m;
+    m.SetColCount(1);
+    m.SetRowCount(1);
+    m.SetValue(1, 1, QStringLiteral("1.2300000000000"));
+    EXPECT_EQ(m.GetValue(1, 1), QStringLiteral("1.2300000000000"));
+    EXPECT_EQ(m.data(m.IndexOf(1, 1), Qt::DisplayRole).toString(), QStringLiteral("1.2300000000000"));
+}
+
+TEST(GridModel, ColourValuesAreRedPlus256GreenPlus65536Blue) {
+    CGridModel m;
+    m.SetColCount(1);
+    m.SetRowCount(1);
+    m.SetStyleRange(CGridRange::Cell(1, 1), CGridStyle().SetInterior(GridRgb(248, 144, 144)));
+    EXPECT_EQ(GridRgb(248, 144, 144), 248u + 256u * 144u + 65536u * 144u);
+    EXPECT_EQ(m.data(m.IndexOf(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(248, 144, 144));
+}
+
+TEST(GridModel, RemovingColumnsShiftsTheCellsAfterThem) {
+    CGridModel m;
+    m.SetColCount(4);
+    m.SetRowCount(1);
+    for (int c = 1; c <= 4; ++c)
+        m.SetValue(1, c, QString::number(c));
+    m.RemoveCols(2, 3);
+    EXPECT_EQ(m.GetColCount(), 2);
+    EXPECT_EQ(m.GetValue(1, 2), QStringLiteral("4"));
+}
+
+TEST(GridModel, SortIsStableAndPutsNumbersByValue) {
+    CGridModel m;
+    m.SetColCount(2);
+    m.SetRowCount(5);
+    const QStringList keys = {"10", "b", "9", "B", "9"};
+    for (int r = 1; r <= 5; ++r) {
+        m.SetValue(r, 1, keys[r - 1]);
+        m.SetValue(r, 2, QString::number(r));
+    }
+    m.SortRows(1, true);
+    QStringList order;
+    for (int r = 1; r <= 5; ++r)
+        order << m.GetValue(r, 2);
+    EXPECT_EQ(order, QStringList({"3", "5", "1", "2", "4"}));
+}
+
+TEST(GridModel, AMillionEmptyRowsAreCheap) {
+    CGridModel m;
+    m.SetColCount(3);
+    m.SetRowCount(1000000);
+    m.SetValue(999999, 3, QStringLiteral("x"));
+    EXPECT_EQ(m.GetValue(999999, 3), QStringLiteral("x"));
+    m.SetRowCount(1);
+    EXPECT_EQ(m.GetRowCount(), 1);
+}
+} // namespace

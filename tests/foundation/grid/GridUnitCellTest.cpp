@@ -1,0 +1,121 @@
+#include "GridTestApp.h"
+#include "foundation/grid/CGridControl.h"
+#include "foundation/units/CMeasureBase.h"
+#include "foundation/units/MeasureRegistry.h"
+#include "support/QStringPrinter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// Sets the Length unit for one test and puts the previous setting back.
+class LengthUnit {
+public:
+    LengthUnit(const QString& unit, int precision, int compact) : m_kind(*FindMeasureKind("Length")) {
+        m_unit = m_kind.GetCurrentUnit();
+        m_precision = m_kind.GetPrecision();
+        m_compact = m_kind.GetCompactForm();
+        m_kind.SetUnitSettings(unit, precision, compact);
+    }
+    ~LengthUnit() { m_kind.SetUnitSettings(m_unit, m_precision, m_compact); }
+
+private:
+    CMeasureBase& m_kind;
+    QString m_unit;
+    int m_precision, m_compact;
+};
+
+void MakeUnitGrid(CSGridWnd& grid) {
+    FillGrid(grid, 2, 3);
+    grid.SetColLength(2);
+    grid.Model().SetValue(1, 2, QString());
+    grid.Model().SetValue(2, 2, QString());
+}
+
+void TypeInto(CSGridWnd& grid, int row, int col, const QString& text) {
+    grid.SetCurrentCell(row, col);
+    grid.setFocus();
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    ASSERT_TRUE(grid.StoreCurrentCell());
+}
+
+TEST(GridUnitCells, MillimetresShowInPrecisionAndStoreSixDecimals) {
+    LengthUnit mm("mm", 1, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    grid.Model().SetValue(1, 2, QStringLiteral("12.345"));
+    EXPECT_EQ(grid.GetControlText(1, 2), QStringLiteral("12.3"));
+    TypeInto(grid, 2, 2, QStringLiteral("12.3"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 2), QStringLiteral("12.300000"));
+    EXPECT_EQ(grid.GetStyleRowCol(1, 2).align.value_or(EGridAlign::Left), EGridAlign::Right);
+}
+
+TEST(GridUnitCells, InchesAreTypedAndShownButMillimetresStored) {
+    LengthUnit inch("inch", 3, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    TypeInto(grid, 1, 2, QStringLiteral("1"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("25.400000"));
+    EXPECT_EQ(grid.GetControlText(1, 2), QStringLiteral("1\""));
+}
+
+TEST(GridUnitCells, PasteConvertsFromTheUserUnitOnlyDuringThePaste) {
+    LengthUnit inch("inch", 3, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    grid.SetCurrentCell(1, 2);
+    QGuiApplication::clipboard()->setText("2\n\n");
+    ASSERT_TRUE(grid.PasteAddingRows());
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("50.800000"));
+    EXPECT_FALSE(IsPasteConversionOn());
+    // Text set by code is stored as given.
+    grid.Model().SetValue(2, 2, QStringLiteral("2"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 2), QStringLiteral("2"));
+}
+
+TEST(GridUnitCells, BlankTextStoresAnEmptyValueTypedOrPasted) {
+    LengthUnit mm("mm", 3, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    grid.Model().SetValue(1, 2, QStringLiteral("5.000000"));
+    TypeInto(grid, 1, 2, QStringLiteral("   "));
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QString());
+    EXPECT_EQ(grid.GetControlText(1, 2), QString());
+    grid.Model().SetValue(1, 2, QStringLiteral("5.000000"));
+    grid.SetCurrentCell(1, 2);
+    QGuiApplication::clipboard()->setText(" \n");
+    ASSERT_TRUE(grid.PasteAddingRows());
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QString());
+}
+
+TEST(GridUnitCells, CellWithoutKindIsALengthAndAreaKindsConvertTheirOwnWay) {
+    LengthUnit mm("mm", 1, 1);
+    CSGridWnd grid;
+    FillGrid(grid, 1, 2);
+    CGridStyle bare;
+    bare.SetControl(EGridControl::UnitVal).SetValue(QStringLiteral("12.345"));
+    grid.SetStyleRange(CGridRange::Cell(1, 1), bare);
+    EXPECT_EQ(grid.GetControlText(1, 1), QStringLiteral("12.3"));
+    grid.SetColUnitKind(2, QStringLiteral("Area"));
+    grid.Model().SetValue(1, 2, QStringLiteral("1000000"));
+    CMeasureBase& area = *FindMeasureKind("Area");
+    area.SetBaseValue(1000000);
+    EXPECT_EQ(grid.GetControlText(1, 2), area.Format());
+}
+
+TEST(GridUnitCells, CopiedTextIsInTheUserUnit) {
+    LengthUnit inch("inch", 3, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    grid.Model().SetValue(1, 2, QStringLiteral("25.400000"));
+    grid.SelectRange(CGridRange::Cell(1, 2));
+    ASSERT_TRUE(grid.CopyCells());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\"\n"));
+}
+} // namespace
