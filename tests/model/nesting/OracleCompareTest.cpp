@@ -4,6 +4,7 @@
 #include "model/nesting/CircInStockAlgo.h"
 #include "oracle/OracleNest.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -109,15 +110,44 @@ NestTestJob RandomJob(std::mt19937& rng) {
     return job;
 }
 
+// NESTING_ORACLE_JOBS and NESTING_ORACLE_SEED make a longer soak run.
+int EnvOr(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
 } // namespace
 
 TEST(OracleCompare, RandomSmallJobs) {
-    std::mt19937 rng(20261219);
-    for (int n = 0; n < 500; ++n) {
+    std::mt19937 rng(static_cast<unsigned>(EnvOr("NESTING_ORACLE_SEED", 20261219)));
+    const int jobs = EnvOr("NESTING_ORACLE_JOBS", 500);
+    for (int n = 0; n < jobs; ++n) {
         NestTestJob job = RandomJob(rng);
         ExpectSameNesting(job);
         if (HasFailure())
             FAIL() << "job " << n;
+    }
+}
+
+// Jobs shrunk until the tolerance of 1e-05 is no longer small next to the
+// sizes: touching, inside and the fill rule's bounds all decide differently
+// there, and the engine must still agree.
+TEST(OracleCompare, JobsAtTheScaleOfTheTolerance) {
+    std::mt19937 rng(99);
+    for (double scale : {0.01, 0.001}) {
+        for (int n = 0; n < 100; ++n) {
+            NestTestJob source = RandomJob(rng);
+            NestTestJob job;
+            job.params.SetConcentric(source.params.GetConcentric());
+            job.params.SetSpacing(source.params.GetSpacing() * scale);
+            for (const CRmStock* p : source.plates)
+                job.AddPlate(p->length * scale, p->width * scale, p->quantity, p->kind);
+            for (const CRmPart* p : source.parts)
+                job.AddPart(p->outerDiameter * scale, p->innerDiameter * scale, std::min(p->quantity, 8));
+            ExpectSameNesting(job);
+            if (HasFailure())
+                FAIL() << "scale " << scale << " job " << n;
+        }
     }
 }
 

@@ -197,3 +197,20 @@ TEST(CircInStockAlgo, ARunDoesNotChangeTheComposites) {
     EXPECT_EQ(c->count, 7);
     EXPECT_EQ(algo.GetCircles()[0].remaining, 0);
 }
+
+// In columns the first circle still goes to (r, r), so the first column fills
+// upward; the next circle then goes as far left and as high as it can.
+TEST(CircInStockAlgo, FirstColumnFillsUpwardFromTheCorner) {
+    Discs discs;
+    discs.Add(10, 10);
+    const CRmStock plate(nullptr, 100, 70, 1, CRmStock::kRectangle);
+    CircInRectStockAlgo algo(plate, discs.composites);
+    algo.SetFillByColumns(1);
+    for (int k = 0; k < 4; ++k)
+        ASSERT_EQ(algo.PlaceOne(0), 1);
+    const auto placed = Centres(algo);
+    ExpectPoint(placed[0], 10, 10);
+    ExpectPoint(placed[1], 10, 30);
+    ExpectPoint(placed[2], 10, 50);
+    ExpectPoint(placed[3], 10 + std::sqrt(300.0), algo.GetY() - 10);
+}
