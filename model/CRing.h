@@ -30,6 +30,7 @@ public:
     double GetOuterDiameter() const { return m_outerDiameter; }
     double GetInnerDiameter() const { return m_innerDiameter; }
     std::int32_t GetQuantity() const { return m_quantity; }
+    void SetQuantity(std::int32_t quantity) { m_quantity = quantity; }
     QString GetRemarks() const { return m_remarks; }
     void SetRemarks(const QString& remarks) { m_remarks = remarks; }
     double GetThickness() const { return m_thickness; }

@@ -1,0 +1,122 @@
+// The derived counts and weights of a job's result.
+#include "model/CAnulexDoc.h"
+#include "model/MaterialDensity.h"
+
+namespace {
+
+// mm2 -> m2 and mm -> m, times kg/m3. The weights of what is required and
+// of what was cut multiply in different orders; each keeps its own so the
+// figures match to the last digit.
+double Weight(const QString& material, double areaMm2, double thicknessMm, double count) {
+    return GetMaterialDensity(material) * (areaMm2 / 1000000.0) * count * (thicknessMm / 1000.0);
+}
+
+double CutWeight(const QString& material, double areaMm2, double thicknessMm, double count) {
+    return GetMaterialDensity(material) * (areaMm2 / 1000000.0) * (thicknessMm / 1000.0) * count;
+}
+
+} // namespace
+
+void CAnulexDoc::ClearResults() {
+    m_job.GetResult().Clear();
+    for (const auto& ring : m_job.GetRings())
+        ring->SetNestedQuantity(0);
+    for (const auto& stock : m_job.GetStocks())
+        stock->SetUsedQuantity(0);
+}
+
+void CAnulexDoc::RecalculateResults() {
+    if (!HasResults())
+        return;
+    UpdateNestedQuantities();
+    UpdateUsedStockQuantities();
+    m_job.GetResult().Recalculate();
+}
+
+void CAnulexDoc::UpdateNestedQuantities() {
+    const CRingArray& rings = m_job.GetRings();
+    std::vector<long long> counts(rings.size(), 0);
+    for (const auto& layout : m_job.GetResult().GetLayouts()) {
+        if (!layout->IsAccepted())
+            continue;
+        for (std::size_t j = 0; j < rings.size(); ++j)
+            counts[j] += static_cast<long long>(layout->GetPartCountByIndex(static_cast<std::int32_t>(j))) *
+                         layout->GetTimesToCut();
+    }
+    for (std::size_t j = 0; j < rings.size(); ++j)
+        rings[j]->SetNestedQuantity(static_cast<std::int32_t>(counts[j]));
+}
+
+void CAnulexDoc::UpdateUsedStockQuantities() {
+    const CStockArray& stocks = m_job.GetStocks();
+    std::vector<long long> counts(stocks.size(), 0);
+    for (const auto& layout : m_job.GetResult().GetLayouts()) {
+        if (!layout->IsAccepted() || !layout->GetStock())
+            continue;
+        // Two plate types of one name count every use against the first.
+        const QString name = layout->GetStock()->GetName();
+        for (std::size_t i = 0; i < stocks.size(); ++i) {
+            if (stocks[i]->GetName() == name) {
+                counts[i] += layout->GetTimesToCut();
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < stocks.size(); ++i)
+        stocks[i]->SetUsedQuantity(static_cast<std::int32_t>(counts[i]));
+}
+
+long long CAnulexDoc::GetRequiredPartCount() const {
+    long long total = 0;
+    for (const auto& ring : m_job.GetRings())
+        total += ring->GetQuantity();
+    return total;
+}
+
+double CAnulexDoc::GetRequiredPartArea() const {
+    double total = 0.0;
+    for (const auto& ring : m_job.GetRings())
+        total += ring->GetQuantity() * ring->GetArea();
+    return total;
+}
+
+long long CAnulexDoc::GetNestedPartCount() const {
+    if (!HasResults())
+        return 0;
+    long long total = 0;
+    for (const auto& ring : m_job.GetRings())
+        total += ring->GetNestedQuantity();
+    return total;
+}
+
+double CAnulexDoc::GetStockWeight(int index) const {
+    const CStock& s = *GetStockAt(index);
+    return Weight(s.GetMaterial(), s.GetLength() * s.GetWidth(), s.GetThickness(), s.GetQuantity());
+}
+
+double CAnulexDoc::GetRingWeight(int index) const {
+    const CRing& r = *GetRingAt(index);
+    return Weight(r.GetMaterial(), r.GetArea(), r.GetThickness(), r.GetQuantity());
+}
+
+double CAnulexDoc::GetUsedStockWeight() const {
+    if (!HasResults())
+        return 0.0;
+    double total = 0.0;
+    for (const auto& layout : m_job.GetResult().GetLayouts()) {
+        const CStock* s = layout->GetStock();
+        if (layout->IsAccepted() && s)
+            total += CutWeight(s->GetMaterial(), s->GetLength() * s->GetWidth(), s->GetThickness(),
+                               layout->GetTimesToCut());
+    }
+    return total;
+}
+
+double CAnulexDoc::GetNestedPartWeight() const {
+    if (!HasResults())
+        return 0.0;
+    double total = 0.0;
+    for (const auto& r : m_job.GetRings())
+        total += CutWeight(r->GetMaterial(), r->GetArea(), r->GetThickness(), r->GetNestedQuantity());
+    return total;
+}
