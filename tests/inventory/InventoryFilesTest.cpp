@@ -23,6 +23,12 @@ TEST(InventoryFiles, DefaultRecordsAndTheReservedNumber) {
     CsStockDb stock;
     stock.records.resize(1);
     EXPECT_EQ(ToByteArray(stock.StoreBytes()), ReadFixture("stock_default_record.db"));
+
+    CsMateDb read;
+    QString reason;
+    ASSERT_TRUE(read.LoadBytes(ToVector(ReadFixture("mate_reserved7_default.db")), reason));
+    EXPECT_EQ(read.reserved, 7);
+    EXPECT_EQ(ToByteArray(read.StoreBytes()), ReadFixture("mate_reserved7_default.db"));
 }
 
 TEST(InventoryFiles, MaterialFileReadsAndWritesBackUnchanged) {
