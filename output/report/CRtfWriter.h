@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One entry of a static report table: heading, relative width, alignment
+// ('l', 'r', 'c'). The entry with alignment 0 ends the table.
+struct RtfColumnDef {
+    const char* caption; // null: an empty heading
+    std::uint16_t width;
+    char alignment;
+};
+
+// Captions, alignments and widths of a table up to its end entry.
+void LoadRtfColumns(const RtfColumnDef* table, QStringList& captions, std::vector<char>& alignments,
+                    std::vector<std::uint16_t>& widths);
+
+// Writes one RTF file from top to bottom: the document header (from a
+// template or built in), headings, paragraphs, page breaks, bordered tables
+// whose relative column widths are scaled to the printable page width, and
+// embedded enhanced-metafile pictures.
+//
+// Texts given to the heading, table and header-value operations are plain
+// text and are escaped (RtfEscape); only WriteText and the *Rtf variants take
+// RTF as it is. The file is written through QSaveFile: nothing replaces an
+// earlier report until Close() succeeds.
+class CRtfWriter {
+public:
+    static constexpr int kMaxCellsPerRow = 10;
+    static constexpr int kDefaultPageWidth = 8736;   // twips: A4 less 2.2 inches
+    static constexpr int kDefaultPageHeight = 13668; // twips
+    static constexpr int kLineBreakAfter = 5000;     // characters between line feeds
+
+    CRtfWriter(const QString& outputPath, const QString& headerTemplatePath, int defaultHeaderShading);
+    ~CRtfWriter();
+    CRtfWriter(const CRtfWriter&) = delete;
+    CRtfWriter& operator=(const CRtfWriter&) = delete;
+
+    bool Open();
+    // Ends the document group and commits the file. False when nothing was
+    // open or the file could not be written.
+    bool Close();
+
+    const QString& OutputPath() const { return m_outputPath; }
+    int PageWidth() const { return m_pageWidth; }
+    int PageHeight() const { return m_pageHeight; }
+    // The printable page size in twips (normally from the default printer).
+    void SetPageSize(int width, int height);
+
+    // RTF as it is. Units below 255 go out as single bytes, others as \u%d?.
+    // A line feed goes first once more than 5000 characters followed the last one.
+    void WriteText(const QString& rtf);
+
+    // The header text with every occurrence of placeholder i replaced by the
+    // escaped value i (empty when the value list is shorter).
+    void WriteHeader(const QStringList& placeholders, const QStringList& values);
+    void WriteDefaultHeader();
+    // The built-in header, or the template's text before its last "}".
+    QString GetHeaderText() const;
+
+    void WriteHeading1(const QString& text);
+    void WriteHeading3(const QString& text);
+    void WriteNormalParagraph();
+    void WritePageBreak();
+
+    // Starts a table and writes its bold header row. Shading -1: the default.
+    void WriteTableHeader(const QStringList& captions, const std::vector<char>& alignments,
+                          const std::vector<std::uint16_t>& widths, int shading);
+    // One body row of plain-text cells, continued on further rows of at most
+    // 10 cells; `skipFirstGroup` starts at cell 10.
+    void WriteTable(const QStringList& cells, bool skipFirstGroup = false);
+    // The same with cells that are already RTF (fields made by the program).
+    void WriteTableRtf(const QStringList& cells, bool skipFirstGroup = false);
+
+    // Embeds the metafile; false (nothing written) when the file is missing
+    // or is no enhanced metafile.
+    bool WritePicture(const QString& metafilePath, bool fitToPage);
+
+private:
+    void WriteAscii(const QByteArray& text);
+    void WriteBodyRows(const QStringList& cells, bool skipFirstGroup);
+    void WriteTableRow(const QStringList& cells, int group);
+    QString RowCells(const QStringList& cells, int firstColumn) const;
+    void WritePictureData(const QString& path);
+    void ComputePageSize();
+
+    std::vector<std::uint16_t> m_widths;
+    std::vector<char> m_alignments;
+    QString m_cellDefinitions;
+    int m_word97 = 0;
+    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_buffer;
+    QString m_outputPath;
+    int m_pageWidth = kDefaultPageWidth;
+    int m_pageHeight = kDefaultPageHeight;
+    int m_defaultHeaderShading;
+    QString m_headerTemplatePath;
+    // Characters since the last line feed. Kept per writer, so a report's
+    // bytes never depend on what was written before it in the same run.
+    long long m_sinceLineBreak = 0;
+};
+
+// Shows a finished RTF file: printed through the office suite when "DirectPrint"
+// (section "Options") is set, else opened with the desktop. When neither works
+// the user is told where the file is.
+void ShowRtfFile(const QString& path);

@@ -1,0 +1,145 @@
+#include "output/report/LayoutPictures.h"
+
+#include "foundation/units/UnitShortcuts.h"
+#include "foundation/util/CUiServices.h"
+#include "foundation/util/DrawScale.h"
+#include "model/CJobData.h"
+#include "output/drawing/LayoutDrawing.h"
+#include "output/report/CEmfWriter.h"
+#include "output/report/CRtfWriter.h"
+#include "output/report/RtfText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Labels of a picture are a sixtieth of the plate's larger side: readable on
+// the page whatever the plate's size, since the report scales the picture.
+int PictureFontHeight(const CStock& stock) {
+    const double side = std::max(stock.GetLength(), stock.GetWidth());
+    return std::max(8, static_cast<int>(std::lround(side / 60.0)));
+}
+
+QString PictureCell(const QString& path) {
+    return QStringLiteral("{\\field {\\*\\fldinst INCLUDEPICTURE \"") + RtfEscape(path) +
+           QStringLiteral("\" \\\\* MERGEFORMAT \\\\d }}");
+}
+
+QString CaptionCell(const CJobData& job, const CLayout& layout, int index, int count) {
+    QString text = QStringLiteral("Layout %1 of %2").arg(index + 1).arg(count);
+    const CStock* stock = layout.GetStock();
+    if (stock == nullptr)
+        return text;
+    text += QStringLiteral("(") + QStringLiteral("Stock") + stock->GetName() + QStringLiteral("  ") +
+            QStringLiteral("Dim:") + FormatLength(stock->GetLength()) + QStringLiteral(" x ") +
+            FormatLength(stock->GetWidth()) + QStringLiteral("  ") + QStringLiteral("Qty") +
+            QStringLiteral(":") + QString::number(layout.GetTimesToCut());
+    if (job.GetDefaults().IsMaterialPerStock()) {
+        text += QStringLiteral(" Material:") + stock->GetMaterial() + QStringLiteral(" Thk:") +
+                FormatLength(stock->GetThickness());
+    }
+    return text + QStringLiteral(")");
+}
+
+void FillAndWrite(CRtfWriter& writer, QStringList& pictures, QStringList& captions, int perRow) {
+    while (pictures.size() < perRow)
+        pictures.push_back(QStringLiteral(" "));
+    while (captions.size() < perRow)
+        captions.push_back(QStringLiteral(" "));
+    writer.WriteTableRtf(pictures);
+    writer.WriteTable(captions);
+    pictures.clear();
+    captions.clear();
+}
+
+} // namespace
+
+QString MakeLayoutPicturePath(const QString& tempFolder, int layoutIndex) {
+    QString folder = tempFolder;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder + QStringLiteral("/Layout-%1%2").arg(layoutIndex + 1).arg(QStringLiteral(".WMF"));
+}
+
+int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, const QString& tempFolder) {
+    int written = 0;
+    for (int i = 0; i < result.GetOutputLayoutCount(); ++i) {
+        const QString path = MakeLayoutPicturePath(tempFolder, i);
+        QFile::remove(path);
+        const CLayout& layout = *result.GetLayoutAt(i);
+        CEmfWriter picture(QStringLiteral("Layout-%1").arg(i + 1));
+        if (layout.GetStock() != nullptr)
+            picture.SetFont(QStringLiteral("Arial"), PictureFontHeight(*layout.GetStock()));
+        SetDrawScale(1.0);
+        CInfoTipArray tips;
+        DrawLayout(layout, picture, settings, tips, true);
+        if (picture.SaveTo(path))
+            ++written;
+    }
+    return written;
+}
+
+void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRow,
+                              const QString& tempFolder) {
+    if (perRow < 1)
+        perRow = 2;
+    if (perRow > 4)
+        perRow = 4;
+    QStringList blanks;
+    std::vector<char> alignments;
+    std::vector<std::uint16_t> widths;
+    for (int k = 0; k < perRow; ++k) {
+        blanks.push_back(QStringLiteral(" "));
+        alignments.push_back('c');
+        widths.push_back(10);
+    }
+    writer.WriteTableHeader(blanks, alignments, widths, 0);
+
+    const CResult& result = job.GetResult();
+    const int count = result.GetOutputLayoutCount();
+    QStringList pictures;
+    QStringList captions;
+    for (int i = 0; i < count; ++i) {
+        if (pictures.size() == perRow)
+            FillAndWrite(writer, pictures, captions, perRow);
+        const CLayout& layout = *result.GetLayoutAt(i);
+        if (!layout.IsAccepted())
+            continue;
+        pictures.push_back(PictureCell(MakeLayoutPicturePath(tempFolder, i)));
+        captions.push_back(CaptionCell(job, layout, i, count));
+    }
+    if (!pictures.isEmpty())
+        FillAndWrite(writer, pictures, captions, perRow);
+    writer.WriteNormalParagraph();
+}
+
+bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const QString& headerTemplatePath,
+                           const QString& tempFolder, const CDrawSettings& settings) {
+    CRtfWriter writer(pagePath, headerTemplatePath, 1);
+    if (!writer.Open()) {
+        ShowMessageBox(QStringLiteral("Output File Is Open,Close the file to View New Output."),
+                       MsgButtons::Ok, MsgIcon::Question);
+        return false;
+    }
+    writer.WriteDefaultHeader();
+    writer.WriteHeading1(QStringLiteral("PRESS Ctrl-A and then F9 to update layouts display."));
+    DrawLayoutPictures(job.GetResult(), settings, tempFolder);
+    WriteLayoutPicturesTable(writer, job, 2, tempFolder);
+    if (!writer.Close()) {
+        ShowMessageBox(QStringLiteral("Output File Is Open,Close the file to View New Output."),
+                       MsgButtons::Ok, MsgIcon::Question);
+        return false;
+    }
+    ShowRtfFile(pagePath);
+    return true;
+}
+
+QString MultiLayoutsPagePath(const QString& jobPath) {
+    const QFileInfo info(jobPath);
+    const QString absolute = info.absoluteFilePath();
+    const QString base =
+        info.suffix().isEmpty() ? absolute : absolute.left(absolute.size() - info.suffix().size() - 1);
+    return base + QStringLiteral("_L.rtf");
+}

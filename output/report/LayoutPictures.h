@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class CDrawSettings;
+class CJobData;
+class CResult;
+class CRtfWriter;
+
+// Layout pictures: one enhanced metafile per layout of the result in the data
+// folder's "Temp" folder, embedded by the job report and linked by the
+// multiple-layouts page.
+
+// tempFolder with "\" turned into "/", then "/Layout-<index + 1>.WMF". The
+// forward slashes keep the path usable inside an RTF field instruction.
+QString MakeLayoutPicturePath(const QString& tempFolder, int layoutIndex);
+
+// Draws the picture of every layout (accepted or not) at drawing scale 1.0
+// with the corner mark. The old file of each name is removed first, so a
+// picture that cannot be written leaves no file rather than another job's.
+// Returns the number of pictures written.
+int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, const QString& tempFolder);
+
+// The page's table: `perRow` (1 to 4, else 2 or 4) pictures per row, each
+// accepted layout as a linked picture with its caption in the row below.
+void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRow, const QString& tempFolder);
+
+// The multiple-layouts page of a saved job with results: written to
+// `pagePath`, its pictures drawn, then shown. A page that cannot be created
+// gets the message of an open output file and nothing is written. Returns
+// whether the page was written.
+bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const QString& headerTemplatePath,
+                           const QString& tempFolder, const CDrawSettings& settings);
+
+// The job's path in absolute form without its extension, then "_L.rtf".
+QString MultiLayoutsPagePath(const QString& jobPath);

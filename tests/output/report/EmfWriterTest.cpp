@@ -1,0 +1,140 @@
+#include "../drawing/TestJobs.h"
+#include "EmfWalker.h"
+#include "foundation/util/DrawScale.h"
+#include "output/drawing/CDrawSettings.h"
+#include "output/drawing/LayoutDrawing.h"
+#include "output/drawing/PartColour.h"
+#include "output/report/CEMF.h"
+#include "output/report/CEmfWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray DrawnLayout(CDrawSettings settings = CDrawSettings()) {
+    CJobData job;
+    testjobs::MakeRingWithDisc(job);
+    CEmfWriter emf(QStringLiteral("Layout-1"));
+    emf.SetFont(QStringLiteral("Arial"), 17);
+    SetDrawScale(1.0);
+    CInfoTipArray tips;
+    DrawLayout(*job.GetResult().GetLayoutAt(0), emf, settings, tips, true);
+    return emf.Finish();
+}
+
+void ExpectSound(const EmfFile& f) {
+    for (const QString& p : f.problems)
+        ADD_FAILURE() << p.toStdString();
+}
+
+TEST(EmfWriterTest, LayoutPictureIsAWellFormedMetafile) {
+    const EmfFile f = WalkEmf(DrawnLayout());
+    ExpectSound(f);
+    EXPECT_EQ(f.description,
+              QStringLiteral("Anulex") + QChar(0) + QStringLiteral("Layout-1") + QChar(0) + QChar(0));
+    // The plate 1000 x 500 with y turned down; "BL" sits above its far corner.
+    EXPECT_EQ(f.bounds.left, 0);
+    EXPECT_GT(f.bounds.right, 1000);
+    EXPECT_EQ(f.bounds.top, -500);
+    EXPECT_GE(f.bounds.bottom, 0);
+    // Frame in 0.01 mm: one device unit is 0.1 mm.
+    EXPECT_EQ(f.frame.left, f.bounds.left * 10);
+    EXPECT_EQ(f.frame.right, f.bounds.right * 10);
+    EXPECT_EQ(f.frame.top, f.bounds.top * 10);
+    EXPECT_EQ(f.frame.bottom, f.bounds.bottom * 10);
+}
+
+TEST(EmfWriterTest, RecordsCarryHatchedBandPartBrushesPathsAndText) {
+    const EmfFile f = WalkEmf(DrawnLayout());
+    ExpectSound(f);
+    bool hatched = false;
+    std::vector<std::uint32_t> solid;
+    for (const EmfRecord* r : f.OfType(39)) {
+        if (r->U32(12) == 2 && r->U32(20) == 3 && r->U32(16) == 0xFF)
+            hatched = true;
+        if (r->U32(12) == 0)
+            solid.push_back(r->U32(16));
+    }
+    EXPECT_TRUE(hatched);
+    EXPECT_NE(std::find(solid.begin(), solid.end(), GetPartColor(0)), solid.end());
+    EXPECT_NE(std::find(solid.begin(), solid.end(), GetPartColor(1)), solid.end());
+    EXPECT_EQ(f.OfType(59).size(), 3u); // band, ring, disc
+    EXPECT_EQ(f.OfType(62).size(), 1u);
+    EXPECT_EQ(f.OfType(63).size(), 2u);
+    EXPECT_EQ(f.OfType(82).size(), 1u);
+    const auto pens = f.OfType(38);
+    ASSERT_FALSE(pens.empty());
+    EXPECT_EQ(pens.back()->U32(24), 0xFFu); // the plate outline in red
+
+    QStringList texts;
+    for (const EmfRecord* r : f.OfType(84)) {
+        const std::uint32_t n = r->U32(44);
+        texts << QString::fromUtf16(reinterpret_cast<const char16_t*>(r->bytes.constData() + r->U32(48)), n);
+    }
+    EXPECT_EQ(texts.first(), QStringLiteral("BL"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("R1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("D1")));
+}
+
+TEST(EmfWriterTest, CircleIsOneMoveAndOnePolyline) {
+    CEmfWriter emf(QStringLiteral("c"));
+    emf.MoveTo(100, 0);
+    for (int i = 0; i < 5; ++i)
+        emf.LineTo(i, i);
+    emf.MoveTo(7, 7);
+    const EmfFile f = WalkEmf(emf.Finish());
+    ExpectSound(f);
+    ASSERT_EQ(f.OfType(6).size(), 1u);
+    EXPECT_EQ(f.OfType(6)[0]->U32(24), 5u);
+    EXPECT_EQ(f.OfType(27).size(), 2u);
+    EXPECT_EQ(f.bounds.left, 0);
+    EXPECT_EQ(f.bounds.right, 100);
+    EXPECT_EQ(f.bounds.top, -4);
+    EXPECT_EQ(f.bounds.bottom, 0);
+}
+
+TEST(EmfWriterTest, EmptyPictureStillEndsWithEof) {
+    CEmfWriter emf(QStringLiteral("empty"));
+    const EmfFile f = WalkEmf(emf.Finish());
+    ExpectSound(f);
+    EXPECT_EQ(f.bounds.right, -1);
+}
+
+TEST(CemfTest, LoadsOurPicturesAndRefusesOtherFiles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Layout-1.WMF"));
+    CEmfWriter emf(QStringLiteral("Layout-1"));
+    emf.MoveTo(0, 0);
+    emf.LineTo(2000, 1000);
+    ASSERT_TRUE(emf.SaveTo(path));
+    CEMF picture;
+    ASSERT_TRUE(picture.Load(path));
+    int w = 0;
+    int h = 0;
+    picture.GetSizeMm(w, h);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 100);
+
+    for (const QByteArray& other :
+         {QByteArray("\x01\0\0\0 short", 10), QByteArray(200, '\x01'), QByteArray()}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(other);
+        f.close();
+        EXPECT_FALSE(picture.Load(path));
+        picture.GetSizeMm(w, h);
+        EXPECT_EQ(w, 1);
+        EXPECT_EQ(h, 1);
+    }
+    EXPECT_FALSE(picture.Load(dir.filePath(QStringLiteral("missing.WMF"))));
+}
+
+TEST(EmfWriterTest, SaveToAMissingFolderFailsWithoutAFile) {
+    QTemporaryDir dir;
+    CEmfWriter emf(QStringLiteral("x"));
+    EXPECT_FALSE(emf.SaveTo(dir.filePath(QStringLiteral("none/Layout-1.WMF"))));
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "output/report/LayoutPictures.h"
+
+#include "../drawing/TestJobs.h"
+#include "EmfWalker.h"
+#include "foundation/units/UnitShortcuts.h"
+#include "foundation/util/Profile.h"
+#include "output/drawing/CDrawSettings.h"
+#include "output/report/CRtfWriter.h"
+#include "support/CFakeUiServices.h"
+#include "support/ScopedTestProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class LayoutPicturesTest : public ::testing::Test {
+protected:
+    // `count` layouts of one ring each on plate "P1"; `rejected` lists the rejected ones.
+    void MakeLayouts(int count, std::initializer_list<int> rejected = {}) {
+        testjobs::AddRing(job, QStringLiteral("R1"), 200.0, 100.0);
+        const CStock* stock = testjobs::AddStock(job, QStringLiteral("P1"), 1000.0, 500.0, 0.0);
+        for (int i = 0; i < count; ++i)
+            testjobs::AddLayout(job, stock, 0, 150.0, 120.0, -1,
+                                std::find(rejected.begin(), rejected.end(), i) == rejected.end());
+    }
+
+    QString Temp() const { return dir.path() + QStringLiteral("/Temp"); }
+
+    QByteArray Table(int perRow = 2) {
+        CRtfWriter writer(dir.filePath(QStringLiteral("page.rtf")), QString(), 1);
+        writer.SetPageSize(CRtfWriter::kDefaultPageWidth, CRtfWriter::kDefaultPageHeight);
+        EXPECT_TRUE(writer.Open());
+        WriteLayoutPicturesTable(writer, job, perRow, Temp());
+        EXPECT_TRUE(writer.Close());
+        return ReadAll(dir.filePath(QStringLiteral("page.rtf")));
+    }
+
+    ScopedTestProfile profile;
+    QTemporaryDir dir;
+    CJobData job;
+    CDrawSettings settings;
+};
+
+TEST_F(LayoutPicturesTest, PicturePathUsesForwardSlashesAndCountsFromOne) {
+    EXPECT_EQ(MakeLayoutPicturePath(QStringLiteral("C:\\Data\\Temp"), 0),
+              QStringLiteral("C:/Data/Temp/Layout-1.WMF"));
+    EXPECT_EQ(MakeLayoutPicturePath(QStringLiteral("/d/Temp"), 11), QStringLiteral("/d/Temp/Layout-12.WMF"));
+}
+
+TEST_F(LayoutPicturesTest, EveryLayoutGetsASoundPictureRejectedOnesToo) {
+    MakeLayouts(3, {1});
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    EXPECT_EQ(DrawLayoutPictures(job.GetResult(), settings, Temp()), 3);
+    for (int i = 0; i < 3; ++i) {
+        const EmfFile f = WalkEmf(ReadAll(MakeLayoutPicturePath(Temp(), i)));
+        EXPECT_TRUE(f.problems.empty()) << i;
+        EXPECT_TRUE(f.description.contains(QStringLiteral("Layout-%1").arg(i + 1)));
+    }
+}
+
+TEST_F(LayoutPicturesTest, OldPictureIsRemovedEvenWhenTheNewOneCannotBeWritten) {
+    MakeLayouts(1);
+    // The folder cannot take new files: a directory stands where the save file's temporary goes.
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    const QString path = MakeLayoutPicturePath(Temp(), 0);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("another job's picture");
+    old.close();
+    QFile::setPermissions(Temp(), QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    EXPECT_EQ(DrawLayoutPictures(job.GetResult(), settings, Temp()), 1);
+    EXPECT_NE(ReadAll(path), QByteArray("another job's picture"));
+
+    // A folder that is missing: nothing written and nothing left over.
+    EXPECT_EQ(DrawLayoutPictures(job.GetResult(), settings, dir.filePath(QStringLiteral("gone"))), 0);
+    EXPECT_FALSE(QFile::exists(MakeLayoutPicturePath(dir.filePath(QStringLiteral("gone")), 0)));
+}
+
+TEST_F(LayoutPicturesTest, FiveLayoutsMakeThreeRowsOfPicturesEachWithCaptions) {
+    MakeLayouts(5);
+    const QByteArray out = Table();
+    EXPECT_EQ(out.count("INCLUDEPICTURE"), 5);
+    // The header row plus three picture rows and three caption rows.
+    EXPECT_EQ(out.count("\\row"), 7);
+    EXPECT_TRUE(out.contains("Layout 5 of 5(StockP1  Dim:"));
+    // The last row is filled with one blank cell after the fifth picture.
+    const qsizetype last = out.lastIndexOf("INCLUDEPICTURE");
+    EXPECT_TRUE(out.mid(last).contains("}}\\cell \\qc  \\cell \\row"));
+    EXPECT_TRUE(out.endsWith("\\pard\\f0\\fs20}"));
+}
+
+TEST_F(LayoutPicturesTest, RejectedLayoutIsSkippedButKeepsItsNumber) {
+    MakeLayouts(3, {1});
+    const QByteArray out = Table();
+    EXPECT_EQ(out.count("INCLUDEPICTURE"), 2);
+    EXPECT_EQ(out.count("\\row"), 3);
+    const QString caption = QStringLiteral("Layout 1 of 3(StockP1  Dim:") + FormatLength(1000) +
+                            QStringLiteral(" x ") + FormatLength(500) + QStringLiteral("  Qty:2)");
+    EXPECT_TRUE(out.contains(caption.toLatin1()));
+    EXPECT_TRUE(out.contains("Layout 3 of 3("));
+    EXPECT_FALSE(out.contains("Layout 2 of 3"));
+    EXPECT_TRUE(out.contains(
+        ("INCLUDEPICTURE \"" + MakeLayoutPicturePath(Temp(), 2) + "\" \\\\* MERGEFORMAT \\\\d }}")
+            .toLatin1()));
+}
+
+TEST_F(LayoutPicturesTest, CaptionTellsMaterialAndThicknessWhenEachPlateHasItsOwn) {
+    MakeLayouts(1);
+    job.GetDefaults().SetMaterialPerStock(true);
+    const QByteArray out = Table();
+    EXPECT_TRUE(out.contains(
+        (QStringLiteral(" Material:steel Thk:") + FormatLength(10.0) + QStringLiteral(")")).toLatin1()));
+}
+
+TEST_F(LayoutPicturesTest, PageIsWrittenNextToTheJobAndOpened) {
+    MakeLayouts(2);
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    CScopedFakeUiServices ui;
+    const QString page = MultiLayoutsPagePath(dir.filePath(QStringLiteral("A.anj")));
+    EXPECT_EQ(page, dir.filePath(QStringLiteral("A_L.rtf")));
+    EXPECT_EQ(MultiLayoutsPagePath(dir.filePath(QStringLiteral("A"))),
+              dir.filePath(QStringLiteral("A_L.rtf")));
+    ASSERT_TRUE(WriteMultiLayoutsPage(job, page, QString(), Temp(), settings));
+    EXPECT_EQ(ui->opened, QStringList{page});
+    const QByteArray out = ReadAll(page);
+    EXPECT_TRUE(out.startsWith("{\\rtf1\\ansi"));
+    EXPECT_TRUE(out.contains("\\fs32 PRESS Ctrl-A and then F9 to update layouts display.\\par"));
+    EXPECT_TRUE(QFile::exists(MakeLayoutPicturePath(Temp(), 1)));
+}
+
+TEST_F(LayoutPicturesTest, PageThatCannotBeCreatedIsReportedAndNothingShown) {
+    MakeLayouts(1);
+    CScopedFakeUiServices ui;
+    EXPECT_FALSE(
+        WriteMultiLayoutsPage(job, dir.filePath(QStringLiteral("no/A_L.rtf")), QString(), Temp(), settings));
+    EXPECT_EQ(ui->MessageTexts(),
+              QStringList{QStringLiteral("Output File Is Open,Close the file to View New Output.")});
+    EXPECT_TRUE(ui->opened.isEmpty());
+}
+
+TEST_F(LayoutPicturesTest, ShowRtfFilePrintsOpensOrTellsThePath) {
+    CScopedFakeUiServices ui;
+    const QString path = dir.filePath(QStringLiteral("A.rtf"));
+    ShowRtfFile(path);
+    EXPECT_EQ(ui->opened, QStringList{path});
+    EXPECT_TRUE(ui->printed.isEmpty());
+
+    WriteProfileInt(QStringLiteral("Options"), QStringLiteral("DirectPrint"), 1);
+    ui->opened.clear();
+    ShowRtfFile(path);
+    EXPECT_EQ(ui->printed, QStringList{path});
+    EXPECT_TRUE(ui->opened.isEmpty());
+
+    ui->printOutcome = PrintOutcome::Failed;
+    ui->desktopStarts = false;
+    ShowRtfFile(path);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains(QDir::toNativeSeparators(path)));
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "foundation/util/Profile.h"
+#include "output/report/CRtfWriter.h"
+#include "output/report/RtfText.h"
+#include "support/ScopedTestProfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Fixture(const char* name) {
+    return ReadAll(QStringLiteral(ANULEX_TEST_DATA "/") + QString::fromLatin1(name));
+}
+
+// A minimal metafile header whose frame is width x height millimetres.
+QByteArray MetafileOfSize(int widthMm, int heightMm) {
+    QByteArray b(108, '\0');
+    const auto put = [&](int at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(0, 1);
+    put(4, 108);
+    put(32, static_cast<std::uint32_t>(widthMm * 100));
+    put(36, static_cast<std::uint32_t>(heightMm * 100));
+    put(40, 0x464D4520);
+    put(48, 108);
+    return b;
+}
+
+class RtfWriterTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // The bytes a writer leaves after `write`, with the default page size.
+    template <typename F>
+    QByteArray Output(F write, const QString& headerTemplate = QString()) {
+        CRtfWriter writer(Path(QStringLiteral("out.rtf")), headerTemplate, 1);
+        writer.SetPageSize(CRtfWriter::kDefaultPageWidth, CRtfWriter::kDefaultPageHeight);
+        EXPECT_TRUE(writer.Open());
+        write(writer);
+        EXPECT_TRUE(writer.Close());
+        return ReadAll(Path(QStringLiteral("out.rtf")));
+    }
+
+    ScopedTestProfile profile;
+    QTemporaryDir dir;
+};
+
+TEST_F(RtfWriterTest, HeadingsParagraphsTableAndPageBreakByteForByte) {
+    const QByteArray out = Output([](CRtfWriter& w) {
+        w.WriteDefaultHeader();
+        w.WriteHeading1(QStringLiteral("Job Report"));
+        w.WriteHeading3(QStringLiteral("Parts"));
+        w.WriteNormalParagraph();
+        w.WriteTableHeader({QStringLiteral("Name"), QStringLiteral("Qty")}, {'l', 'r'}, {50, 50}, -1);
+        w.WriteTable({QStringLiteral("R1"), QStringLiteral("2")});
+        w.WritePageBreak();
+    });
+    EXPECT_EQ(out, Fixture("basic.rtf"));
+}
+
+TEST_F(RtfWriterTest, TwelveColumnsContinueOnARowOfTenCells) {
+    QStringList captions;
+    std::vector<char> align;
+    std::vector<std::uint16_t> widths;
+    for (int i = 0; i < 12; ++i) {
+        captions << QStringLiteral("C%1").arg(i);
+        align.push_back("lrc"[i % 3]);
+        widths.push_back(10);
+    }
+    const QByteArray out = Output([&](CRtfWriter& w) { w.WriteTableHeader(captions, align, widths, 0); });
+    EXPECT_EQ(out, Fixture("twelve_columns.fragment") + "}");
+}
+
+TEST_F(RtfWriterTest, NineteenCellRowIsTenCellsThenOneEmptyAndNine) {
+    QStringList captions;
+    QStringList body;
+    std::vector<char> align;
+    std::vector<std::uint16_t> widths;
+    for (int i = 0; i < 19; ++i) {
+        captions << QStringLiteral("H%1").arg(i);
+        body << QStringLiteral("B%1").arg(i);
+        align.push_back("lrc"[i % 3]);
+        widths.push_back(10);
+    }
+    const QByteArray out = Output([&](CRtfWriter& w) {
+        w.WriteTableHeader(captions, align, widths, 0);
+        w.WriteTable(body);
+        w.WriteTable(body.mid(0, 10), true); // nothing left after the first group
+    });
+    EXPECT_EQ(out, Fixture("nineteen_columns.fragment") + "}");
+}
+
+TEST_F(RtfWriterTest, WriteTextKeepsBytesBelow255AndEscapesTheRest) {
+    const QByteArray out = Output([](CRtfWriter& w) {
+        w.WriteText(QString(QChar(0xE9)) + QChar(0xFF) + QChar(0x20AC) + QChar(0xFFFD));
+    });
+    EXPECT_EQ(out, QByteArray("\xE9\\u255?\\u8364?\\u65533?}"));
+}
+
+struct EscapeCase {
+    const char16_t* text;
+    const char* rtf;
+};
+
+class RtfEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(RtfEscapeTest, UserTextCannotBreakTheDocument) {
+    EXPECT_EQ(RtfEscape(QString::fromUtf16(GetParam().text)), QString::fromLatin1(GetParam().rtf));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, RtfEscapeTest,
+    ::testing::Values(EscapeCase{u"plain 1.5", "plain 1.5"}, EscapeCase{u"a\\b", "a\\\\b"},
+                      EscapeCase{u"}{\\field{\\*\\fldinst X}}", "\\}\\{\\\\field\\{\\\\*\\\\fldinst X\\}\\}"},
+                      EscapeCase{u"one\ntwo\r\nthree\rfour", "one\\line two\\line three\\line four"},
+                      EscapeCase{u"tab\there", "tab\\tab here"}, EscapeCase{u"bell\a", "bell"},
+                      EscapeCase{u"\u00e9\u20ac\uffff", "\\u233?\\u8364?\\u-1?"}));
+
+TEST_F(RtfWriterTest, UserTextInHeadingsCellsAndHeaderValuesIsEscaped) {
+    const QByteArray out = Output([](CRtfWriter& w) {
+        w.WriteHeading1(QStringLiteral("}{\\page"));
+        w.WriteTableHeader({QStringLiteral("{x}")}, {'l'}, {1}, 0);
+        w.WriteTable({QStringLiteral("a\\b")});
+    });
+    EXPECT_TRUE(out.contains("\\fs32 \\}\\{\\\\page\\par"));
+    EXPECT_TRUE(out.contains("\\ql \\{x\\}\\cell "));
+    EXPECT_TRUE(out.contains("\\ql a\\\\b\\cell "));
+    EXPECT_FALSE(out.contains("{x}"));
+}
+
+TEST_F(RtfWriterTest, TheRtfVariantPassesProgramFieldsThrough) {
+    const QByteArray out = Output([](CRtfWriter& w) {
+        w.WriteTableHeader({QStringLiteral(" ")}, {'c'}, {10}, 0);
+        w.WriteTableRtf({QStringLiteral("{\\field x}")});
+    });
+    EXPECT_TRUE(out.contains("\\qc {\\field x}\\cell "));
+}
+
+TEST_F(RtfWriterTest, OneLineFeedAfterMoreThan5000Characters) {
+    const QByteArray out = Output([](CRtfWriter& w) {
+        w.WriteText(QString(5000, QLatin1Char('a')));
+        w.WriteText(QStringLiteral("b")); // 5000 is not above the limit
+        w.WriteText(QStringLiteral("c"));
+    });
+    EXPECT_EQ(out, QByteArray(5000, 'a') + "b\nc}");
+}
+
+TEST_F(RtfWriterTest, HeaderTemplateBeforeItsLastBraceReplacesTheBuiltInOne) {
+    const QString tpl = Path(QStringLiteral("Header.rtf"));
+    WriteAll(tpl, "{\\rtf1 Project: $P$ Customer: $C$ \\par}\r\n");
+    const QByteArray out = Output(
+        [](CRtfWriter& w) {
+            w.WriteHeader({QStringLiteral("$P$"), QString(), QStringLiteral("$C$")},
+                          {QStringLiteral("Plates {A}"), QStringLiteral("ignored")});
+        },
+        tpl);
+    EXPECT_EQ(out, QByteArray("{\\rtf1 Project: Plates \\{A\\} Customer:  \\par}"));
+}
+
+TEST_F(RtfWriterTest, ShortOrBracelessTemplatesGiveTheBuiltInHeader) {
+    const QByteArray builtIn = Output([](CRtfWriter& w) { w.WriteDefaultHeader(); });
+    ASSERT_EQ(builtIn.size(), 638 + 1);
+    const QString tpl = Path(QStringLiteral("Header.rtf"));
+    for (const QByteArray& content :
+         {QByteArray("{\\rtf1 ab}"), QByteArray("}}}no closing brace after three"), QByteArray()}) {
+        WriteAll(tpl, content);
+        EXPECT_EQ(Output([](CRtfWriter& w) { w.WriteDefaultHeader(); }, tpl), builtIn) << content.constData();
+    }
+    EXPECT_EQ(Output([](CRtfWriter& w) { w.WriteDefaultHeader(); }, Path(QStringLiteral("missing.rtf"))),
+              builtIn);
+}
+
+TEST_F(RtfWriterTest, PictureOf100By50MillimetresAtItsOwnSize) {
+    const QString emf = Path(QStringLiteral("Layout-1.WMF"));
+    WriteAll(emf, MetafileOfSize(100, 50));
+    bool written = false;
+    const QByteArray out = Output([&](CRtfWriter& w) { written = w.WritePicture(emf, false); });
+    EXPECT_TRUE(written);
+    const QByteArray hex = MetafileOfSize(100, 50).toHex();
+    EXPECT_EQ(out, "\\par{\\pict\\piccropl0\\piccropr-10\\piccropt-10\\piccropb-10\\picw10000\\pich5000"
+                   "\\picwgoal5669\\pichgoal2834\\wmetafile8\\emfblip " +
+                       hex + "}\\par}");
+}
+
+TEST_F(RtfWriterTest, FittedPictureIsBoundByThePageWidthWithWord97Scales) {
+    WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Wrd97Rtf"), 1);
+    const QString emf = Path(QStringLiteral("wide.WMF"));
+    WriteAll(emf, MetafileOfSize(300, 100));
+    const QByteArray out = Output([&](CRtfWriter& w) { w.WritePicture(emf, true); });
+    // 0.95 x 8736 / 17007 = 0.488: goal 8299 x 2766 twips.
+    EXPECT_TRUE(out.contains("{\\pict\\picscalex48\\picscaley48\\piccropl0"));
+    EXPECT_TRUE(out.contains("\\picw30000\\pich10000\\picwgoal8299\\pichgoal2766\\"));
+}
+
+TEST_F(RtfWriterTest, MissingFilesAndNonMetafilesAreNeverEmbedded) {
+    const QString other = Path(QStringLiteral("Layout-2.WMF"));
+    WriteAll(other, QByteArray("not a picture at all, just some bytes of another kind"));
+    const QByteArray out = Output([&](CRtfWriter& w) {
+        EXPECT_FALSE(w.WritePicture(Path(QStringLiteral("none.WMF")), true));
+        EXPECT_FALSE(w.WritePicture(other, true));
+        EXPECT_FALSE(w.WritePicture(QString(), true));
+    });
+    EXPECT_EQ(out, QByteArray("}"));
+}
+
+TEST_F(RtfWriterTest, NothingReplacesTheOldFileUntilCloseAndAFailedOpenSaysSo) {
+    const QString path = Path(QStringLiteral("out.rtf"));
+    WriteAll(path, "old report");
+    {
+        CRtfWriter writer(path, QString(), 1);
+        ASSERT_TRUE(writer.Open());
+        writer.WriteText(QStringLiteral("{\\rtf1 new"));
+        EXPECT_EQ(ReadAll(path), QByteArray("old report"));
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("{\\rtf1 new}"));
+    CRtfWriter blocked(Path(QStringLiteral("no/such/folder/out.rtf")), QString(), 1);
+    EXPECT_FALSE(blocked.Open());
+    EXPECT_FALSE(blocked.Close());
+}
+
+TEST(RtfUnitsTest, TwipsTruncate) {
+    EXPECT_EQ(MmToTwips(100), 5669);
+    EXPECT_EQ(MmToTwips(50), 2834);
+    EXPECT_EQ(InchesToTwips(2.2), 3168);
+    EXPECT_EQ(InchesToTwips(0.0007), 1);
+}
+
+TEST(RtfColumnsTest, LoadStopsAtTheEndEntry) {
+    static const RtfColumnDef table[] = {
+        {"Name", 30, 'l'}, {nullptr, 20, 'c'}, {"Qty", 50, 'r'}, {nullptr, 0, 0}};
+    QStringList captions{QStringLiteral("stale")};
+    std::vector<char> align;
+    std::vector<std::uint16_t> widths;
+    LoadRtfColumns(table, captions, align, widths);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Name"), QString(), QStringLiteral("Qty")}));
+    EXPECT_EQ(align, (std::vector<char>{'l', 'c', 'r'}));
+    EXPECT_EQ(widths, (std::vector<std::uint16_t>{30, 20, 50}));
+}
+
+} // namespace
