@@ -21,8 +21,9 @@ void CRmNestJob::Prepare() {
     SortParts();
 }
 
-// A part with no outer size, or a hole as large as the part, would give
-// overlapping or negative geometry: it gets no record and stays unnested.
+// A part with no outer size, a hole as large as the part, or a spacing that
+// leaves no outer size would give overlapping or negative geometry (circles
+// of no size all stack on one point): it gets no record and stays unnested.
 int CRmNestJob::BuildParts() {
     m_partSizes.clear();
     const double spacing = m_params.GetSpacing();
@@ -33,6 +34,8 @@ int CRmNestJob::BuildParts() {
             !(part->innerDiameter < part->outerDiameter))
             continue;
         const double outer = part->outerDiameter + spacing;
+        if (!(outer > 0.0))
+            continue;
         double inner = part->innerDiameter - spacing;
         if (inner < 0.0)
             inner = 0.0;

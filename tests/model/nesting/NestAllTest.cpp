@@ -86,15 +86,34 @@ TEST(NestAll, RadiusInTheToleranceBandEndsTheLoop) {
     }
 }
 
+// A negative spacing can leave a ring of no width: it passes the guard and is
+// placed, but a trial of no area is never the best, so the loop ends.
 TEST(NestAll, PartsOfNoAreaEndTheLoop) {
+    NestTestJob job;
+    job.params.SetSpacing(-20);
+    job.AddPlate(300, 300, 2);
+    job.AddPart(100, 60, 5);
+    CRmNestJob nest(job.plates, job.parts, job.params);
+    nest.Prepare();
+    ASSERT_EQ(nest.GetComposites().size(), 1u);
+    EXPECT_EQ(nest.GetComposites()[0]->GetFilledArea(), 0.0);
+    nest.NestAll();
+    EXPECT_TRUE(nest.GetLayouts().empty());
+    EXPECT_TRUE(nest.HasWorkLeft());
+    EXPECT_EQ(job.plates[0]->remaining, 2);
+}
+
+// A spacing that takes the whole outer size away leaves nothing to place.
+TEST(NestAll, PartsThatTheSpacingMakesVanishGetNoRecord) {
     NestTestJob job;
     job.params.SetSpacing(-10);
     job.AddPlate(100, 100, 2);
     job.AddPart(10, 0, 5);
+    job.AddPart(8, 0, 5);
     CRmNestJob nest(job.plates, job.parts, job.params);
+    EXPECT_EQ(nest.BuildParts(), 0);
     nest.Run();
     EXPECT_TRUE(nest.GetLayouts().empty());
-    EXPECT_EQ(job.plates[0]->remaining, 2);
 }
 
 TEST(NestAll, RingWithDiscInItsHoleMakesATree) {
