@@ -1,0 +1,123 @@
+#include "inventory/JobInventory.h"
+
+#include "InventoryTestSupport.h"
+#include "inventory/CsDefInventory.h"
+#include "model/CAnulexDoc.h"
+#include "model/MaterialDensity.h"
+#include "support/CFakeUiServices.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+CsStockRec StockRecord(int id, int quantity) {
+    CsStockRec r;
+    r.id = id;
+    r.name = QStringLiteral("S%1").arg(id);
+    r.length = 2000.0f;
+    r.width = 1000.0f;
+    r.thickness = 10.0f;
+    r.material = "steel";
+    r.quantity = static_cast<std::uint16_t>(quantity);
+    return r;
+}
+
+std::unique_ptr<CStock> JobPlate(const QString& name) {
+    return std::make_unique<CStock>(name, 2000, 1000, 5, "", "", 10, "steel", QStringList{}, 0, 0, 0, 0, 0,
+                                    0);
+}
+
+// A job with plates "7" (from the inventory) and "Hand" (typed in), both used
+// by a layout cut twice.
+class JobInventoryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CsStockDb db;
+        db.lastId = 7;
+        db.records = {StockRecord(7, 10)};
+        WriteBytes(dir.path() + "/stock.db", ToByteArray(db.StoreBytes()));
+        inventory = std::make_unique<CsDefInventory>(dir.path());
+        doc.AddStock(JobPlate("7"));
+        doc.AddStock(JobPlate("Hand"));
+        doc.AddStock(JobPlate("Unused"));
+        doc.AddRing(
+            std::make_unique<CRing>("D", 100, 0, 4, "steel", 10, "", QStringList{}, 0, CRing::kDisc, 0));
+        for (int plate = 0; plate < 2; ++plate) {
+            CPatternRingArray parts;
+            parts.push_back(std::make_unique<CPatternRing>(50, 50, 0));
+            doc.GetJob().GetResult().AddLayout(
+                std::make_unique<CLayout>(&doc.GetJob(), doc.GetStockAt(plate), 2, std::move(parts), true));
+        }
+        doc.RecalculateResults();
+    }
+
+    int StockQuantity() const {
+        CsStockDb db;
+        QString reason;
+        db.LoadBytes(ToVector(ReadBytes(dir.path() + "/stock.db")), reason);
+        return db.records.at(0).quantity;
+    }
+
+    QTemporaryDir dir;
+    CScopedFakeUiServices ui;
+    std::unique_ptr<CsDefInventory> inventory;
+    CAnulexDoc doc;
+};
+
+} // namespace
+
+TEST_F(JobInventoryTest, RecordsCarryTheIdFromTheNameAndTheUsedQuantity) {
+    const std::vector<CsStockRec> used = UsedStockRecords(doc);
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_EQ(used[0].id, 7);
+    EXPECT_EQ(used[0].quantity, 2);
+    EXPECT_EQ(used[1].id, 0) << "a typed-in plate name is no inventory id";
+    EXPECT_EQ(used[1].material, "steel");
+    EXPECT_EQ(used[1].length, 2000.0f);
+}
+
+TEST_F(JobInventoryTest, UpdateReducesTheStockOnceAndMarksTheJob) {
+    EXPECT_TRUE(RunInventoryUpdate(doc, *inventory));
+    EXPECT_EQ(StockQuantity(), 8);
+    EXPECT_TRUE(doc.GetInventoryUpdated());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(RunInventoryUpdate(doc, *inventory));
+    EXPECT_EQ(StockQuantity(), 8);
+    EXPECT_EQ(ui->MessageTexts(), QStringList({kInventoryUpdated, kInventoryAlreadyUpdated}));
+}
+
+TEST_F(JobInventoryTest, NoMatchingStockIsNotReportedAsSuccess) {
+    doc.GetStockAt(0)->SetMaterial("alu"); // no longer the inventory's plate
+    EXPECT_FALSE(RunInventoryUpdate(doc, *inventory));
+    EXPECT_EQ(StockQuantity(), 10);
+    EXPECT_FALSE(doc.GetInventoryUpdated());
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("The inventory has not been updated"))
+        << ui->messages[0].text.toStdString();
+}
+
+TEST_F(JobInventoryTest, WithoutResultsNothingHappens) {
+    doc.ClearResults();
+    EXPECT_FALSE(RunInventoryUpdate(doc, *inventory));
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(StockQuantity(), 10);
+}
+
+TEST(JobInventoryDensities, StatisticsWeighWithTheInstalledInventory) {
+    QTemporaryDir dir;
+    CsMateDb library;
+    CsMaterialRec alu;
+    alu.code = "alu";
+    alu.name = "Aluminium";
+    alu.density = 2700.0f;
+    library.materials = {alu};
+    WriteBytes(dir.path() + "/mate.db", ToByteArray(library.StoreBytes()));
+    auto previous = SetTheInventory(std::make_unique<CsDefInventory>(dir.path()));
+    UseInventoryDensities();
+    EXPECT_EQ(GetMaterialDensity("alu"), 2700.0);
+    EXPECT_EQ(GetMaterialDensity("ALU"), 7800.0) << "codes compare exactly";
+    SetDensityLookup({});
+    SetTheInventory(std::move(previous));
+}
