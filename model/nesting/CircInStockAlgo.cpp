@@ -135,7 +135,8 @@ void CircInStockAlgo::AddPairCandidates(CCandidatePool& pool, std::size_t j) {
     const double r = pool.GetRadius();
     const CRmPlacedCompRing& b = *m_placed[j];
     const double reach = m_placedRadius[j] + 2.0 * r + kTouchReach + m_grid.GetPad();
-    std::vector<std::size_t> near;
+    std::vector<std::size_t>& near = m_near;
+    near.clear();
     const std::size_t visit = ++m_visit;
     m_grid.ForEachInBox(b.x - reach, b.x + reach, b.y - reach, b.y + reach, [&](int index) {
         const auto i = static_cast<std::size_t>(index);

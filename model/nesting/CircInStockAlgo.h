@@ -89,7 +89,9 @@ private:
     std::vector<std::unique_ptr<CCandidatePool>> m_pools;
     // Pool of each circle type: types of one radius share their candidates.
     std::vector<int> m_poolOf;
+    // Visit stamps and the neighbour buffer of AddPairCandidates.
     std::vector<std::size_t> m_seen;
+    std::vector<std::size_t> m_near;
     std::size_t m_visit = 0;
 };
 
