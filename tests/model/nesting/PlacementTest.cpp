@@ -214,3 +214,18 @@ TEST(CircInStockAlgo, FirstColumnFillsUpwardFromTheCorner) {
     ExpectPoint(placed[2], 10, 50);
     ExpectPoint(placed[3], 10 + std::sqrt(300.0), algo.GetY() - 10);
 }
+
+// The look-ahead threshold comes from the smallest type still wanted more
+// than once, else from the circle being placed.
+TEST(CircInStockAlgo, ThresholdFromTheSmallestTypeStillWantedTwice) {
+    const CRmStock plate(nullptr, 200, 100, 1, CRmStock::kRectangle);
+    const std::vector<CCSPoint2D> candidates{CCSPoint2D(60, 60), CCSPoint2D(30, 61)};
+    // Room above the best row: 99.99999 - 60 - 0.715 x 20 = 25.7.
+    for (const auto& [smallCount, expected] : {std::pair{3, 0}, std::pair{1, 1}}) {
+        Discs discs;
+        discs.Add(20, 1);
+        discs.Add(5, smallCount);
+        CircInRectStockAlgo algo(plate, discs.composites);
+        EXPECT_EQ(algo.ChooseCandidate(20, candidates), expected) << smallCount;
+    }
+}
