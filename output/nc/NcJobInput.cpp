@@ -1,0 +1,40 @@
+#include "output/nc/NcJobInput.h"
+
+#include "model/CJobData.h"
+
+namespace {
+
+CNcPlacedPart PlacedPart(const CPatternRing& ring) {
+    CNcPlacedPart part;
+    part.x = ring.GetX();
+    part.y = ring.GetY();
+    part.partIndex = ring.GetPartIndex();
+    for (const auto& inner : ring.GetNested())
+        part.nested.push_back(PlacedPart(*inner));
+    return part;
+}
+
+} // namespace
+
+std::vector<CNcPartEntry> NcPartEntries(const CJobData& job) {
+    std::vector<CNcPartEntry> entries;
+    for (const auto& ring : job.GetRings())
+        entries.push_back({ring->GetOuterDiameter(), ring->GetInnerDiameter()});
+    return entries;
+}
+
+std::vector<CNcLayout> NcLayouts(const CJobData& job) {
+    std::vector<CNcLayout> layouts;
+    for (const auto& layout : job.GetResult().GetLayouts()) {
+        CNcLayout out;
+        out.accepted = layout->IsAccepted();
+        for (const auto& ring : layout->GetPlacedParts())
+            out.parts.push_back(PlacedPart(*ring));
+        layouts.push_back(std::move(out));
+    }
+    return layouts;
+}
+
+CNcProgramsOutcome WriteNcPrograms(const CJobData& job, const QString& jobPath) {
+    return WriteNcPrograms(NcLayouts(job), NcPartEntries(job), jobPath);
+}
