@@ -179,6 +179,11 @@ bool CQtUiServices::SendMail(const QString& subject, const QString& attachmentPa
 }
 
 void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context) {
+    if (!QFileInfo(helpFilePath).isFile()) {
+        Message(helpFilePath + QStringLiteral("\nThe help file cannot be found."), MsgButtons::Ok,
+                MsgIcon::Warning);
+        return;
+    }
     if (!m_help) {
         m_help = new QTextBrowser;
         m_help->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -3,7 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,6 +58,41 @@ TEST(QtUiServices, EscapeGivesCancelWhenOffered) {
             box->reject();
     });
     EXPECT_EQ(ui.ShowMessage(r), MsgAnswer::Cancel);
+}
+
+TEST(QtUiServices, HelpOpensAtTheContextsAnchorInOneWindow) {
+    App();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Anulex.html";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><h1 id=\"top\">Help</h1><h2 id=\"context-5\">Summary page</h2></body></html>");
+    f.close();
+    CQtUiServices ui;
+    ui.ShowHelp(path, "context-5");
+    ui.ShowHelp(path, "");
+    int browsers = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w)) {
+            ++browsers;
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_EQ(b->source().toLocalFile(), path);
+        }
+    EXPECT_EQ(browsers, 1);
+}
+
+TEST(QtUiServices, MissingHelpFileIsReported) {
+    App();
+    CQtUiServices ui;
+    QString text, caption;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    ui.ShowHelp("/no/such/Anulex.html", "context-1");
+    EXPECT_TRUE(text.contains("/no/such/Anulex.html"));
 }
 
 } // namespace
