@@ -93,8 +93,7 @@ void CGridModel::SetRowCount(int rows) {
         m_rowCount = rows;
         endInsertRows();
         if (Recording())
-            m_undo.push(
-                new CGridRowsCommand(*this, first, std::vector<std::optional<CGridRowData>>(count), true));
+            m_undo.push(new CGridRowsCommand(*this, first, count));
         emit DataModified();
     } else if (rows < m_rowCount) {
         RemoveRows(rows + 1, m_rowCount);
@@ -150,7 +149,7 @@ bool CGridModel::RemoveRows(int first, int last) {
         return false;
     std::vector<CGridRowPtr> taken = TakeRows(first, last);
     if (Recording())
-        m_undo.push(new CGridRowsCommand(*this, first, CopyRows(taken), false));
+        m_undo.push(new CGridRowsCommand(*this, first, std::move(taken)));
     return true;
 }
 
@@ -159,8 +158,7 @@ bool CGridModel::InsertRows(int before, int count) {
         return false;
     PutRows(before, std::vector<CGridRowPtr>(size_t(count)));
     if (Recording())
-        m_undo.push(
-            new CGridRowsCommand(*this, before, std::vector<std::optional<CGridRowData>>(count), true));
+        m_undo.push(new CGridRowsCommand(*this, before, count));
     return true;
 }
 

@@ -19,32 +19,26 @@ void CGridCellsCommand::redo() {
     m_done = true;
 }
 
-std::vector<std::optional<CGridRowData>> CopyRows(const std::vector<CGridRowPtr>& rows) {
-    std::vector<std::optional<CGridRowData>> out;
-    out.reserve(rows.size());
-    for (const auto& r : rows) {
-        if (r)
-            out.emplace_back(*r);
-        else
-            out.emplace_back(std::nullopt);
-    }
-    return out;
-}
+CGridRowsCommand::CGridRowsCommand(CGridModel& model, int first, std::vector<CGridRowPtr> removed)
+    : m_model(model), m_first(first), m_count(int(removed.size())), m_rows(std::move(removed)),
+      m_inserted(false) {}
 
-CGridRowsCommand::CGridRowsCommand(CGridModel& model, int first,
-                                   std::vector<std::optional<CGridRowData>> rows, bool inserted)
-    : m_model(model), m_first(first), m_rows(std::move(rows)), m_inserted(inserted) {}
+CGridRowsCommand::CGridRowsCommand(CGridModel& model, int first, int inserted)
+    : m_model(model), m_first(first), m_count(inserted), m_inserted(true) {}
 
 void CGridRowsCommand::Remove() {
-    m_model.TakeRows(m_first, m_first + int(m_rows.size()) - 1);
+    std::vector<CGridRowPtr> taken = m_model.TakeRows(m_first, m_first + m_count - 1);
+    // Inserted rows going out again were empty; only removed rows are kept.
+    if (!m_inserted)
+        m_rows = std::move(taken);
 }
 
 void CGridRowsCommand::Insert() {
-    std::vector<CGridRowPtr> rows;
-    rows.reserve(m_rows.size());
-    for (const auto& r : m_rows)
-        rows.push_back(r ? std::make_unique<CGridRowData>(*r) : nullptr);
-    m_model.PutRows(m_first, std::move(rows));
+    if (m_inserted)
+        m_model.PutRows(m_first, std::vector<CGridRowPtr>(size_t(m_count)));
+    else
+        m_model.PutRows(m_first, std::move(m_rows));
+    m_rows.clear();
 }
 
 void CGridRowsCommand::undo() {

@@ -3,7 +3,6 @@
 #include "foundation/grid/CGridModel.h"
 
 #include <QUndoCommand>
-#include <optional>
 #include <vector>
 
 // Undo records of the grid model. Each is pushed after its change was made,
@@ -28,11 +27,12 @@ private:
     bool m_done = true;
 };
 
-// Rows removed (or, with `inserted`, empty rows inserted) at `first`.
+// Rows removed at `first` (kept here, an empty row as null), or `inserted`
+// empty rows put in there.
 class CGridRowsCommand : public QUndoCommand {
 public:
-    CGridRowsCommand(CGridModel& model, int first, std::vector<std::optional<CGridRowData>> rows,
-                     bool inserted);
+    CGridRowsCommand(CGridModel& model, int first, std::vector<CGridRowPtr> removed);
+    CGridRowsCommand(CGridModel& model, int first, int inserted);
     void undo() override;
     void redo() override;
 
@@ -42,9 +42,8 @@ private:
 
     CGridModel& m_model;
     int m_first;
-    std::vector<std::optional<CGridRowData>> m_rows;
+    int m_count;
+    std::vector<CGridRowPtr> m_rows; // the removed rows, while they are out of the table
     bool m_inserted;
     bool m_done = true;
 };
-
-std::vector<std::optional<CGridRowData>> CopyRows(const std::vector<CGridRowPtr>& rows);

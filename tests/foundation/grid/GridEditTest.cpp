@@ -2,10 +2,14 @@
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,5 +115,54 @@ TEST(GridEdit, UndoTakesBackATypedValueAndAPasteAsOneStep) {
     EXPECT_EQ(grid.GetValueRowCol(2, 2), QStringLiteral("r2c2"));
     grid.Undo();
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("r1c1"));
+}
+} // namespace
+
+namespace {
+TEST(GridEdit, UndoOfAPasteThatAddedRowsRemovesThemAgain) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    grid.SetUndoEnabled(true);
+    grid.SetCurrentCell(2, 1);
+    QGuiApplication::clipboard()->setText("a\nb\nc\n");
+    ASSERT_TRUE(grid.PasteAddingRows());
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    grid.Undo();
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetValueRowCol(2, 1), QStringLiteral("r2c1"));
+    grid.Redo();
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(grid.GetValueRowCol(4, 1), QStringLiteral("c"));
+}
+
+TEST(GridNotify, FocusFromOutsideActivatesAndLeavingDeactivatesAfterStoringTheEdit) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new CSGridWnd(&window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    FillGrid(*grid, 2, 2);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    QCoreApplication::processEvents();
+    std::vector<std::pair<int, QString>> seen;
+    QObject::connect(grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, int code) {
+        if (code == kGridNotifyActivated || code == kGridNotifyDeactivated)
+            seen.emplace_back(code, g->GetValueRowCol(1, 1));
+    });
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    grid->SetCurrentCell(1, 1);
+    grid->edit(grid->currentIndex());
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(grid->CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("kept"));
+    other->setFocus();
+    QCoreApplication::processEvents();
+    const std::vector<std::pair<int, QString>> want = {{8, "r1c1"}, {9, "kept"}};
+    EXPECT_EQ(seen, want);
 }
 } // namespace
