@@ -1,6 +1,7 @@
 #include "output/report/CEmfWriter.h"
 
 #include "output/report/EmfRecords.h"
+#include "output/report/HatchLines.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -247,24 +248,61 @@ CDcBrush CEmfWriter::SelectBrush(const CDcBrush& brush) {
 
 void CEmfWriter::FillRectBand(const CDcRect& outer, const CDcRect& inner, const CDcBrush& brush) {
     FlushPolyline();
+    const CDcRect o = LogicalToDevice(outer).Normalized();
+    const CDcRect i = LogicalToDevice(inner).Normalized();
+    if (brush.style == CDcBrush::kHatched) {
+        WriteHatchLines(o, i, brush);
+        return;
+    }
     const Point resume = m_current;
     const std::uint32_t handle = CreateBrush(brush);
     SelectHandle(handle);
-    BeginPath();
-    for (const CDcRect& r : {outer, inner}) {
-        MoveTo(r.left, r.top);
-        LineTo(r.right, r.top);
-        LineTo(r.right, r.bottom);
-        LineTo(r.left, r.bottom);
-        FlushPolyline();
+    Append(Record(emf::kBeginPath));
+    for (const CDcRect& r : {o, i}) {
+        Append(Record(emf::kMoveToEx).I32(r.left).I32(r.top));
+        Append(Record(emf::kPolylineTo)
+                   .Rect(r)
+                   .U32(3)
+                   .I32(r.right)
+                   .I32(r.top)
+                   .I32(r.right)
+                   .I32(r.bottom)
+                   .I32(r.left)
+                   .I32(r.bottom));
         Append(Record(emf::kCloseFigure));
     }
-    EndPath();
-    WriteBoundedRecord(emf::kFillPath, PathBounds());
+    Append(Record(emf::kEndPath));
+    WriteBoundedRecord(emf::kFillPath, o);
+    Include(o);
     SelectHandle(m_brushHandle == 0 ? emf::kWhiteBrush : m_brushHandle);
     DeleteHandle(handle);
     // Filling leaves the current position where the caller had it.
     WriteMoveTo(resume);
+}
+
+// Hatches go out as lines in a pen of the hatch colour rather than as a
+// hatched brush: some readers fill hatched brushes solid, lines look the same
+// everywhere.
+void CEmfWriter::WriteHatchLines(const CDcRect& outer, const CDcRect& inner, const CDcBrush& brush) {
+    const std::vector<CHatchSegment> lines = HatchBandSegments(outer, inner, brush.hatch, kHatchSpacing);
+    if (lines.empty())
+        return;
+    CDcPen pen;
+    pen.colour = brush.colour;
+    const std::uint32_t handle = CreatePen(pen);
+    SelectHandle(handle);
+    Record r(emf::kPolyPolyline);
+    r.Rect(outer)
+        .U32(static_cast<std::uint32_t>(lines.size()))
+        .U32(static_cast<std::uint32_t>(2 * lines.size()));
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        r.U32(2);
+    for (const CHatchSegment& l : lines)
+        r.I32(l.from.x).I32(l.from.y).I32(l.to.x).I32(l.to.y);
+    Append(r);
+    Include(outer);
+    SelectHandle(m_penHandle == 0 ? emf::kBlackPen : m_penHandle);
+    DeleteHandle(handle);
 }
 
 void CEmfWriter::EnsureFont() {

@@ -15,6 +15,10 @@
 // A layout drawn at drawing scale 1.0 (one model millimetre per logical unit)
 // thus comes out at 1:10; the report scales the picture to the page anyway.
 //
+// Hatched bands are written as lines in the hatch colour, every
+// kHatchSpacing device units, not as hatched brushes: some readers fill
+// hatched brushes solid, lines look the same everywhere.
+//
 // Records are collected in memory; the header, whose bounds and frame are
 // those of everything drawn, is put in front when the file is finished.
 class CEmfWriter : public CDrawContext {
@@ -22,6 +26,8 @@ public:
     static constexpr int kUnitsPerMm = 10;
     static constexpr int kDeviceWidthMm = 210;
     static constexpr int kDeviceHeightMm = 297;
+    // Distance of hatch lines in device units, the cell of a brush pattern.
+    static constexpr int kHatchSpacing = 8;
 
     // `description` is the picture's name ("Layout-1").
     explicit CEmfWriter(const QString& description);
@@ -66,6 +72,7 @@ private:
     void Append(const Record& record);
     void FlushPolyline();
     void WriteMoveTo(Point p);
+    void WriteHatchLines(const CDcRect& outer, const CDcRect& inner, const CDcBrush& brush);
     void WriteBoundedRecord(std::uint32_t type, const CDcRect& bounds);
     std::uint32_t AllocateHandle();
     void FreeHandle(std::uint32_t handle);

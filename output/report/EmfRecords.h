@@ -8,6 +8,7 @@ namespace emf {
 enum RecordType : std::uint32_t {
     kHeader = 1,
     kPolylineTo = 6,
+    kPolyPolyline = 7,
     kEof = 14,
     kSetBkMode = 18,
     kSetPolyFillMode = 19,

@@ -57,6 +57,22 @@ struct Checker {
                     Point(r.I32(28 + 8 * i), r.I32(32 + 8 * i), "polyline");
             break;
         }
+        case 7: { // poly-polyline
+            const std::uint32_t lines = r.U32(24);
+            const std::uint32_t n = r.U32(28);
+            if (r.bytes.size() != static_cast<qsizetype>(32 + 4 * lines + 8 * n)) {
+                Problem(QStringLiteral("poly-polyline of %1 points has size %2").arg(n).arg(r.bytes.size()));
+                break;
+            }
+            std::uint32_t sum = 0;
+            for (std::uint32_t i = 0; i < lines; ++i)
+                sum += r.U32(32 + 4 * i);
+            if (sum != n)
+                Problem(QStringLiteral("poly-polyline counts add up to %1, not %2").arg(sum).arg(n));
+            for (std::uint32_t i = 0; i < n; ++i)
+                Point(r.I32(32 + 4 * lines + 8 * i), r.I32(36 + 4 * lines + 8 * i), "poly-polyline");
+            break;
+        }
         case 84: { // text
             Point(r.I32(36), r.I32(40), "text");
             const std::uint32_t n = r.U32(44);

@@ -46,26 +46,24 @@ TEST(EmfWriterTest, LayoutPictureIsAWellFormedMetafile) {
     EXPECT_EQ(f.frame.bottom, f.bounds.bottom * 10);
 }
 
-TEST(EmfWriterTest, RecordsCarryHatchedBandPartBrushesPathsAndText) {
+TEST(EmfWriterTest, RecordsCarryHatchLinesPartBrushesPathsAndText) {
     const EmfFile f = WalkEmf(DrawnLayout());
     ExpectSound(f);
-    bool hatched = false;
     std::vector<std::uint32_t> solid;
-    for (const EmfRecord* r : f.OfType(39)) {
-        if (r->U32(12) == 2 && r->U32(20) == 3 && r->U32(16) == 0xFF)
-            hatched = true;
+    for (const EmfRecord* r : f.OfType(39))
         if (r->U32(12) == 0)
             solid.push_back(r->U32(16));
-    }
-    EXPECT_TRUE(hatched);
     EXPECT_NE(std::find(solid.begin(), solid.end(), GetPartColor(0)), solid.end());
     EXPECT_NE(std::find(solid.begin(), solid.end(), GetPartColor(1)), solid.end());
-    EXPECT_EQ(f.OfType(59).size(), 3u); // band, ring, disc
-    EXPECT_EQ(f.OfType(62).size(), 1u);
+    EXPECT_EQ(f.OfType(59).size(), 2u); // ring, disc
     EXPECT_EQ(f.OfType(63).size(), 2u);
     EXPECT_EQ(f.OfType(82).size(), 1u);
+    // The margin band: "///" lines in a pen of the stock colour, all inside the plate.
+    ASSERT_EQ(f.OfType(7).size(), 1u);
+    EXPECT_GT(f.OfType(7)[0]->U32(24), 100u);
     const auto pens = f.OfType(38);
-    ASSERT_FALSE(pens.empty());
+    ASSERT_GE(pens.size(), 2u);
+    EXPECT_EQ(pens.front()->U32(24), 0xFFu);
     EXPECT_EQ(pens.back()->U32(24), 0xFFu); // the plate outline in red
 
     QStringList texts;
@@ -93,6 +91,19 @@ TEST(EmfWriterTest, CircleIsOneMoveAndOnePolyline) {
     EXPECT_EQ(f.bounds.right, 100);
     EXPECT_EQ(f.bounds.top, -4);
     EXPECT_EQ(f.bounds.bottom, 0);
+}
+
+TEST(EmfWriterTest, SolidBandIsAFilledPathOfTwoRectangles) {
+    CEmfWriter emf(QStringLiteral("band"));
+    CDcBrush brush;
+    brush.colour = 0x7F00;
+    emf.FillRectBand({0, 0, 100, 50}, {10, 10, 90, 40}, brush);
+    const EmfFile f = WalkEmf(emf.Finish());
+    ExpectSound(f);
+    EXPECT_EQ(f.OfType(62).size(), 1u);
+    EXPECT_EQ(f.OfType(61).size(), 2u);
+    EXPECT_EQ(f.bounds.top, -50);
+    EXPECT_EQ(f.bounds.right, 100);
 }
 
 TEST(EmfWriterTest, EmptyPictureStillEndsWithEof) {
