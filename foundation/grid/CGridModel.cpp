@@ -70,9 +70,25 @@ void CGridModel::CommitTransaction() {
     if (m_transactions.empty())
         return;
     const bool recording = m_transactions.back();
+    if (recording)
+        FlushPendingCells();
     m_transactions.pop_back();
     if (recording)
         m_undo.endMacro();
+}
+
+void CGridModel::FlushPendingCells() {
+    if (m_pendingCells.empty())
+        return;
+    std::vector<CGridCellChange> changes;
+    changes.swap(m_pendingCells);
+    m_undo.push(new CGridCellsCommand(*this, std::move(changes)));
+}
+
+void CGridModel::Record(QUndoCommand* command) {
+    // Cell changes gathered so far come before this step.
+    FlushPendingCells();
+    m_undo.push(command);
 }
 
 int CGridModel::rowCount(const QModelIndex& parent) const {
@@ -93,7 +109,7 @@ void CGridModel::SetRowCount(int rows) {
         m_rowCount = rows;
         endInsertRows();
         if (Recording())
-            m_undo.push(new CGridRowsCommand(*this, first, count));
+            Record(new CGridRowsCommand(*this, first, count));
         emit DataModified();
     } else if (rows < m_rowCount) {
         RemoveRows(rows + 1, m_rowCount);
@@ -149,7 +165,7 @@ bool CGridModel::RemoveRows(int first, int last) {
         return false;
     std::vector<CGridRowPtr> taken = TakeRows(first, last);
     if (Recording())
-        m_undo.push(new CGridRowsCommand(*this, first, std::move(taken)));
+        Record(new CGridRowsCommand(*this, first, std::move(taken)));
     return true;
 }
 
@@ -158,7 +174,7 @@ bool CGridModel::InsertRows(int before, int count) {
         return false;
     PutRows(before, std::vector<CGridRowPtr>(size_t(count)));
     if (Recording())
-        m_undo.push(new CGridRowsCommand(*this, before, count));
+        Record(new CGridRowsCommand(*this, before, count));
     return true;
 }
 
@@ -283,8 +299,13 @@ void CGridModel::StyleOneCell(int row, int col, const CGridStyle& style, EStyleM
         r.cells[col] = after;
     EmitCellChanged(row, col);
     if (valueChanged) {
-        if (Recording())
-            m_undo.push(new CGridCellsCommand(*this, {{row, col, before, after}}));
+        if (Recording()) {
+            // Inside a transaction the cell changes gather into one record.
+            if (!m_transactions.empty() && m_transactions.back())
+                m_pendingCells.push_back({row, col, before, after});
+            else
+                m_undo.push(new CGridCellsCommand(*this, {{row, col, before, after}}));
+        }
         emit DataModified();
     }
 }

@@ -20,6 +20,14 @@ struct CGridRowData {
 };
 using CGridRowPtr = std::unique_ptr<CGridRowData>;
 
+// One cell's own style before and after a change, for undo.
+struct CGridCellChange {
+    int row;
+    int col;
+    CGridStyle before;
+    CGridStyle after;
+};
+
 // The grid's data: row and column counts, sparse styles on cells, rows,
 // columns and the whole table, and the undo stack of the changes made while
 // undo is on. Addressing is the grid's: row 0 holds the column headings,
@@ -112,6 +120,8 @@ private:
     const CGridRowData* RowDataOrNull(int row) const;
     void EmitCellChanged(int row, int col);
     bool Recording() const;
+    void Record(QUndoCommand* command);
+    void FlushPendingCells();
     void StyleOneCell(int row, int col, const CGridStyle& style, EStyleMode mode);
 
     int m_rowCount = 0;
@@ -124,7 +134,8 @@ private:
     bool m_undoEnabled = false;
     int m_recordHold = 0;
     int m_applyingUndo = 0;
-    std::vector<bool> m_transactions; // per open transaction: is it an undo macro
+    std::vector<bool> m_transactions;            // per open transaction: is it an undo macro
+    std::vector<CGridCellChange> m_pendingCells; // of the innermost recording transaction
     friend class CGridUndoScope;
 };
 

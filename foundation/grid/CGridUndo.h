@@ -8,13 +8,6 @@
 // Undo records of the grid model. Each is pushed after its change was made,
 // so its first redo (QUndoStack::push) does nothing.
 
-struct CGridCellChange {
-    int row;
-    int col;
-    CGridStyle before;
-    CGridStyle after;
-};
-
 class CGridCellsCommand : public QUndoCommand {
 public:
     CGridCellsCommand(CGridModel& model, std::vector<CGridCellChange> changes);

@@ -494,8 +494,59 @@ void CGridView::keyPressEvent(QKeyEvent* e) {
     e->accept();
 }
 
+bool CGridView::FillSourceRange(CGridRange& range) const {
+    const CGridRangeList ranges = GetSelectedRanges(true);
+    if (ranges.size() != 1)
+        return false;
+    range = ranges.front().Clipped(GetRowCount(), GetColCount());
+    range.top = std::max(range.top, 1);
+    range.left = std::max(range.left, 1);
+    return range.IsValid();
+}
+
+QRect CGridView::FillHandleRect() const {
+    CGridRange r;
+    if (m_readOnly || !FillSourceRange(r))
+        return {};
+    const QRect cell = visualRect(m_model->IndexOf(r.bottom, r.right));
+    if (!cell.isValid())
+        return {};
+    return QRect(cell.bottomRight() - QPoint(3, 3), QSize(7, 7));
+}
+
+void CGridView::TrackFill(const QPoint& pos) {
+    const QModelIndex i = indexAt(pos);
+    if (!i.isValid())
+        return;
+    const int row = CGridModel::GridRow(i), col = CGridModel::GridCol(i);
+    const CGridRange& s = m_fillSource;
+    if (row > s.bottom)
+        m_fillTarget = CGridRange::Cells(s.bottom + 1, s.left, row, s.right);
+    else if (col > s.right)
+        m_fillTarget = CGridRange::Cells(s.top, s.right + 1, s.bottom, col);
+    else
+        m_fillTarget = CGridRange();
+    viewport()->update();
+}
+
+void CGridView::mouseMoveEvent(QMouseEvent* e) {
+    if (m_filling) {
+        TrackFill(e->position().toPoint());
+        e->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
 void CGridView::mousePressEvent(QMouseEvent* e) {
     m_pressed = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && FillHandleRect().contains(e->position().toPoint()) &&
+        FillSourceRange(m_fillSource) && StoreCurrentCell()) {
+        m_filling = true;
+        m_fillTarget = CGridRange();
+        e->accept();
+        return;
+    }
     if (e->button() == Qt::RightButton) {
         e->accept();
         return;
@@ -504,6 +555,15 @@ void CGridView::mousePressEvent(QMouseEvent* e) {
 }
 
 void CGridView::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_filling) {
+        m_filling = false;
+        TrackFill(e->position().toPoint());
+        if (m_fillTarget.IsValid())
+            FillCells(m_fillSource, m_fillTarget);
+        m_fillTarget = CGridRange();
+        e->accept();
+        return;
+    }
     const QModelIndex i = indexAt(e->position().toPoint());
     QTableView::mouseReleaseEvent(e);
     if (e->button() != Qt::LeftButton || !i.isValid() || i != m_pressed || currentIndex() != i)
@@ -544,6 +604,15 @@ void CGridView::paintEvent(QPaintEvent* e) {
     QTableView::paintEvent(e);
     QPainter painter(viewport());
     OnDrawGrid(painter);
+    const QRect handle = FillHandleRect();
+    if (hasFocus() && handle.isValid())
+        painter.fillRect(handle, palette().highlight());
+    if (m_filling && m_fillTarget.IsValid()) {
+        const QRect a = visualRect(m_model->IndexOf(m_fillTarget.top, m_fillTarget.left));
+        const QRect b = visualRect(m_model->IndexOf(m_fillTarget.bottom, m_fillTarget.right));
+        painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
+        painter.drawRect(a.united(b).adjusted(0, 0, -1, -1));
+    }
 }
 
 bool CGridView::Owns(QWidget* w) const {

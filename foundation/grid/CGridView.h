@@ -144,6 +144,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -160,6 +161,10 @@ private:
     bool Owns(QWidget* w) const;
     QString CopyText(const CGridRange& range) const;
     void HeadingDoubleClicked(int section);
+    // The drag-to-fill handle: a small square at the bottom-right corner of the selection.
+    bool FillSourceRange(CGridRange& range) const;
+    QRect FillHandleRect() const;
+    void TrackFill(const QPoint& pos);
 
     CGridModel* m_model;
     std::unique_ptr<CGridControls> m_controls;
@@ -177,4 +182,7 @@ private:
     bool m_checking = false;
     bool m_active = false;
     QModelIndex m_pressed;
+    bool m_filling = false;
+    CGridRange m_fillSource;
+    CGridRange m_fillTarget;
 };

@@ -1,4 +1,5 @@
 #include "GridTestApp.h"
+#include "foundation/grid/CGridControl.h"
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
 
@@ -214,5 +215,27 @@ TEST(GridMenu, InsertRowOnlySaysItIsNotAllowed) {
     grid.OnInsertRow();
     EXPECT_EQ(ui->MessageTexts(), QStringList({"Insert Not Allowed"}));
     EXPECT_EQ(grid.GetRowCount(), 2);
+}
+} // namespace
+
+namespace {
+TEST(GridFill, DraggingTheHandleDownFillsConvertsAndSendsFourteen) {
+    CSGridWnd grid;
+    FillGrid(grid, 4, 2);
+    grid.Model().SetValue(1, 1, QStringLiteral("x"));
+    grid.SetCurrentCell(1, 1);
+    grid.setFocus();
+    NotifyRecorder rec(grid);
+    const QRect first = grid.visualRect(grid.Model().IndexOf(1, 1));
+    const QPoint corner = first.bottomRight();
+    const QPoint target = grid.visualRect(grid.Model().IndexOf(3, 1)).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, corner);
+    QTest::mouseMove(grid.viewport(), target);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, target);
+    EXPECT_EQ(grid.GetValueRowCol(2, 1), QStringLiteral("x"));
+    EXPECT_EQ(grid.GetValueRowCol(3, 1), QStringLiteral("x"));
+    EXPECT_EQ(grid.GetValueRowCol(4, 1), QStringLiteral("r4c1"));
+    EXPECT_EQ(rec.Codes().back(), 14);
+    EXPECT_FALSE(IsPasteConversionOn());
 }
 } // namespace
