@@ -9,3 +9,9 @@
 inline constexpr char16_t kGroupKeySeparator = u'\x1F';
 
 QString MakeMaterialGroupKey(const QString& material, double thicknessMm);
+
+// The same key from a material text and a length, the form the part pages
+// and the material combinations build.
+inline QString AppendLengthText(const QString& text, double lengthMm) {
+    return MakeMaterialGroupKey(text, lengthMm);
+}
