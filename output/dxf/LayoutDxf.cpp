@@ -1,11 +1,13 @@
 #include "output/dxf/LayoutDxf.h"
 
+#include "foundation/util/CUiServices.h"
+#include "foundation/util/FilePaths.h"
 #include "foundation/util/NumberText.h"
 #include "output/dxf/CDxfExport.h"
 #include "output/nc/JobOutputNames.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <exception>
 
 namespace {
 
@@ -94,10 +96,8 @@ void AddTable(CDxfExport& out, const CDxfJob& job, const CDxfLayout& layout, con
     }
 }
 
-} // namespace
-
-bool WriteLayoutDxf(const CDxfJob& job, const CDxfLayout& layout, const QString& fileName,
-                    const CDxfSettings& settings, QString* error, const QDateTime& when) {
+bool BuildAndWrite(const CDxfJob& job, const CDxfLayout& layout, const QString& fileName,
+                   const CDxfSettings& settings, QString* error, const QDateTime& when) {
     CDxfExport out(fileName, settings);
     out.SetTimestamp(when);
     // "Stock" gets no layer of its own: its outlines go on the default layer.
@@ -114,6 +114,20 @@ bool WriteLayoutDxf(const CDxfJob& job, const CDxfLayout& layout, const QString&
     for (const CDxfPlacedPart& part : layout.parts)
         AddPartTexts(out, job, part, dx, dy);
     return out.Write(job.inchUnit, error);
+}
+
+} // namespace
+
+bool WriteLayoutDxf(const CDxfJob& job, const CDxfLayout& layout, const QString& fileName,
+                    const CDxfSettings& settings, QString* error, const QDateTime& when) {
+    // Whatever goes wrong inside the DXF kit fails this one file, never the program.
+    try {
+        return BuildAndWrite(job, layout, fileName, settings, error, when);
+    } catch (const std::exception& e) {
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
+        return false;
+    }
 }
 
 CDxfExportOutcome ExportDxfFiles(const CDxfJob& job, const CDxfSettings& settings, const QDateTime& when) {
@@ -139,9 +153,19 @@ QString DxfFailureMessage(const CDxfFileFailure& failure) {
 }
 
 QString DxfDoneMessage(int written, const QString& jobPath) {
-    const QFileInfo info(jobPath);
+    const QString full = GetFullPath(jobPath);
     return QStringLiteral("%1 DXF files have been written into the directory   %2")
         .arg(written)
-        .arg(QDir::toNativeSeparators(info.absolutePath()) + QStringLiteral("  [") +
-             QDir::toNativeSeparators(info.absoluteFilePath()) + QLatin1Char(']'));
+        .arg(QDir::toNativeSeparators(GetFolderOfPath(full)) + QStringLiteral("  [") +
+             QDir::toNativeSeparators(full) + QLatin1Char(']'));
+}
+
+int RunDxfExport(const CDxfJob& job, const CDxfSettings& settings) {
+    const CDxfExportOutcome outcome = ExportDxfFiles(job, settings);
+    for (const CDxfFileFailure& failure : outcome.failed)
+        ShowMessageBox(DxfFailureMessage(failure), MsgButtons::Ok, MsgIcon::Warning);
+    const int written = static_cast<int>(outcome.written.size());
+    ShowMessageBox(DxfDoneMessage(written, job.jobPath));
+    UiServices().OpenWithDesktop(GetFolderOfPath(GetFullPath(job.jobPath)));
+    return written;
 }

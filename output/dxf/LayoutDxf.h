@@ -36,3 +36,7 @@ QString DxfFailureMessage(const CDxfFileFailure& failure);
 // "%1 DXF files have been written into the directory   %2" with the count of
 // files written, the job's folder and, in brackets, the job's path.
 QString DxfDoneMessage(int written, const QString& jobPath);
+
+// The export command: writes the files, says which could not be written and
+// how many were, and opens the job's folder. Returns the number written.
+int RunDxfExport(const CDxfJob& job, const CDxfSettings& settings);

@@ -1,5 +1,6 @@
 #include "output/nc/NcJobInput.h"
 
+#include "foundation/util/CUiServices.h"
 #include "model/CJobData.h"
 
 namespace {
@@ -37,4 +38,11 @@ std::vector<CNcLayout> NcLayouts(const CJobData& job) {
 
 CNcProgramsOutcome WriteNcPrograms(const CJobData& job, const QString& jobPath) {
     return WriteNcPrograms(NcLayouts(job), NcPartEntries(job), jobPath);
+}
+
+int RunNcPrograms(const CJobData& job, const QString& jobPath) {
+    const CNcProgramsOutcome outcome = WriteNcPrograms(job, jobPath);
+    if (!outcome.failed.isEmpty())
+        ShowMessageBox(NcFailureMessage(outcome), MsgButtons::Ok, MsgIcon::Warning);
+    return static_cast<int>(outcome.written.size());
 }

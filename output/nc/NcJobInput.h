@@ -14,3 +14,7 @@ std::vector<CNcLayout> NcLayouts(const CJobData& job);
 
 // One program per accepted layout of the job's result, next to the job file.
 CNcProgramsOutcome WriteNcPrograms(const CJobData& job, const QString& jobPath);
+
+// The NC command: writes the programs and, when some could not be written,
+// says which. Returns the number of programs written.
+int RunNcPrograms(const CJobData& job, const QString& jobPath);

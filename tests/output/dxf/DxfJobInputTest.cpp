@@ -1,8 +1,13 @@
 #include "output/dxf/DxfJobInput.h"
 
 #include "model/CJobData.h"
+#include "output/dxf/LayoutDxf.h"
 #include "output/nc/NcJobInput.h"
+#include "support/CFakeUiServices.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,4 +81,37 @@ TEST(NcLayouts, CopyThePlacedPartsAndDiameters) {
     EXPECT_DOUBLE_EQ(layouts[0].parts[0].x, 60.0);
     ASSERT_EQ(layouts[0].parts[0].nested.size(), 1u);
     EXPECT_EQ(layouts[0].parts[0].nested[0].partIndex, 1);
+}
+
+TEST(RunNcPrograms, WritesQuietlyAndReportsFailuresByName) {
+    QTemporaryDir dir;
+    CJobData job;
+    FillJob(job);
+    CScopedFakeUiServices ui;
+    EXPECT_EQ(RunNcPrograms(job, dir.filePath(QStringLiteral("plate.anj"))), 1);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("plate_1.PGM"))));
+
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("plate_1.PGM")));
+    EXPECT_EQ(RunNcPrograms(job, other.filePath(QStringLiteral("plate.anj"))), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("Unable to create NC File ")));
+}
+
+TEST(RunDxfExport, ReportsFailuresThenTheCountAndOpensTheFolder) {
+    QTemporaryDir dir;
+    CJobData job;
+    FillJob(job);
+    const QString jobPath = dir.filePath(QStringLiteral("plate.anj"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("plate_1_2.dxf")));
+    CScopedFakeUiServices ui;
+    EXPECT_EQ(RunDxfExport(DxfJobFromModel(job, jobPath, false), CDxfSettings()), 0);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("Unable to create DXF File ") +
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1_2.dxf"))));
+    EXPECT_TRUE(ui->messages[1].text.startsWith(
+        QStringLiteral("0 DXF files have been written into the directory   ")));
+    EXPECT_EQ(ui->opened, QStringList{QDir(dir.path()).absolutePath()});
 }
