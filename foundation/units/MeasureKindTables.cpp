@@ -19,7 +19,7 @@ constexpr UnitConversion kLengthConversions[] = {
     {"ft", [](double x) { return x * 304.8; }, [](double v) { return v / 304.8; }},
     {"ftDecimal", [](double x) { return x * 304.8; }, [](double v) { return v / 304.8; }},
 };
-constexpr MeasureKindSpec kLength{"Length", "mm", kLengthUnits, kLengthConversions, false, "mm", 3, 1};
+constexpr MeasureKindTable kLength{"Length", "mm", kLengthUnits, kLengthConversions, false, "mm", 3, 1};
 
 constexpr const char* kAreaUnits[] = {"Sqm", "Sqft", "Sqin", "Sqcm", "Sqmm"};
 constexpr UnitConversion kAreaConversions[] = {
@@ -29,7 +29,7 @@ constexpr UnitConversion kAreaConversions[] = {
     {"Sqin", [](double x) { return x * 645.16; }, [](double v) { return v / 645.16; }},
     {"Sqcm", [](double x) { return x * 100; }, [](double v) { return v / 100; }},
 };
-constexpr MeasureKindSpec kArea{"Area", "Sqmm", kAreaUnits, kAreaConversions, true, "Sqm", 3, 1};
+constexpr MeasureKindTable kArea{"Area", "Sqmm", kAreaUnits, kAreaConversions, true, "Sqm", 3, 1};
 
 constexpr const char* kTimeUnits[] = {"sec", "minute", "hour"};
 constexpr UnitConversion kTimeConversions[] = {
@@ -37,14 +37,14 @@ constexpr UnitConversion kTimeConversions[] = {
     {"minute", [](double x) { return x * 60; }, [](double v) { return v / 60; }},
     {"hour", [](double x) { return x * 3600; }, [](double v) { return v / 3600; }},
 };
-constexpr MeasureKindSpec kTime{"Time", "sec", kTimeUnits, kTimeConversions, true, "sec", 3, 1};
+constexpr MeasureKindTable kTime{"Time", "sec", kTimeUnits, kTimeConversions, true, "sec", 3, 1};
 
 constexpr const char* kVolumeUnits[] = {"ml", "lit"};
 constexpr UnitConversion kVolumeConversions[] = {
     {"ml", [](double x) { return x / 1000; }, [](double v) { return v * 1000; }},
     {"lit", Same, Same},
 };
-constexpr MeasureKindSpec kVolume{"Volume", "lit", kVolumeUnits, kVolumeConversions, true, "lit", 3, 1};
+constexpr MeasureKindTable kVolume{"Volume", "lit", kVolumeUnits, kVolumeConversions, true, "lit", 3, 1};
 
 constexpr const char* kWeightUnits[] = {"g", "lbs", "kg"};
 constexpr UnitConversion kWeightConversions[] = {
@@ -53,18 +53,18 @@ constexpr UnitConversion kWeightConversions[] = {
     {"kg", [](double x) { return x * 1000; }, [](double v) { return v / 1000; }},
     {"g", Same, Same},
 };
-constexpr MeasureKindSpec kWeight{"Weight", "g", kWeightUnits, kWeightConversions, false, "g", 3, 1};
+constexpr MeasureKindTable kWeight{"Weight", "g", kWeightUnits, kWeightConversions, false, "g", 3, 1};
 
 constexpr const char* kQtyUnits[] = {"unit", "dozen"};
 constexpr UnitConversion kQtyConversions[] = {
     {"dozen", [](double x) { return x * 12; }, [](double v) { return v / 12; }},
     {"unit", Same, Same},
 };
-constexpr MeasureKindSpec kQty{"Qty", "unit", kQtyUnits, kQtyConversions, false, "unit", 3, 1};
+constexpr MeasureKindTable kQty{"Qty", "unit", kQtyUnits, kQtyConversions, false, "unit", 3, 1};
 
 constexpr const char* kCurrencyUnits[] = {"Rs"};
 constexpr UnitConversion kCurrencyConversions[] = {{"Rs", Same, Same}};
-constexpr MeasureKindSpec kCurrency{"Currency", "Rs", kCurrencyUnits, kCurrencyConversions, true, "Rs", 2, 0};
+constexpr MeasureKindTable kCurrency{"Currency", "Rs", kCurrencyUnits, kCurrencyConversions, true, "Rs", 2, 0};
 
 constexpr const char* kWtPerLenUnits[] = {"kg/m", "kg/ft", "lbs/ft"};
 constexpr UnitConversion kWtPerLenConversions[] = {
@@ -73,7 +73,7 @@ constexpr UnitConversion kWtPerLenConversions[] = {
     {"kg/ft", [](double x) { return x * 1000 / 304.8; }, [](double v) { return v * 304.8 / 1000; }},
     {"kg/m", Same, Same},
 };
-constexpr MeasureKindSpec kWtPerLen{"WtPerLen", "kg/m", kWtPerLenUnits, kWtPerLenConversions, false, "kg/m",
+constexpr MeasureKindTable kWtPerLen{"WtPerLen", "kg/m", kWtPerLenUnits, kWtPerLenConversions, false, "kg/m",
                                     3,          1};
 
 constexpr const char* kAngleUnits[] = {"deg", "rad"};
@@ -81,7 +81,7 @@ constexpr UnitConversion kAngleConversions[] = {
     {"rad", [](double x) { return RadToDeg(x); }, [](double v) { return DegToRad(v); }},
     {"deg", Same, Same},
 };
-constexpr MeasureKindSpec kAngle{"Angle", "deg", kAngleUnits, kAngleConversions, false, "deg", 1, 1};
+constexpr MeasureKindTable kAngle{"Angle", "deg", kAngleUnits, kAngleConversions, false, "deg", 1, 1};
 
 constexpr const char* kTemperatureUnits[] = {"Fahrenheit", "celsius"};
 constexpr UnitConversion kTemperatureConversions[] = {
@@ -89,7 +89,7 @@ constexpr UnitConversion kTemperatureConversions[] = {
      [](double v) { return v * 9 / 5 + 32; }},
     {"Celsius", Same, Same},
 };
-constexpr MeasureKindSpec kTemperature{
+constexpr MeasureKindTable kTemperature{
     "Temperature", "celsius", kTemperatureUnits, kTemperatureConversions, false, "celsius", 1, 1};
 
 constexpr const char* kWtPerAreaUnits[] = {"kg/Sqm", "kg/Sqft", "lbs/Sqft"};
@@ -99,41 +99,41 @@ constexpr UnitConversion kWtPerAreaConversions[] = {
     {"lbs/Sqft", [](double x) { return x * 1000 * 1000 / 204816.1434507648; },
      [](double v) { return v * 2.20462262 / 10.76391041671; }},
 };
-constexpr MeasureKindSpec kWtPerArea{
+constexpr MeasureKindTable kWtPerArea{
     "WtPerArea", "kg/Sqm", kWtPerAreaUnits, kWtPerAreaConversions, false, "kg/Sqm", 3, 1};
 
 } // namespace
 
-const MeasureKindSpec& CMeasureLengthMm::Spec() {
+const MeasureKindTable& CMeasureLengthMm::Table() {
     return kLength;
 }
-const MeasureKindSpec& CMeasureAreaSqmm::Spec() {
+const MeasureKindTable& CMeasureAreaSqmm::Table() {
     return kArea;
 }
-const MeasureKindSpec& CMeasureTimeSec::Spec() {
+const MeasureKindTable& CMeasureTimeSec::Table() {
     return kTime;
 }
-const MeasureKindSpec& CMeasureVolLit::Spec() {
+const MeasureKindTable& CMeasureVolLit::Table() {
     return kVolume;
 }
-const MeasureKindSpec& CMeasureWeightGm::Spec() {
+const MeasureKindTable& CMeasureWeightGm::Table() {
     return kWeight;
 }
-const MeasureKindSpec& CMeasureQtyUnit::Spec() {
+const MeasureKindTable& CMeasureQtyUnit::Table() {
     return kQty;
 }
-const MeasureKindSpec& CMeasureCurrencyRs::Spec() {
+const MeasureKindTable& CMeasureCurrencyRs::Table() {
     return kCurrency;
 }
-const MeasureKindSpec& CMeasureWtPerLenKgPerM::Spec() {
+const MeasureKindTable& CMeasureWtPerLenKgPerM::Table() {
     return kWtPerLen;
 }
-const MeasureKindSpec& CMeasureAngleDeg::Spec() {
+const MeasureKindTable& CMeasureAngleDeg::Table() {
     return kAngle;
 }
-const MeasureKindSpec& CMeasureTempCelsius::Spec() {
+const MeasureKindTable& CMeasureTempCelsius::Table() {
     return kTemperature;
 }
-const MeasureKindSpec& CMeasureWtPerAreaKgPerSqm::Spec() {
+const MeasureKindTable& CMeasureWtPerAreaKgPerSqm::Table() {
     return kWtPerArea;
 }

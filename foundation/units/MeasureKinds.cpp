@@ -13,15 +13,15 @@ bool SameUnit(const QString& unit, const char* name) {
     return unit.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
-const UnitConversion* FindConversion(const MeasureKindSpec& spec, const QString& unit) {
-    for (const UnitConversion& c : spec.conversions)
+const UnitConversion* FindConversion(const MeasureKindTable& table, const QString& unit) {
+    for (const UnitConversion& c : table.conversions)
         if (SameUnit(unit, c.unit))
             return &c;
     return nullptr;
 }
 
-bool IsOffered(const MeasureKindSpec& spec, const QString& unit) {
-    return std::any_of(spec.offeredUnits.begin(), spec.offeredUnits.end(),
+bool IsOffered(const MeasureKindTable& table, const QString& unit) {
+    return std::any_of(table.offeredUnits.begin(), table.offeredUnits.end(),
                        [&](const char* name) { return SameUnit(unit, name); });
 }
 
@@ -31,22 +31,22 @@ constexpr double kMmPerInch = 25.4;
 
 template <class Kind>
 MeasureKindState& CMeasureKind<Kind>::State() {
-    static MeasureKindState state{QString::fromLatin1(Kind::Spec().initialUnit),
-                                  Kind::Spec().initialPrecision, Kind::Spec().initialCompact, 0};
+    static MeasureKindState state{QString::fromLatin1(Kind::Table().initialUnit),
+                                  Kind::Table().initialPrecision, Kind::Table().initialCompact, 0};
     return state;
 }
 
 template <class Kind>
 double CMeasureKind<Kind>::GetValueInUnit(const QString& unit) const {
-    const MeasureKindSpec& spec = Kind::Spec();
-    if (const UnitConversion* c = FindConversion(spec, unit))
+    const MeasureKindTable& table = Kind::Table();
+    if (const UnitConversion* c = FindConversion(table, unit))
         return c->fromBase(m_value);
-    return spec.unknownUnitReadsBaseValue ? m_value : 0.0;
+    return table.unknownUnitReadsBaseValue ? m_value : 0.0;
 }
 
 template <class Kind>
 void CMeasureKind<Kind>::SetValueInUnit(double x, const QString& unit) {
-    if (const UnitConversion* c = FindConversion(Kind::Spec(), unit))
+    if (const UnitConversion* c = FindConversion(Kind::Table(), unit))
         m_value = c->toBase(x);
 }
 
@@ -55,7 +55,7 @@ void CMeasureKind<Kind>::SetUnitSettings(const QString& unit, int precision, int
     MeasureKindState& s = State();
     // A unit the kind cannot show would turn every value into 0 and lose
     // every typed value, so the current one stays.
-    if (IsOffered(Kind::Spec(), unit))
+    if (IsOffered(Kind::Table(), unit))
         s.unit = unit;
     s.precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
     s.compact = compact;
@@ -63,19 +63,19 @@ void CMeasureKind<Kind>::SetUnitSettings(const QString& unit, int precision, int
 
 template <class Kind>
 int CMeasureKind<Kind>::GetUnitList(QStringList& units) const {
-    for (const char* name : Kind::Spec().offeredUnits)
+    for (const char* name : Kind::Table().offeredUnits)
         units.append(QString::fromLatin1(name));
     return static_cast<int>(units.size());
 }
 
 template <class Kind>
 QString CMeasureKind<Kind>::GetKindName() const {
-    return QString::fromLatin1(Kind::Spec().kindName);
+    return QString::fromLatin1(Kind::Table().kindName);
 }
 
 template <class Kind>
 QString CMeasureKind<Kind>::GetBaseUnit() const {
-    return QString::fromLatin1(Kind::Spec().baseUnit);
+    return QString::fromLatin1(Kind::Table().baseUnit);
 }
 
 template <class Kind>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "foundation/units/CMeasureBase.h"
-#include "foundation/units/MeasureKindSpec.h"
+#include "foundation/units/MeasureKindTable.h"
 
 // The eleven unit kinds. Each is its own class with its own process-wide
 // setting; CMeasureKind holds the behaviour they share, driven by the kind's
-// MeasureKindSpec (Kind::Spec()).
+// MeasureKindTable (Kind::Table()).
 template <class Kind>
 class CMeasureKind : public CMeasureBase {
 public:
@@ -22,7 +22,7 @@ public:
     int GetFlag() const override;
     void SetCompactForm(int compact) override;
 
-    // The kind's setting, shared by all its objects; starts at the spec's
+    // The kind's setting, shared by all its objects; starts at its table's
     // initial unit, precision and compact form, flag 0.
     static MeasureKindState& State();
 };
@@ -31,34 +31,34 @@ public:
 // (feet and fractional inches); "inchDecimal" and "ftDecimal" are decimals.
 class CMeasureLengthMm : public CMeasureKind<CMeasureLengthMm> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
     QString FormatInUnit(const QString& unit) const override;
     void ParseInUnit(const QString& text, const QString& unit) override;
 };
 
 class CMeasureAreaSqmm : public CMeasureKind<CMeasureAreaSqmm> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 class CMeasureTimeSec : public CMeasureKind<CMeasureTimeSec> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 class CMeasureVolLit : public CMeasureKind<CMeasureVolLit> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 class CMeasureWeightGm : public CMeasureKind<CMeasureWeightGm> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 class CMeasureQtyUnit : public CMeasureKind<CMeasureQtyUnit> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 // Costs have no conversion: the value reads the same in any unit. Setting a
@@ -66,28 +66,28 @@ public:
 // case), else "Rs".
 class CMeasureCurrencyRs : public CMeasureKind<CMeasureCurrencyRs> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
     void SetValueInUnit(double x, const QString& unit) override;
 };
 
 class CMeasureWtPerLenKgPerM : public CMeasureKind<CMeasureWtPerLenKgPerM> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 class CMeasureAngleDeg : public CMeasureKind<CMeasureAngleDeg> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 class CMeasureTempCelsius : public CMeasureKind<CMeasureTempCelsius> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 class CMeasureWtPerAreaKgPerSqm : public CMeasureKind<CMeasureWtPerAreaKgPerSqm> {
 public:
-    static const MeasureKindSpec& Spec();
+    static const MeasureKindTable& Table();
 };
 
 extern template class CMeasureKind<CMeasureLengthMm>;

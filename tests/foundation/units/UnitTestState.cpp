@@ -7,9 +7,9 @@ namespace {
 
 template <class Kind>
 void Reset() {
-    const MeasureKindSpec& spec = Kind::Spec();
-    Kind::State() = MeasureKindState{QString::fromLatin1(spec.initialUnit), spec.initialPrecision,
-                                     spec.initialCompact, 0};
+    const MeasureKindTable& table = Kind::Table();
+    Kind::State() = MeasureKindState{QString::fromLatin1(table.initialUnit), table.initialPrecision,
+                                     table.initialCompact, 0};
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct UnitConversion {
     double (*fromBase)(double value);
 };
 
-struct MeasureKindSpec {
+struct MeasureKindTable {
     const char* kindName;
     const char* baseUnit;
     // The units offered to the user, in list order.
