@@ -2,6 +2,7 @@
 
 #include "foundation/geometry/CCSExtent2D.h"
 #include "foundation/units/UnitShortcuts.h"
+#include "model/CAnulexDoc.h"
 #include "model/CJobData.h"
 #include "model/CLayout.h"
 #include "model/CPatternRing.h"
@@ -9,7 +10,6 @@
 #include "model/CStock.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CScaleDc.h"
-#include "output/drawing/PartColour.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void DrawPatternRing(const CPatternRing& part, const CJobData& job, CScaleDc& dc
     tips.push_back({dc.Context().LogicalToDevice(square), TipText(*ring, cx, cy)});
 
     DrawPartShape(dc, settings, cx, cy, ring->GetOuterDiameter(), ring->GetInnerDiameter(),
-                  GetPartColor(part.GetPartIndex()));
+                  CAnulexDoc::GetPartColor(part.GetPartIndex()));
     DrawPartLabel(*ring, dc, cx, cy, settings.partName, settings.partSizes, settings.partRemarks);
 
     for (const auto& nested : part.GetNested())

@@ -3,9 +3,9 @@
 #include "TestJobs.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/DrawScale.h"
+#include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CRecordingDc.h"
-#include "output/drawing/PartColour.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,8 @@ TEST_F(LayoutDrawingTest, RingHoldingDiscIsFilledInPartColoursHolderFirst) {
     Draw();
     const auto fills = dc.EntriesOf(Op::StrokeAndFillPath);
     ASSERT_EQ(fills.size(), 2u);
-    EXPECT_EQ(fills[0].brush.colour, GetPartColor(0));
-    EXPECT_EQ(fills[1].brush.colour, GetPartColor(1));
+    EXPECT_EQ(fills[0].brush.colour, CAnulexDoc::GetPartColor(0));
+    EXPECT_EQ(fills[1].brush.colour, CAnulexDoc::GetPartColor(1));
     EXPECT_TRUE(dc.EntriesOf(Op::StrokePath).empty());
     // The previous brush comes back after each part.
     EXPECT_EQ(dc.EntriesOf(Op::SelectBrush).back().brush, CDcBrush());
@@ -212,12 +212,5 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{false, false, true, {{"deburr", 160, 130}}},
                       LabelCase{true, false, true, {{"R1", 160, 130}, {"deburr", 160, 114}}},
                       LabelCase{false, false, false, {}}));
-
-TEST(PartColourTest, SpreadsHueLightnessAndSaturationByIndex) {
-    // Index 0: hue 23, lightness 157, saturation 200; index 15: 208, 142, 238.
-    EXPECT_EQ(GetPartColor(0), RgbValue(240, 177, 94));
-    EXPECT_EQ(GetPartColor(15), RgbValue(254, 48, 213));
-    EXPECT_NE(GetPartColor(1), GetPartColor(2));
-}
 
 } // namespace

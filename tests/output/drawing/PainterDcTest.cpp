@@ -1,9 +1,9 @@
 #include "TestJobs.h"
 #include "foundation/util/DrawScale.h"
+#include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "output/drawing/PartColour.h"
 
 #include <QImage>
 #include <QPainter>
@@ -54,8 +54,8 @@ TEST(PainterDcTest, LayoutIsPaintedInThePartColours) {
     const auto at = [&](double mx, double my) {
         return image.pixelColor(static_cast<int>(2 + mx * s), static_cast<int>(200 - my * s));
     };
-    const QColor ring = ToQColor(GetPartColor(0));
-    const QColor disc = ToQColor(GetPartColor(1));
+    const QColor ring = ToQColor(CAnulexDoc::GetPartColor(0));
+    const QColor disc = ToQColor(CAnulexDoc::GetPartColor(1));
     EXPECT_EQ(at(160 + 75, 130), ring);              // in the ring's band
     EXPECT_EQ(at(160, 130), disc);                   // the disc in its hole
     EXPECT_EQ(at(160 + 45, 130), QColor(Qt::white)); // the gap between them

@@ -1,9 +1,9 @@
 #include "../drawing/TestJobs.h"
 #include "EmfWalker.h"
 #include "foundation/util/DrawScale.h"
+#include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "output/drawing/PartColour.h"
 #include "output/report/CEMF.h"
 #include "output/report/CEmfWriter.h"
 
@@ -53,8 +53,8 @@ TEST(EmfWriterTest, RecordsCarryHatchLinesPartBrushesPathsAndText) {
     for (const EmfRecord* r : f.OfType(39))
         if (r->U32(12) == 0)
             solid.push_back(r->U32(16));
-    EXPECT_NE(std::find(solid.begin(), solid.end(), GetPartColor(0)), solid.end());
-    EXPECT_NE(std::find(solid.begin(), solid.end(), GetPartColor(1)), solid.end());
+    EXPECT_NE(std::find(solid.begin(), solid.end(), CAnulexDoc::GetPartColor(0)), solid.end());
+    EXPECT_NE(std::find(solid.begin(), solid.end(), CAnulexDoc::GetPartColor(1)), solid.end());
     EXPECT_EQ(f.OfType(59).size(), 2u); // ring, disc
     EXPECT_EQ(f.OfType(63).size(), 2u);
     EXPECT_EQ(f.OfType(82).size(), 1u);

@@ -1,6 +1,6 @@
 #include "../drawing/TestJobs.h"
+#include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
-#include "output/drawing/PartColour.h"
 #include "output/report/CRtfWriter.h"
 #include "output/report/LayoutPictures.h"
 #include "support/ScopedTestProfile.h"
@@ -84,8 +84,8 @@ TEST(LibreOfficeRenderTest, DISABLED_EmbeddedPicturesRenderAsDrawingsOfTheLayout
         }
         return false;
     };
-    EXPECT_TRUE(hasFill(GetPartColor(0)));
-    EXPECT_TRUE(hasFill(GetPartColor(1)));
+    EXPECT_TRUE(hasFill(CAnulexDoc::GetPartColor(0)));
+    EXPECT_TRUE(hasFill(CAnulexDoc::GetPartColor(1)));
     // The circles come through as vector paths of many line segments.
     EXPECT_GT(content.count(" l "), 400);
 }
