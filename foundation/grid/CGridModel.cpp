@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 const CGridStyle kEmptyStyle;
@@ -25,20 +24,10 @@ Qt::Alignment ToQtAlign(EGridAlign a) {
     }
 }
 
-// A text that is a whole number under the C locale, blanks around allowed.
-bool ReadNumber(const QString& text, double& out) {
-    const QByteArray s = text.trimmed().toLatin1();
-    if (s.isEmpty())
-        return false;
-    char* end = nullptr;
-    out = std::strtod(s.constData(), &end);
-    return end && *end == '\0';
-}
-
 // Numbers before texts, numbers by value, texts without regard to case.
 bool SortLess(const QString& a, const QString& b) {
     double x = 0, y = 0;
-    const bool na = ReadNumber(a, x), nb = ReadNumber(b, y);
+    const bool na = GridReadNumber(a, x, true), nb = GridReadNumber(b, y, true);
     if (na && nb)
         return x < y;
     if (na != nb)

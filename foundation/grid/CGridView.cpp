@@ -12,19 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <cstdlib>
-
-namespace {
-// The number a stored text holds under the C locale, for the range checks.
-bool ParseStoredNumber(const QString& text, double& out) {
-    const QByteArray s = text.trimmed().toLatin1();
-    if (s.isEmpty())
-        return false;
-    char* end = nullptr;
-    out = std::strtod(s.constData(), &end);
-    return end != s.constData();
-}
-} // namespace
 
 CGridView::CGridView(QWidget* parent)
     : QTableView(parent), m_model(new CGridModel(this)), m_controls(std::make_unique<CGridControls>()),
@@ -240,7 +227,7 @@ bool CGridView::CheckEditorValue(QWidget* editor) {
     if (!m_controls->Get(style.GetControl()).GetValue(CGridDelegate::EditorText(editor), style, value))
         return true;
     double x = 0;
-    if (!ParseStoredNumber(value, x))
+    if (!GridReadNumber(value, x, false))
         return true; // an empty or non-numeric text is for the column checks to judge
     if ((style.minValue && x < *style.minValue) || (style.maxValue && x > *style.maxValue)) {
         m_checking = true;

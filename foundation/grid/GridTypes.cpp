@@ -1,6 +1,7 @@
 #include "foundation/grid/GridTypes.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 struct ControlNameRow {
@@ -49,4 +50,18 @@ CGridRange CGridRange::Clipped(int rows, int cols) const {
     r.left = std::max(r.left, 0);
     r.kind = EGridRangeKind::Cells;
     return r;
+}
+
+bool GridReadNumber(const QString& text, double& out, bool whole) {
+    const QByteArray s = text.trimmed().toLatin1();
+    const char* begin = s.constData();
+    const char* end = begin + s.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double x = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, x);
+    if (ec != std::errc() || (whole && ptr != end))
+        return false;
+    out = x;
+    return true;
 }

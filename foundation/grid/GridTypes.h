@@ -75,6 +75,10 @@ inline constexpr int kUnitKindAttribute = 6041;
 // User attribute holding a cell's (or, on a row style, a whole row's) tool tip.
 inline constexpr int kToolTipAttribute = 6042;
 
+// The number at the start of a cell text (blanks around allowed), read with
+// "." whatever the locale. With `whole`, nothing may follow it.
+bool GridReadNumber(const QString& text, double& out, bool whole);
+
 QString GridControlName(EGridControl control);
 // False when the name is no control; `control` is then left alone.
 bool GridControlFromName(const QString& name, EGridControl& control);

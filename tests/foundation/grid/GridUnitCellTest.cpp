@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 // Sets the Length unit for one test and puts the previous setting back.
@@ -117,5 +119,40 @@ TEST(GridUnitCells, CopiedTextIsInTheUserUnit) {
     grid.SelectRange(CGridRange::Cell(1, 2));
     ASSERT_TRUE(grid.CopyCells());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\"\n"));
+}
+} // namespace
+
+namespace {
+// Cell numbers keep the point under a locale whose decimal separator is ",".
+class CommaLocale {
+public:
+    CommaLocale() : m_saved(std::setlocale(LC_NUMERIC, nullptr)) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+            if (std::setlocale(LC_NUMERIC, name)) {
+                m_active = true;
+                return;
+            }
+    }
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, m_saved.c_str()); }
+    bool Active() const { return m_active; }
+
+private:
+    std::string m_saved;
+    bool m_active = false;
+};
+
+TEST(GridUnitCells, NumbersKeepThePointUnderACommaLocale) {
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    LengthUnit mm("mm", 1, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    TypeInto(grid, 1, 2, QStringLiteral("12.3"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("12.300000"));
+    EXPECT_EQ(grid.GetControlText(1, 2), QStringLiteral("12.3"));
+    double x = 0;
+    EXPECT_TRUE(GridReadNumber(QStringLiteral(" 0.05 "), x, true));
+    EXPECT_EQ(x, 0.05);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "GridTestApp.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -152,5 +153,38 @@ TEST(GridKeys, CtrlFOpensTheFindDialogAndFindsInTheColumn) {
     EXPECT_TRUE(grid.FindInColumn(QStringLiteral("R3C2")));
     EXPECT_EQ(Current(grid), std::make_pair(3, 2));
     find->hide();
+}
+} // namespace
+
+namespace {
+TEST(GridNotify, HeadingDoubleClickSortsRowsThenSendsTen) {
+    CSGridWnd grid;
+    FillGrid(grid, 3, 2);
+    const QStringList names = {"b", "c", "a"};
+    for (int r = 1; r <= 3; ++r)
+        grid.Model().SetValue(r, 1, names[r - 1]);
+    grid.SetSortByHeading(true);
+    NotifyRecorder rec(grid);
+    QHeaderView* h = grid.horizontalHeader();
+    const QPoint p(h->sectionViewportPosition(0) + 5, h->height() / 2);
+    QTest::mouseDClick(h->viewport(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("a"));
+    EXPECT_EQ(grid.GetValueRowCol(3, 1), QStringLiteral("c"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("r3c2")); // rows move whole
+    ASSERT_FALSE(rec.records.empty());
+    EXPECT_EQ(rec.records.back().code, 10);
+    QTest::mouseDClick(h->viewport(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("c"));
+}
+
+TEST(GridNotify, CellDoubleClickSendsFour) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    grid.SetColReadOnly(1, true);
+    NotifyRecorder rec(grid);
+    const QPoint p = grid.visualRect(grid.Model().IndexOf(2, 1)).center();
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, p);
+    ASSERT_FALSE(rec.records.empty());
+    EXPECT_EQ(rec.records.back().code, 4);
 }
 } // namespace
