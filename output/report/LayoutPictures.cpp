@@ -3,6 +3,7 @@
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/DrawScale.h"
+#include "model/CAnulexDoc.h"
 #include "model/CJobData.h"
 #include "output/drawing/LayoutDrawing.h"
 #include "output/report/CEmfWriter.h"
@@ -134,6 +135,18 @@ bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const Q
     }
     ShowRtfFile(pagePath);
     return true;
+}
+
+bool RunMultiLayoutsPage(const CAnulexDoc& doc, const QString& headerTemplatePath, const QString& tempFolder,
+                         const CDrawSettings& settings) {
+    if (doc.CheckSavedForOutput() == 0)
+        return false;
+    if (!doc.HasResults()) {
+        ShowMessageBox(QStringLiteral("Result does not exist"));
+        return false;
+    }
+    return WriteMultiLayoutsPage(doc.GetJob(), MultiLayoutsPagePath(doc.GetPathName()), headerTemplatePath,
+                                 tempFolder, settings);
 }
 
 QString MultiLayoutsPagePath(const QString& jobPath) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CAnulexDoc;
 class CDrawSettings;
 class CJobData;
 class CResult;
@@ -31,6 +32,12 @@ void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRo
 // whether the page was written.
 bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const QString& headerTemplatePath,
                            const QString& tempFolder, const CDrawSettings& settings);
+
+// The command "Multiple Layouts On Single Page...": a job saved to a file
+// (else the saved-file message), with results (else "Result does not exist"),
+// gets its page next to the job file. Returns whether the page was written.
+bool RunMultiLayoutsPage(const CAnulexDoc& doc, const QString& headerTemplatePath, const QString& tempFolder,
+                         const CDrawSettings& settings);
 
 // The job's path in absolute form without its extension, then "_L.rtf".
 QString MultiLayoutsPagePath(const QString& jobPath);

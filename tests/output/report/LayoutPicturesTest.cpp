@@ -4,6 +4,7 @@
 #include "EmfWalker.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/Profile.h"
+#include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/report/CRtfWriter.h"
 #include "support/CFakeUiServices.h"
@@ -144,6 +145,25 @@ TEST_F(LayoutPicturesTest, PageThatCannotBeCreatedIsReportedAndNothingShown) {
     EXPECT_EQ(ui->MessageTexts(),
               QStringList{QStringLiteral("Output File Is Open,Close the file to View New Output.")});
     EXPECT_TRUE(ui->opened.isEmpty());
+}
+
+TEST_F(LayoutPicturesTest, CommandNeedsASavedJobWithResults) {
+    CScopedFakeUiServices ui;
+    CAnulexDoc doc;
+    EXPECT_FALSE(RunMultiLayoutsPage(doc, QString(), Temp(), settings));
+    const QString jobPath = dir.filePath(QStringLiteral("Job.anj"));
+    QFile jobFile(jobPath);
+    ASSERT_TRUE(jobFile.open(QIODevice::WriteOnly));
+    jobFile.close();
+    doc.SetPathName(jobPath);
+    EXPECT_FALSE(RunMultiLayoutsPage(doc, QString(), Temp(), settings));
+    EXPECT_EQ(ui->MessageTexts(), (QStringList{QString::fromLatin1(kSaveBeforeOutputText),
+                                               QStringLiteral("Result does not exist")}));
+
+    testjobs::MakeRingWithDisc(doc.GetJob());
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    EXPECT_TRUE(RunMultiLayoutsPage(doc, QString(), Temp(), settings));
+    EXPECT_EQ(ui->opened, QStringList{dir.filePath(QStringLiteral("Job_L.rtf"))});
 }
 
 TEST_F(LayoutPicturesTest, ShowRtfFilePrintsOpensOrTellsThePath) {
