@@ -470,3 +470,39 @@ void CGridModel::SortRows(int col, bool ascending) {
     m_undo.clear();
     emit DataModified();
 }
+
+std::vector<int> CGridModel::SortCols(int row, bool ascending) {
+    std::vector<int> order(static_cast<size_t>(m_colCount));
+    for (int i = 0; i < m_colCount; ++i)
+        order[size_t(i)] = i + 1;
+    if (m_colCount < 2 || row < 0 || row > m_rowCount)
+        return order;
+    std::vector<QString> keys(static_cast<size_t>(m_colCount) + 1);
+    for (int c = 1; c <= m_colCount; ++c)
+        keys[size_t(c)] = GetValue(row, c);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return ascending ? SortLess(keys[size_t(a)], keys[size_t(b)])
+                         : SortLess(keys[size_t(b)], keys[size_t(a)]);
+    });
+    std::vector<int> newPos(static_cast<size_t>(m_colCount) + 1);
+    for (int i = 0; i < m_colCount; ++i)
+        newPos[size_t(order[size_t(i)])] = i + 1;
+    beginResetModel();
+    for (auto& r : m_rows) {
+        if (!r)
+            continue;
+        std::map<int, CGridStyle> moved;
+        for (auto& [col, style] : r->cells)
+            moved.emplace(col == 0 ? 0 : newPos[size_t(col)], std::move(style));
+        r->cells = std::move(moved);
+    }
+    std::vector<CGridStyle> styles(m_colStyles.size());
+    styles[0] = std::move(m_colStyles[0]);
+    for (int c = 1; c <= m_colCount; ++c)
+        styles[size_t(newPos[size_t(c)])] = std::move(m_colStyles[size_t(c)]);
+    m_colStyles = std::move(styles);
+    endResetModel();
+    m_undo.clear();
+    emit DataModified();
+    return order;
+}

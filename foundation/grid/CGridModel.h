@@ -93,6 +93,9 @@ public:
 
     // Sorts data rows by the texts of a column (numbers by value), stably.
     void SortRows(int col, bool ascending);
+    // Sorts data columns by the texts of a row, stably; returns the new order
+    // (entry i: the old number of the column now at i + 1).
+    std::vector<int> SortCols(int row, bool ascending);
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

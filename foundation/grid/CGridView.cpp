@@ -31,8 +31,9 @@ CGridView::CGridView(QWidget* parent)
 }
 
 CGridView::~CGridView() {
-    // The model outlives nothing that reports into this window any more.
+    // Nothing reports into this window while its parts go.
     disconnect(m_model, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void CGridView::SetColCount(int cols) {
@@ -375,8 +376,19 @@ bool CGridView::SortRows(int col, bool ascending) {
     return true;
 }
 
-bool CGridView::SortCols(int, bool) {
-    // Columns keep the layout's order; the hook still reports the request.
+bool CGridView::SortCols(int row, bool ascending) {
+    if (!StoreCurrentCell())
+        return false;
+    std::vector<std::pair<int, bool>> looks; // width and hidden state per old column
+    for (int c = 1; c <= GetColCount(); ++c)
+        looks.emplace_back(columnWidth(c - 1), isColumnHidden(c - 1));
+    const std::vector<int> order = m_model->SortCols(row, ascending);
+    // The columns take their widths and hidden states with them.
+    for (int i = 0; i < int(order.size()); ++i) {
+        const auto& [width, hidden] = looks[size_t(order[size_t(i)] - 1)];
+        setColumnWidth(i, width);
+        setColumnHidden(i, hidden);
+    }
     OnColsSorted();
     return true;
 }

@@ -79,3 +79,23 @@ TEST(GridModel, AMillionEmptyRowsAreCheap) {
     EXPECT_EQ(m.GetRowCount(), 1);
 }
 } // namespace
+
+namespace {
+TEST(GridModel, SortingColumnsMovesTheirCellsAndStyles) {
+    CGridModel m;
+    m.SetColCount(3);
+    m.SetRowCount(2);
+    const QStringList heads = {"c", "a", "b"};
+    for (int c = 1; c <= 3; ++c) {
+        m.SetValue(0, c, heads[c - 1]);
+        m.SetValue(2, c, QString::number(c));
+    }
+    m.SetStyleRange(CGridRange::Cols(2, 2), CGridStyle().SetReadOnly(true));
+    const std::vector<int> order = m.SortCols(0, true);
+    EXPECT_EQ(order, std::vector<int>({2, 3, 1}));
+    EXPECT_EQ(m.GetValue(0, 1), QStringLiteral("a"));
+    EXPECT_EQ(m.GetValue(2, 1), QStringLiteral("2"));
+    EXPECT_TRUE(m.GetStyle(2, 1).IsReadOnly());
+    EXPECT_FALSE(m.GetStyle(2, 3).IsReadOnly());
+}
+} // namespace
