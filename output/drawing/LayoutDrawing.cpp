@@ -117,6 +117,8 @@ void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, doubl
     context.SelectBrush(old);
 }
 
+// Text extents are logical units and are added to model positions as they
+// are: both drawings run at drawing scale 1.0, where the two are the same.
 void DrawPartLabel(const CRing& ring, CScaleDc& dc, double cx, double cy, bool name, bool sizes,
                    bool remarks) {
     CDrawContext& context = dc.Context();
