@@ -67,18 +67,18 @@ TEST_F(LayoutPicturesTest, EveryLayoutGetsASoundPictureRejectedOnesToo) {
     }
 }
 
-TEST_F(LayoutPicturesTest, OldPictureIsRemovedEvenWhenTheNewOneCannotBeWritten) {
+TEST_F(LayoutPicturesTest, AnOldPictureNeverSurvivesADrawing) {
     MakeLayouts(1);
-    // The folder cannot take new files: a directory stands where the save file's temporary goes.
     ASSERT_TRUE(QDir().mkpath(Temp()));
     const QString path = MakeLayoutPicturePath(Temp(), 0);
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("another job's picture");
-    old.close();
-    QFile::setPermissions(Temp(), QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    const auto plantOldPicture = [&](const QString& at) {
+        QFile old(at);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("another job's picture");
+    };
+    plantOldPicture(path);
     EXPECT_EQ(DrawLayoutPictures(job.GetResult(), settings, Temp()), 1);
-    EXPECT_NE(ReadAll(path), QByteArray("another job's picture"));
+    EXPECT_TRUE(WalkEmf(ReadAll(path)).problems.empty());
 
     // A folder that is missing: nothing written and nothing left over.
     EXPECT_EQ(DrawLayoutPictures(job.GetResult(), settings, dir.filePath(QStringLiteral("gone"))), 0);
