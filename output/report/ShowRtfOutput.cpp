@@ -1,0 +1,58 @@
+#include "foundation/util/CUiServices.h"
+#include "model/CAnulexDoc.h"
+#include "output/report/CJobReport.h"
+#include "output/report/COutputItems.h"
+#include "output/report/CRtfWriter.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kOutputFileOpen = QStringLiteral("Output File Is Open,Close the file to View New Output.");
+
+void WriteShownItems(CRtfWriter& writer, const CJobReport& report, const COutputItems& items) {
+    const int last = items.GetItemCount() - 1;
+    for (int i = 0; i <= last; ++i) {
+        const CItem& item = items.GetItemAt(i);
+        if (item.show == 0)
+            continue;
+        report.WriteReportItem(writer, item.code, i != last && item.pageBreak != 0);
+    }
+}
+
+} // namespace
+
+QString JobReportPath(const QString& jobPath) {
+    const QFileInfo info(jobPath);
+    const QString absolute = info.absoluteFilePath();
+    // Only the file name's extension goes: a dot in a folder name stays.
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() && !info.fileName().endsWith(QLatin1Char('.'))
+                             ? absolute
+                             : absolute.left(absolute.size() - suffix.size() - 1);
+    return base + QStringLiteral(".rtf");
+}
+
+bool ShowRtfOutput(const CAnulexDoc& doc, const COutputItems& items, const CReportInputs& inputs) {
+    if (doc.CheckSavedForOutput() == 0)
+        return false;
+    if (!doc.HasResults()) {
+        ShowMessageBox(QStringLiteral("Result does not exist"));
+        return false;
+    }
+    const QString path = JobReportPath(doc.GetPathName());
+    CRtfWriter writer(path, inputs.headerTemplatePath, inputs.headerShading);
+    if (!writer.Open()) {
+        ShowMessageBox(kOutputFileOpen, MsgButtons::Ok, MsgIcon::Question);
+        return false;
+    }
+    writer.WriteDefaultHeader();
+    writer.WriteHeading1(QStringLiteral("Anulex RTF Report"));
+    WriteShownItems(writer, CJobReport(doc, inputs), items);
+    if (!writer.Close()) {
+        ShowMessageBox(kOutputFileOpen, MsgButtons::Ok, MsgIcon::Question);
+        return false;
+    }
+    ShowRtfFile(path);
+    return true;
+}
