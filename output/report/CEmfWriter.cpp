@@ -76,10 +76,13 @@ CEmfWriter::CEmfWriter(const QString& description) : m_description(description) 
     Append(Record(emf::kSetTextColor).U32(0));
 }
 
+CEmfWriter::~CEmfWriter() = default;
+
 void CEmfWriter::SetFont(const QString& faceName, int height) {
     m_faceName = faceName.left(31);
     m_fontHeight = std::max(1, height);
     m_fontDirty = true;
+    m_metrics.reset();
 }
 
 CEmfWriter::Point CEmfWriter::ToDevice(int x, int y) const {
@@ -332,11 +335,13 @@ std::vector<int> CEmfWriter::CharAdvances(const QString& text) const {
             advances.push_back(static_cast<int>(std::lround(m_fontHeight * 0.55)));
         return advances;
     }
-    QFont font(m_faceName);
-    font.setPixelSize(m_fontHeight);
-    const QFontMetricsF metrics(font);
+    if (!m_metrics) {
+        QFont font(m_faceName);
+        font.setPixelSize(m_fontHeight);
+        m_metrics = std::make_unique<QFontMetricsF>(font);
+    }
     for (qsizetype i = 0; i < text.size(); ++i)
-        advances.push_back(static_cast<int>(std::lround(metrics.horizontalAdvance(text.at(i)))));
+        advances.push_back(static_cast<int>(std::lround(m_metrics->horizontalAdvance(text.at(i)))));
     return advances;
 }
 

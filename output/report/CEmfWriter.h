@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
+
+class QFontMetricsF;
 
 // A drawing context that writes an enhanced metafile (the layout pictures).
 //
@@ -31,6 +34,7 @@ public:
 
     // `description` is the picture's name ("Layout-1").
     explicit CEmfWriter(const QString& description);
+    ~CEmfWriter() override;
 
     // The font of later text: `height` logical units from the top of the
     // tallest letters to the bottom of the lowest.
@@ -98,6 +102,7 @@ private:
     QString m_faceName = QStringLiteral("Arial");
     int m_fontHeight = 12;
     bool m_fontDirty = true;
+    mutable std::unique_ptr<QFontMetricsF> m_metrics; // of the current font, made on first use
 
     CDcPoint m_windowOrg;
     Point m_current{0, 0};

@@ -119,15 +119,6 @@ bool CRtfWriter::Close() {
     return ok;
 }
 
-void CRtfWriter::WriteAscii(const QByteArray& text) {
-    if (m_sinceLineBreak > kLineBreakAfter) {
-        m_buffer.append('\n');
-        m_sinceLineBreak = 0;
-    }
-    m_sinceLineBreak += text.size();
-    m_buffer.append(text);
-}
-
 void CRtfWriter::WriteText(const QString& rtf) {
     QByteArray bytes;
     bytes.reserve(rtf.size());
@@ -341,8 +332,14 @@ void CRtfWriter::WritePictureData(const QString& path) {
     static const char digits[] = "0123456789abcdef";
     m_buffer.reserve(m_buffer.size() + bytes.size() * 2 + bytes.size() / kLineBreakAfter + 16);
     for (char b : bytes) {
+        // The same rule as WriteText, one pair of digits at a time.
+        if (m_sinceLineBreak > kLineBreakAfter) {
+            m_buffer.append('\n');
+            m_sinceLineBreak = 0;
+        }
         const auto v = static_cast<unsigned char>(b);
-        const char pair[2] = {digits[v >> 4], digits[v & 0xF]};
-        WriteAscii(QByteArray(pair, 2));
+        m_buffer.append(digits[v >> 4]);
+        m_buffer.append(digits[v & 0xF]);
+        m_sinceLineBreak += 2;
     }
 }

@@ -82,7 +82,6 @@ public:
     bool WritePicture(const QString& metafilePath, bool fitToPage);
 
 private:
-    void WriteAscii(const QByteArray& text);
     void WriteBodyRows(const QStringList& cells, bool skipFirstGroup);
     void WriteTableRow(const QStringList& cells, int group);
     QString RowCells(const QStringList& cells, int firstColumn) const;

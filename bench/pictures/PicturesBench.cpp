@@ -1,0 +1,82 @@
+// Layout pictures: drawing a plate full of parts into a metafile, and
+// embedding that file in an RTF report as hex data.
+#include "foundation/util/DrawScale.h"
+#include "output/drawing/CDrawSettings.h"
+#include "output/drawing/LayoutDrawing.h"
+#include "output/drawing/TestJobs.h"
+#include "output/report/CEmfWriter.h"
+#include "output/report/CRtfWriter.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Fonts need a GUI application; one for the whole run, never torn down.
+void EnsureApp() {
+    static int argc = 1;
+    static char name[] = "pictures_bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication* const app = new QGuiApplication(argc, argv);
+        (void)app;
+    }
+}
+
+// A 3000 x 1500 plate with n x n rings, each holding a disc.
+void MakeFullPlate(CJobData& job, int n) {
+    testjobs::AddRing(job, QStringLiteral("R"), 100.0, 60.0, QStringLiteral("deburr"));
+    testjobs::AddRing(job, QStringLiteral("D"), 50.0, 0.0);
+    const CStock* stock = testjobs::AddStock(job, QStringLiteral("P"), 3000.0, 1500.0, 10.0);
+    CLayout& layout = testjobs::AddLayout(job, stock, 0, 60.0, 60.0, 1);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            auto ring = std::make_unique<CPatternRing>(60.0 + 105.0 * i, 60.0 + 105.0 * j, 0);
+            ring->AddNested(std::make_unique<CPatternRing>(60.0 + 105.0 * i, 60.0 + 105.0 * j, 1));
+            layout.GetPlacedParts().push_back(std::move(ring));
+        }
+}
+
+QByteArray Picture(const CJobData& job) {
+    CEmfWriter emf(QStringLiteral("Layout-1"));
+    emf.SetFont(QStringLiteral("Arial"), 50);
+    SetDrawScale(1.0);
+    CInfoTipArray tips;
+    DrawLayout(*job.GetResult().GetLayoutAt(0), emf, CDrawSettings(), tips, true);
+    return emf.Finish();
+}
+
+void BM_DrawLayoutPicture(benchmark::State& state) {
+    EnsureApp();
+    CJobData job;
+    MakeFullPlate(job, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Picture(job));
+}
+BENCHMARK(BM_DrawLayoutPicture)->Arg(4)->Arg(12);
+
+void BM_EmbedPicture(benchmark::State& state) {
+    EnsureApp();
+    CJobData job;
+    MakeFullPlate(job, 12);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("Layout-1.WMF"));
+    {
+        CEmfWriter writer(QStringLiteral("Layout-1"));
+        SetDrawScale(1.0);
+        CInfoTipArray tips;
+        DrawLayout(*job.GetResult().GetLayoutAt(0), writer, CDrawSettings(), tips, true);
+        writer.SaveTo(picture);
+    }
+    for (auto _ : state) {
+        CRtfWriter rtf(dir.filePath(QStringLiteral("report.rtf")), QString(), 1);
+        rtf.Open();
+        rtf.WritePicture(picture, true);
+        rtf.Close();
+    }
+}
+BENCHMARK(BM_EmbedPicture);
+
+} // namespace
