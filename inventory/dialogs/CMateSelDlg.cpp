@@ -1,0 +1,92 @@
+#include "inventory/dialogs/CMateSelDlg.h"
+
+#include "foundation/controls/CMeasureEdit.h"
+#include "foundation/controls/UnitExchange.h"
+#include "foundation/units/UnitShortcuts.h"
+#include "foundation/util/CUiServices.h"
+#include "foundation/util/Tolerance.h"
+#include "inventory/CsInventory.h"
+#include "inventory/dialogs/FillMaterialCombo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kZeroThicknessText[] = "Thickness of Part cannot be Zero or negative";
+
+// The entry whose text equals `text` ignoring case, else the first.
+void SelectCode(QComboBox& combo, const QString& text) {
+    if (combo.count() == 0)
+        return;
+    const int found = combo.findText(text, Qt::MatchFixedString);
+    combo.setCurrentIndex(found >= 0 ? found : 0);
+}
+
+} // namespace
+
+CMateSelDlg::CMateSelDlg(QString material, double thickness, bool perStock, QWidget* parent)
+    : CBoldFontDlg(0, parent), m_material(std::move(material)), m_thickness(thickness), m_perStock(perStock) {
+    setWindowTitle(QStringLiteral("Select Material..."));
+    m_materialCombo = new QComboBox(this);
+    m_thicknessEdit = new CMeasureEdit(this);
+    m_perStockCheck = new QCheckBox(QStringLiteral("Specify Material and Thickness \n for each stock"), this);
+    m_editLibrary = new QPushButton(QStringLiteral("Edit Material Library..."), this);
+    connect(m_editLibrary, &QPushButton::clicked, this, &CMateSelDlg::OnEditMaterialLibrary);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CMateSelDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CMateSelDlg::reject);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Default MaterialId"), m_materialCombo);
+    fields->addRow(QStringLiteral("Default Thickness"), m_thicknessEdit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(m_perStockCheck);
+    layout->addWidget(m_editLibrary);
+    layout->addWidget(buttons);
+}
+
+bool CMateSelDlg::OnInitDialog() {
+    CBoldFontDlg::OnInitDialog();
+    DoDataExchange(false);
+    FillMaterialCombo(*m_materialCombo);
+    SelectCode(*m_materialCombo, m_material);
+    return true;
+}
+
+void CMateSelDlg::DoDataExchange(bool save) {
+    if (save) {
+        m_perStock = m_perStockCheck->isChecked();
+        m_material = m_materialCombo->currentText();
+    } else {
+        m_perStockCheck->setChecked(m_perStock);
+        // The list's own exchange: the first entry starting with the text.
+        const int found = m_materialCombo->findText(m_material, Qt::MatchStartsWith);
+        if (found >= 0)
+            m_materialCombo->setCurrentIndex(found);
+    }
+    DDX_UnitVal(save, *m_thicknessEdit, m_thickness);
+}
+
+void CMateSelDlg::accept() {
+    EnsureInitialized();
+    if (IsLessOrEqual(ParseLength(m_thicknessEdit->text()), 0.0)) {
+        ShowMessageBox(QString::fromLatin1(kZeroThicknessText));
+        m_thicknessEdit->setFocus();
+        return;
+    }
+    DoDataExchange(true);
+    CBoldFontDlg::accept();
+}
+
+void CMateSelDlg::OnEditMaterialLibrary() {
+    const QString shown = m_materialCombo->currentIndex() >= 0 ? m_materialCombo->currentText() : QString();
+    if (CsInventory* inventory = TheInventory())
+        inventory->EditMaterials(shown);
+    FillMaterialCombo(*m_materialCombo);
+}

@@ -1,0 +1,112 @@
+#include "DialogTestApp.h"
+#include "foundation/controls/CMeasureEdit.h"
+#include "inventory/CsDefInventory.h"
+#include "inventory/dialogs/CMateSelDlg.h"
+#include "support/CFakeUiServices.h"
+#include "support/QStringPrinter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Items(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items.append(combo.itemText(i));
+    return items;
+}
+
+class MateSelDlgTest : public ::testing::Test {
+protected:
+    CScopedFakeUiServices ui;
+    ScopedLengthUnit mm{QStringLiteral("mm"), 2, 1};
+    QTemporaryDir dir;
+    ScopedTestInventory inventory{dir.path(),
+                                  {QStringLiteral("MS"), QStringLiteral("AL"), QStringLiteral("SS304")}};
+};
+
+TEST_F(MateSelDlgTest, ShowsTheLibraryAndTheJobsChoice) {
+    CMateSelDlg dlg(QStringLiteral("al"), 12.5, true);
+    dlg.EnsureInitialized();
+    EXPECT_EQ(Items(*dlg.MaterialCombo()), (QStringList{"MS", "AL", "SS304"}));
+    EXPECT_EQ(dlg.MaterialCombo()->currentText(), QStringLiteral("AL"));
+    EXPECT_EQ(dlg.ThicknessEdit()->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(dlg.PerStockCheck()->isChecked());
+    CMateSelDlg unknown(QStringLiteral("copper"), 3.0, false);
+    unknown.EnsureInitialized();
+    EXPECT_EQ(unknown.MaterialCombo()->currentText(), QStringLiteral("MS"));
+    EXPECT_FALSE(unknown.PerStockCheck()->isChecked());
+}
+
+TEST_F(MateSelDlgTest, OkStoresTheChoiceInMillimetres) {
+    ScopedLengthUnit inch(QStringLiteral("inchDecimal"), 3, 1);
+    CMateSelDlg dlg(QStringLiteral("MS"), 10.0, false);
+    dlg.EnsureInitialized();
+    dlg.MaterialCombo()->setCurrentIndex(2);
+    dlg.ThicknessEdit()->setText(QStringLiteral("0.5"));
+    dlg.PerStockCheck()->click();
+    PressOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.GetMaterial(), QStringLiteral("SS304"));
+    EXPECT_DOUBLE_EQ(dlg.GetThickness(), 12.7);
+    EXPECT_TRUE(dlg.IsPerStock());
+}
+
+TEST_F(MateSelDlgTest, AThicknessOfZeroOrLessIsRefused) {
+    for (const char* text : {"0", "-2", "0.000001", "", "abc"}) {
+        CScopedFakeUiServices fake;
+        CMateSelDlg dlg(QStringLiteral("MS"), 10.0, false);
+        dlg.EnsureInitialized();
+        dlg.MaterialCombo()->setCurrentIndex(1);
+        dlg.ThicknessEdit()->setText(QString::fromLatin1(text));
+        PressOk(dlg);
+        EXPECT_EQ(fake->MessageTexts(),
+                  QStringList{QStringLiteral("Thickness of Part cannot be Zero or negative")})
+            << text;
+        EXPECT_NE(dlg.result(), QDialog::Accepted) << text;
+        EXPECT_EQ(dlg.GetMaterial(), QStringLiteral("MS")) << text;
+        EXPECT_EQ(dlg.GetThickness(), 10.0) << text;
+    }
+}
+
+TEST_F(MateSelDlgTest, EditingTheLibraryKeepsTheShownCode) {
+    inventory.Dialogs().editMaterials = [](CsMateDb& lib, const QString&) {
+        lib.materials.erase(lib.materials.begin()); // "MS", not the one shown
+        return true;
+    };
+    CMateSelDlg dlg(QStringLiteral("SS304"), 10.0, false);
+    dlg.EnsureInitialized();
+    dlg.EditLibraryButton()->click();
+    EXPECT_EQ(inventory.Dialogs().protectedCodes, QStringList{QStringLiteral("SS304")});
+    EXPECT_EQ(Items(*dlg.MaterialCombo()), (QStringList{"AL", "SS304"}));
+    EXPECT_EQ(dlg.MaterialCombo()->currentText(), QStringLiteral("SS304"));
+}
+
+TEST_F(MateSelDlgTest, AShownCodeThatWasRemovedFallsBackToTheFirst) {
+    inventory.Dialogs().editMaterials = [](CsMateDb& lib, const QString&) {
+        lib.materials.pop_back();
+        return true;
+    };
+    CMateSelDlg dlg(QStringLiteral("SS304"), 10.0, false);
+    dlg.EnsureInitialized();
+    dlg.EditLibraryButton()->click();
+    EXPECT_EQ(dlg.MaterialCombo()->currentText(), QStringLiteral("MS"));
+}
+
+TEST(MateSelDlgEmpty, AnEmptyLibraryStoresAnEmptyCode) {
+    CScopedFakeUiServices ui;
+    QTemporaryDir dir;
+    ScopedTestInventory inventory(dir.path(), {});
+    CMateSelDlg dlg(QStringLiteral("steel"), 10.0, false);
+    dlg.EnsureInitialized();
+    EXPECT_EQ(dlg.MaterialCombo()->count(), 0);
+    PressOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.GetMaterial(), QString());
+}
+
+} // namespace
