@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -74,6 +75,9 @@ CRtfWriter::~CRtfWriter() {
 void CRtfWriter::ComputePageSize() {
     m_pageWidth = kDefaultPageWidth;
     m_pageHeight = kDefaultPageHeight;
+    // Printers are only known to a GUI application; without one the default page stands.
+    if (QGuiApplication::instance() == nullptr)
+        return;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return;
