@@ -1,22 +1,12 @@
 #include "inventory/CsvImportEngine.h"
 
+#include "foundation/units/DecimalText.h"
 #include "foundation/util/TextRoutines.h"
 #include "foundation/util/Tolerance.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string>
 
 namespace {
-
-// The leading decimal number of a text ("%lf" style); 0 when there is none.
-double LeadingNumber(const QString& text) {
-    const std::string s = text.trimmed().toStdString();
-    std::size_t start = (!s.empty() && s[0] == '+') ? 1 : 0;
-    double v = 0.0;
-    std::from_chars(s.data() + start, s.data() + s.size(), v);
-    return v;
-}
 
 int FieldCount(const QString& line, const QString& delimiter) {
     QStringList parts;
@@ -86,7 +76,7 @@ bool AnalyseCsvSample(const CCsvSample& sample, int minColumns, QChar decimalSep
 
     int numbers = 0;
     for (const QString& part : SplitCsvLine(sample.lines[first], layout.delimiter))
-        if (IsGreater(LeadingNumber(part), 0.0))
+        if (IsGreater(ParseDouble(part), 0.0))
             ++numbers;
     layout.headers = numbers < minColumns;
     return true;
