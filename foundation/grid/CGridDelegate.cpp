@@ -48,6 +48,15 @@ QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     }
 }
 
+namespace {
+const char kInitialText[] = "anulexInitialText";
+} // namespace
+
+bool CGridDelegate::IsEditorChanged(const QWidget* editor) {
+    const QVariant initial = editor->property(kInitialText);
+    return !initial.isValid() || initial.toString() != EditorText(editor);
+}
+
 void CGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
@@ -63,6 +72,9 @@ void CGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
         edit->setText(text);
         edit->selectAll();
     }
+    // What the editor started with: leaving it unchanged stores nothing, so a
+    // value shown rounded is not replaced by its rounded text.
+    editor->setProperty(kInitialText, EditorText(editor));
 }
 
 QString CGridDelegate::EditorText(const QWidget* editor) {
@@ -74,7 +86,8 @@ QString CGridDelegate::EditorText(const QWidget* editor) {
 }
 
 void CGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
-    m_view->StoreEditorText(index, EditorText(editor));
+    if (IsEditorChanged(editor))
+        m_view->StoreEditorText(index, EditorText(editor));
 }
 
 void CGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -22,6 +22,8 @@ public:
 
     // The text of an editor made here.
     static QString EditorText(const QWidget* editor);
+    // False while the editor still holds the text it was opened with.
+    static bool IsEditorChanged(const QWidget* editor);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

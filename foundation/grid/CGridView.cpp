@@ -222,7 +222,7 @@ bool CGridView::CheckEditorValue(QWidget* editor) {
         return true;
     const int row = CGridModel::GridRow(i), col = CGridModel::GridCol(i);
     const CGridStyle style = m_model->GetStyle(row, col);
-    if (!style.HasRangeCheck())
+    if (!style.HasRangeCheck() || !CGridDelegate::IsEditorChanged(editor))
         return true;
     QString value;
     if (!m_controls->Get(style.GetControl()).GetValue(CGridDelegate::EditorText(editor), style, value))

@@ -156,3 +156,22 @@ TEST(GridUnitCells, NumbersKeepThePointUnderACommaLocale) {
     EXPECT_EQ(x, 0.05);
 }
 } // namespace
+
+namespace {
+TEST(GridUnitCells, LeavingAnEditorUnchangedKeepsTheFullValue) {
+    LengthUnit mm("mm", 1, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    grid.Model().SetValue(1, 2, QStringLiteral("12.345"));
+    grid.SetModifiedFlag(false);
+    grid.SetCurrentCell(1, 2);
+    grid.setFocus();
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("12.3"));
+    ASSERT_TRUE(grid.StoreCurrentCell());
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("12.345"));
+    EXPECT_FALSE(grid.GetModifiedFlag());
+}
+} // namespace
