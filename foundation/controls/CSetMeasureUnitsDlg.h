@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foundation/controls/CBoldFontDlg.h"
+
+#include <QList>
+#include <functional>
+
+class CMeasureBase;
+class CSGridWnd;
+class QButtonGroup;
+class QRadioButton;
+
+// "Change Units...": the metric system, the imperial system or a custom unit,
+// precision and compact form per kind, with an example value of every listed
+// kind in its current setting. Every change reaches the kinds at once (a
+// radio click, or leaving a row), so the example column follows it; the
+// caller (RunUnitsDialog) puts the settings back when the dialog is not
+// ended with OK.
+class CSetMeasureUnitsDlg : public CBoldFontDlg {
+    Q_OBJECT
+public:
+    static constexpr int kGridControlId = 6096;
+    enum System { kMks = 0, kFps = 1, kCustom = 2 };
+    // Grid columns.
+    enum { kColKind = 1, kColUnit = 2, kColPrecision = 3, kColCompact = 4, kColExample = 5 };
+
+    explicit CSetMeasureUnitsDlg(QWidget* parent = nullptr);
+    ~CSetMeasureUnitsDlg() override;
+
+    void accept() override;
+
+    CSGridWnd* Grid() const { return m_grid; }
+    QRadioButton* SystemRadio(int system) const;
+    int SystemChoice() const { return m_system; }
+
+    // Clicks a system's radio button as the user would.
+    void ChooseSystem(int system);
+
+    // Whether Ctrl is held while the grid is filled (all kinds are listed
+    // then); replaceable for tests. Null restores the keyboard's state.
+    static void SetCtrlKeyQuery(std::function<bool()> query);
+
+    // The offered units of the named kind; the count.
+    static int GetKindUnits(const QString& kind, QStringList& units);
+    static void ApplyRow(const QString& kind, const QString& unit, int precision, int compact);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void DataExchangeIn();
+    bool IsGridValid();
+    void SaveSettings();
+    void FillGrid();
+    void ApplySystemChoice();
+    void OnSystemRadio(int system);
+    void OnGridNotify(CSGridWnd* grid, int code);
+    void LoadUnitChoices();
+    void OnRowChanged();
+    void ApplyGridRow(int row);
+
+    CSGridWnd* m_grid = nullptr;
+    QButtonGroup* m_radios = nullptr;
+    int m_system = kMks;
+    QList<CMeasureBase*> m_kinds;
+};
+
+// Shows the units dialog; when it is not ended with OK the settings of the
+// moment it opened are applied again. Always 1.
+int RunUnitsDialog(QWidget* parent = nullptr);
+// The "Unit Settings..." command: the dialog, then the chosen system written
+// to the profile ("Settings"/"PackUnits") after OK and Cancel alike. Always 1.
+int EditUnitSettings(QWidget* parent = nullptr);

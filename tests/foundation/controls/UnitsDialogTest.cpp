@@ -1,0 +1,182 @@
+#include "ControlsTestApp.h"
+#include "foundation/controls/CSetMeasureUnitsDlg.h"
+#include "foundation/grid/CSGridWnd.h"
+#include "foundation/units/CMeasureBase.h"
+#include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/UnitSystem.h"
+#include "foundation/util/Profile.h"
+#include "support/CFakeUiServices.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedTestProfile.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnitsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlsApp();
+        ApplyUnitSystem("MKS");
+    }
+    void TearDown() override {
+        CSetMeasureUnitsDlg::SetCtrlKeyQuery(nullptr);
+        ApplyUnitSystem("MKS");
+    }
+
+    static QStringList Row(CSGridWnd& grid, int row) {
+        QStringList cells;
+        for (int c = 1; c <= 5; ++c)
+            cells << grid.GetValueRowCol(row, c);
+        return cells;
+    }
+    static QString StoredUnits() { return GetProfileString(kUnitsSection, kUnitsEntry); }
+
+    // Runs the command; `act` works on the dialog while it is open and ends it.
+    static void RunCommand(std::function<void(CSetMeasureUnitsDlg&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<CSetMeasureUnitsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+        EXPECT_EQ(EditUnitSettings(), 1);
+    }
+
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+};
+
+TEST_F(UnitsDialogTest, MetricSystemShowsLengthAndArea) {
+    CSetMeasureUnitsDlg dialog;
+    dialog.EnsureInitialized();
+    CSGridWnd& grid = *dialog.Grid();
+    EXPECT_EQ(dialog.windowTitle(), "Change Units...");
+    EXPECT_TRUE(dialog.SystemRadio(CSetMeasureUnitsDlg::kMks)->isChecked());
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(Row(grid, 1), (QStringList{"Length", "mm", "1", "1", "1181.9"}));
+    EXPECT_EQ(Row(grid, 2), (QStringList{"Area", "Sqm", "3", "1", "45.852"}));
+    EXPECT_EQ(grid.GetValueRowCol(0, 5), "Example");
+    EXPECT_FALSE(grid.GetAllowDeleteRows());
+    EXPECT_FALSE(grid.GetAllowAppendRow());
+    EXPECT_TRUE(grid.IsCellUserReadOnly(1, 2));
+    EXPECT_FALSE(grid.GetModifiedFlag());
+}
+
+TEST_F(UnitsDialogTest, ImperialSystemShowsInchesAndSquareFeet) {
+    CSetMeasureUnitsDlg dialog;
+    dialog.EnsureInitialized();
+    dialog.ChooseSystem(CSetMeasureUnitsDlg::kFps);
+    CSGridWnd& grid = *dialog.Grid();
+    EXPECT_EQ(GetUnitSystemMode(), 'F');
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    const QStringList length = Row(grid, 1);
+    EXPECT_EQ(length.mid(0, 4), (QStringList{"Length", "inch", "5", "1"}));
+    EXPECT_TRUE(length[4].startsWith("46 17/32")) << length[4].toStdString();
+    EXPECT_EQ(Row(grid, 2), (QStringList{"Area", "Sqft", "3", "1", "493.551"}));
+}
+
+TEST_F(UnitsDialogTest, CtrlHeldListsAllElevenKindsInListOrder) {
+    CSetMeasureUnitsDlg::SetCtrlKeyQuery([] { return true; });
+    CSetMeasureUnitsDlg dialog;
+    dialog.EnsureInitialized();
+    CSGridWnd& grid = *dialog.Grid();
+    QStringList kinds;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        kinds << grid.GetValueRowCol(r, 1);
+    EXPECT_EQ(kinds, (QStringList{"Qty", "Length", "Area", "Time", "Volume", "Weight", "WtPerLen", "Angle",
+                                  "Temperature", "Currency", "WtPerArea"}));
+    // Released again, a radio click lists two rows.
+    CSetMeasureUnitsDlg::SetCtrlKeyQuery([] { return false; });
+    dialog.ChooseSystem(CSetMeasureUnitsDlg::kMks);
+    EXPECT_EQ(grid.GetRowCount(), 2);
+}
+
+TEST_F(UnitsDialogTest, LeavingAnEditedCustomRowUpdatesItsExampleAndCancelRestores) {
+    RunCommand([](CSetMeasureUnitsDlg& dialog) {
+        dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
+        CSGridWnd& grid = *dialog.Grid();
+        EXPECT_FALSE(grid.IsCellUserReadOnly(1, 3));
+        ASSERT_TRUE(grid.SetCurrentCell(1, 3));
+        grid.SetValueRange(CGridRange::Cell(1, 3), "2");
+        ASSERT_TRUE(grid.SetCurrentCell(2, 3));
+        EXPECT_EQ(FindMeasureKind("Length")->GetPrecision(), 2);
+        EXPECT_EQ(grid.GetValueRowCol(1, 5), "1181.89");
+        int row = 0, col = 0;
+        grid.GetCurrentCell(row, col);
+        EXPECT_EQ(row, 2);
+        dialog.reject();
+    });
+    EXPECT_EQ(GetUnitSystemMode(), 'M');
+    EXPECT_EQ(FindMeasureKind("Length")->GetPrecision(), 1);
+    EXPECT_EQ(StoredUnits(), "MKS");
+}
+
+TEST_F(UnitsDialogTest, CancelAfterChoosingImperialKeepsThePreviousSystem) {
+    RunCommand([](CSetMeasureUnitsDlg& dialog) {
+        dialog.ChooseSystem(CSetMeasureUnitsDlg::kFps);
+        EXPECT_EQ(GetUnitSystemMode(), 'F');
+        dialog.reject();
+    });
+    EXPECT_EQ(GetUnitSystemMode(), 'M');
+    EXPECT_EQ(FindMeasureKind("Length")->GetCurrentUnit(), "mm");
+    EXPECT_EQ(StoredUnits(), "MKS");
+}
+
+TEST_F(UnitsDialogTest, OkWithImperialStoresIt) {
+    RunCommand([](CSetMeasureUnitsDlg& dialog) {
+        dialog.ChooseSystem(CSetMeasureUnitsDlg::kFps);
+        dialog.accept();
+    });
+    EXPECT_EQ(GetUnitSystemMode(), 'F');
+    EXPECT_EQ(StoredUnits(), "FPS");
+}
+
+TEST_F(UnitsDialogTest, OkWithUnchangedCustomStoresTheCustomString) {
+    RunCommand([](CSetMeasureUnitsDlg& dialog) {
+        dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
+        dialog.accept();
+    });
+    EXPECT_EQ(GetUnitSystemMode(), 'C');
+    EXPECT_TRUE(StoredUnits().startsWith("CUS@")) << StoredUnits().toStdString();
+    EXPECT_TRUE(StoredUnits().contains("@Length:mm:1:1@"));
+}
+
+TEST_F(UnitsDialogTest, OkWithCustomGridStoresEveryRow) {
+    RunCommand([](CSetMeasureUnitsDlg& dialog) {
+        dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
+        CSGridWnd& grid = *dialog.Grid();
+        grid.SetValueRange(CGridRange::Cell(2, 2), "Sqft");
+        grid.SetModifiedFlag(true);
+        dialog.accept();
+    });
+    EXPECT_EQ(FindMeasureKind("Area")->GetCurrentUnit(), "Sqft");
+    EXPECT_TRUE(StoredUnits().contains("@Area:Sqft:3:1@")) << StoredUnits().toStdString();
+}
+
+TEST_F(UnitsDialogTest, EmptyUnitBlocksOk) {
+    CSetMeasureUnitsDlg dialog;
+    dialog.EnsureInitialized();
+    dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
+    dialog.Grid()->SetValueRange(CGridRange::Cell(2, 2), "");
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Error : Row 2 is empty. Unit cannot be empty.");
+}
+
+TEST_F(UnitsDialogTest, UnitCellOffersTheUnitsOfItsKind) {
+    QStringList units;
+    EXPECT_EQ(CSetMeasureUnitsDlg::GetKindUnits("Area", units), 5);
+    EXPECT_EQ(units, (QStringList{"Sqm", "Sqft", "Sqin", "Sqcm", "Sqmm"}));
+    CSetMeasureUnitsDlg dialog;
+    dialog.EnsureInitialized();
+    dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
+    CSGridWnd& grid = *dialog.Grid();
+    ASSERT_TRUE(grid.SetCurrentCell(2, 2));
+    EXPECT_EQ(SplitChoiceList(grid.GetStyleRowCol(2, 2).choices.value_or(QString())), units);
+}
+
+} // namespace
