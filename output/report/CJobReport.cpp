@@ -40,14 +40,13 @@ bool HasEntryOfKind(const CAnulexDoc& doc, int kind) {
 
 CReportInputs CReportInputs::FromProgram(const CCustomColSettingsInfo& partColumns,
                                          const CCustomColSettingsInfo& stockColumns,
-                                         const CDrawSettings& settings, int headerShading) {
+                                         const CDrawSettings& settings) {
     CReportInputs inputs;
     inputs.partCustomNames = CustomNames(partColumns);
     inputs.stockCustomNames = CustomNames(stockColumns);
     inputs.headerTemplatePath = RingsInst().GetRtfHeaderPath();
     inputs.tempFolder = RingsInst().GetTempFolder();
     inputs.drawSettings = settings;
-    inputs.headerShading = headerShading;
     return inputs;
 }
 

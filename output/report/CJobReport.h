@@ -14,20 +14,19 @@ class CRtfWriter;
 
 // What the job report takes from outside the job: the custom column names of
 // the part and stock tables, where the header template and the layout
-// pictures are, how layouts are drawn and whether table headers are shaded.
+// pictures are and how layouts are drawn.
 struct CReportInputs {
     QStringList partCustomNames;
     QStringList stockCustomNames;
     QString headerTemplatePath;
     QString tempFolder;
     CDrawSettings drawSettings;
-    int headerShading = 1;
 
     // The installed header template and "Temp" folder with the given tables'
     // names and drawing settings.
     static CReportInputs FromProgram(const CCustomColSettingsInfo& partColumns,
                                      const CCustomColSettingsInfo& stockColumns,
-                                     const CDrawSettings& settings, int headerShading);
+                                     const CDrawSettings& settings);
 };
 
 // The sections of the job report, each written from the document through a
@@ -95,7 +94,8 @@ int WriteReportItem(CRtfWriter& writer, const CAnulexDoc& doc, int code, bool pa
                     const CReportInputs& inputs);
 
 // Writes the job report of a saved job with results (every shown item in list
-// order, no page break after the list's last item) and opens or prints it.
+// order, no page break after the list's last item; table headers shaded as
+// the list's shade switch says) and opens or prints it.
 // Unsaved job, no result or a report file that cannot be written: the
 // message, and no file replaced. Returns whether the report was written.
 bool ShowRtfOutput(const CAnulexDoc& doc, const COutputItems& items, const CReportInputs& inputs);

@@ -41,7 +41,9 @@ bool ShowRtfOutput(const CAnulexDoc& doc, const COutputItems& items, const CRepo
         return false;
     }
     const QString path = JobReportPath(doc.GetPathName());
-    CRtfWriter writer(path, inputs.headerTemplatePath, inputs.headerShading);
+    // The user's "Shade Table header" switch decides the default shading
+    // that every section's table header asks for.
+    CRtfWriter writer(path, inputs.headerTemplatePath, items.GetShadeHeader() != 0 ? 1 : 0);
     if (!writer.Open()) {
         ShowMessageBox(kOutputFileOpen, MsgButtons::Ok, MsgIcon::Question);
         return false;

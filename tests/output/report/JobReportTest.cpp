@@ -1,6 +1,8 @@
 #include "../drawing/TestJobs.h"
+#include "foundation/install/CRingsInst.h"
 #include "foundation/util/Profile.h"
 #include "model/CAnulexDoc.h"
+#include "model/CCustomColSettingsInfo.h"
 #include "output/report/CJobReport.h"
 #include "output/report/CRingsOutputItems.h"
 #include "output/report/CRtfWriter.h"
@@ -201,6 +203,14 @@ TEST_F(JobReportTest, ReportThatCannotBeWrittenIsTold) {
     EXPECT_TRUE(QFileInfo(ReportPath()).isDir());
 }
 
+TEST_F(JobReportTest, ShadeSwitchDecidesTheTableHeaders) {
+    EXPECT_TRUE(Run().contains("\\clshdng10000"));
+    items.SetShadeHeader(0);
+    const QByteArray rtf = Run();
+    EXPECT_FALSE(rtf.contains("\\clshdng10000"));
+    EXPECT_TRUE(rtf.contains("\\trhdr"));
+}
+
 TEST_F(JobReportTest, DirectPrintPrintsTheReport) {
     WriteProfileInt(QStringLiteral("Options"), QStringLiteral("DirectPrint"), 1);
     Run();
@@ -220,6 +230,23 @@ TEST_F(JobReportTest, CodesWithoutSectionWriteNothing) {
     EXPECT_EQ(rtf.count("\\fs26 "), 1);
     EXPECT_TRUE(rtf.contains(Heading3("Discs Nested Details")));
     EXPECT_FALSE(ReadRtf(path).contains("\\page"));
+}
+
+TEST(ReportInputsTest, ProgramInputsTakeTheInstalledFoldersAndTheColumnNames) {
+    ScopedTestProfile profile;
+    CCustomColSettingsInfo parts(QStringLiteral("Ring"));
+    CCustomColSettingsInfo stocks(QStringLiteral("Stock"));
+    parts.AddName(QStringLiteral("Heat"));
+    stocks.AddName(QStringLiteral("Bin"));
+    stocks.AddName(QStringLiteral("Lot"));
+    CDrawSettings settings;
+    settings.partName = false;
+    const CReportInputs inputs = CReportInputs::FromProgram(parts, stocks, settings);
+    EXPECT_EQ(inputs.partCustomNames, QStringList{QStringLiteral("Heat")});
+    EXPECT_EQ(inputs.stockCustomNames, (QStringList{QStringLiteral("Bin"), QStringLiteral("Lot")}));
+    EXPECT_EQ(inputs.tempFolder, RingsInst().GetTempFolder());
+    EXPECT_EQ(inputs.headerTemplatePath, RingsInst().GetRtfHeaderPath());
+    EXPECT_FALSE(inputs.drawSettings.partName);
 }
 
 // Every row has as many cells as its table has columns, whatever widens it.
