@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/controls/CBoldFontDlg.h"
+
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+// "Generate names automatically...": picks the naming pattern of the Disc or
+// Rings table and remembers it per table in the profile.
+class CGenNamesDlg : public CBoldFontDlg {
+    Q_OBJECT
+public:
+    CGenNamesDlg(std::int32_t kind, const QString& tableName, QWidget* parent = nullptr);
+
+    QString GetPattern() const { return m_pattern; }
+    QComboBox* NameKind() const { return m_nameKind; }
+    QLineEdit* PatternEdit() const { return m_patternEdit; }
+    QString GetDescription() const;
+
+    void OnSelChangeNameKind();
+    void accept() override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void DoDataExchange(bool store);
+
+    QString m_pattern;
+    QString m_tableName;
+    std::int32_t m_kind;
+    QComboBox* m_nameKind = nullptr;
+    QLineEdit* m_patternEdit = nullptr;
+    QPlainTextEdit* m_description = nullptr;
+};

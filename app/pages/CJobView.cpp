@@ -1,0 +1,118 @@
+#include "app/pages/CJobView.h"
+
+#include "app/pages/CDiscPage.h"
+#include "app/pages/CRingsPage.h"
+#include "app/pages/CSPage.h"
+#include "app/pages/CSSheet.h"
+#include "app/pages/CStockPage.h"
+#include "app/pages/JobViewHooks.h"
+#include "foundation/install/CRingsInst.h"
+#include "foundation/util/CUiServices.h"
+#include "model/CAnulexDoc.h"
+#include "output/nc/NcJobInput.h"
+#include "output/report/CRtfWriter.h"
+
+#include <QVBoxLayout>
+
+namespace {
+const QString kNoLayouts = QStringLiteral("Results do not exist. Please re - optimize");
+const QString kResultMissing = QStringLiteral("Result does not exist");
+} // namespace
+
+CJobViewHooks& JobViewHooks() {
+    static CJobViewHooks hooks;
+    return hooks;
+}
+
+CJobView::CJobView(CAnulexDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+    m_sheet = std::make_unique<CSSheet>(*this);
+    m_sheet->setParent(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sheet.get());
+    resize(960, 560);
+    OnInitialUpdate();
+}
+
+CJobView::~CJobView() {
+    // The sheet goes first: its pages reach the document through this view.
+    m_sheet.reset();
+}
+
+void CJobView::OnInitialUpdate() {
+    if (m_doc.HasResults())
+        m_sheet->EnableResultPages(true, false);
+}
+
+void CJobView::ExchangeActivePage(bool store) {
+    if (CSPage* page = m_sheet->GetActivePage(); page && page->IsInitialized())
+        page->DoDataExchange(store);
+}
+
+void CJobView::OnOptimizeJob() {
+    if (m_sheet->SetActivePage(CSSheet::kSetting))
+        RunOptimization();
+}
+
+void CJobView::RunOptimization() {
+    if (m_doc.OptimizeJob() != 0)
+        m_sheet->EnableResultPages(true, true);
+    else
+        ShowMessageBox(kNoLayouts, MsgButtons::Ok);
+}
+
+void CJobView::OnShowRtfOutput() {
+    if (JobViewHooks().showRtfOutput)
+        JobViewHooks().showRtfOutput(m_doc);
+}
+
+void CJobView::OnExportDxfFiles() {
+    if (!m_doc.HasResults()) {
+        ShowMessageBox(kResultMissing, MsgButtons::Ok);
+        return;
+    }
+    if (JobViewHooks().exportDxfFiles)
+        JobViewHooks().exportDxfFiles(m_doc);
+}
+
+void CJobView::OnGenerateNcCode() {
+    if (!m_doc.CheckSavedForOutput())
+        return;
+    if (!m_doc.HasResults()) {
+        ShowMessageBox(kResultMissing, MsgButtons::Ok);
+        return;
+    }
+    RunNcPrograms(m_doc.GetJob(), m_doc.GetPathName());
+}
+
+void CJobView::OnUnitSettings() {
+    ExchangeActivePage(true);
+    if (JobViewHooks().editUnitSettings)
+        JobViewHooks().editUnitSettings();
+    ExchangeActivePage(false);
+}
+
+void CJobView::OnDxfSettings() {
+    if (JobViewHooks().dxfSettings)
+        JobViewHooks().dxfSettings();
+}
+
+void CJobView::OnCustomizeHeader() {
+    const QString path = RingsInst().GetRtfHeaderPath();
+    ShowRtfFile(path);
+}
+
+void CJobView::RefreshPartCustomColumns() {
+    if (!m_sheet->SetActivePage(CSSheet::kDisc) || !m_sheet->SetActivePage(CSSheet::kRings))
+        return;
+    m_sheet->DiscPage().ApplyPartCustomColumns();
+    m_sheet->RingsPage().ApplyPartCustomColumns();
+    m_sheet->StockPage().EnsureInitialized();
+    m_sheet->StockPage().ApplyStockCustomColumns();
+}
+
+void CJobView::RefreshStockCustomColumns() {
+    if (!m_sheet->SetActivePage(CSSheet::kStocks))
+        return;
+    m_sheet->StockPage().ApplyStockCustomColumns();
+}

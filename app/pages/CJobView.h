@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class CAnulexDoc;
+class CSSheet;
+
+// The window of one open job: the property sheet with its six pages and the
+// job commands of the job window's menu. The document outlives the view.
+class CJobView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CJobView(CAnulexDoc& doc, QWidget* parent = nullptr);
+    ~CJobView() override;
+
+    CAnulexDoc& GetDocument() const { return m_doc; }
+    CSSheet& GetSheet() const { return *m_sheet; }
+
+    // Makes the result pages available when the job already has a result
+    // (a job opened from a file that holds one).
+    void OnInitialUpdate();
+    // Lets the active page store (true) or show again (false) its data; the
+    // page's refusal is not passed on. Used before the frames close.
+    void ExchangeActivePage(bool store);
+
+    // Menu commands of the job window.
+    void OnOptimizeJob();
+    void RunOptimization();
+    void OnShowRtfOutput();
+    void OnExportDxfFiles();
+    void OnGenerateNcCode();
+    void OnUnitSettings();
+    void OnDxfSettings();
+    void OnCustomizeHeader();
+
+    // After the application changed the custom column names.
+    void RefreshPartCustomColumns();
+    void RefreshStockCustomColumns();
+
+private:
+    CAnulexDoc& m_doc;
+    std::unique_ptr<CSSheet> m_sheet;
+};

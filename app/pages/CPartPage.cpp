@@ -1,0 +1,335 @@
+#include "app/pages/CPartPage.h"
+
+#include "app/pages/CGenNamesDlg.h"
+#include "app/pages/GridCellText.h"
+#include "app/pages/PageCustomColumns.h"
+#include "foundation/grid/CSGridParamLock.h"
+#include "foundation/grid/CSGridWnd.h"
+#include "foundation/units/UnitShortcuts.h"
+#include "foundation/util/CUiServices.h"
+#include "foundation/util/Tolerance.h"
+#include "inventory/CsInventory.h"
+#include "model/CAnulexDoc.h"
+#include "model/CCustomColSettingsInfo.h"
+#include "model/MaterialGroupKey.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kLayoutName = QStringLiteral("IDR_RINGS_OGL");
+
+struct PartPageTexts {
+    const char* caption;
+    const char* pageText;
+    const char* profileName;
+    const char* combine;
+    const char* autoName;
+    const char* import;
+    const char* combineQuestion;
+    const char* tableName;
+};
+
+const PartPageTexts kRingTexts = {
+    "Rings",
+    "Rings Details",
+    "RINGS_PAGE_GRID",
+    "Combine Rings...",
+    "Autoname...",
+    "Import Rings from CSV",
+    "Do you want to combine rings of the same size and material into a single entry ?",
+    "Ring"};
+const PartPageTexts kDiscTexts = {
+    "Disc",
+    "Disc Details",
+    "DISCS_PAGE_GRID",
+    "Combine Discs...",
+    "AutoName...",
+    "Import Disc from CSV",
+    "Do you want to combine discs of the same size and material into a single entry ?",
+    "Disc"};
+
+const PartPageTexts& TextsOf(std::int32_t kind) {
+    return kind == 0 ? kRingTexts : kDiscTexts;
+}
+
+QString Tr(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QStringList RowCustomValues(const CSGridWnd& grid, int row) {
+    QStringList values;
+    for (int c = CPartPage::kCustomFirst; c <= CPartPage::kCustomLast; ++c)
+        values << CellText(grid, row, c);
+    return values;
+}
+} // namespace
+
+CPartPage::CPartPage(CSSheet& sheet, std::int32_t kind)
+    : CSPage(Tr(TextsOf(kind).caption), Tr(TextsOf(kind).pageText), sheet), m_kind(kind) {}
+
+CPartPage::~CPartPage() {
+    if (m_grid)
+        m_grid->SaveColumnLayout();
+}
+
+bool CPartPage::OnInitDialog() {
+    const PartPageTexts& texts = TextsOf(m_kind);
+    m_grid = new CSGridWnd(this);
+    m_grid->setObjectName(QStringLiteral("PartGrid"));
+    m_grid->Initialize(kLayoutName);
+    m_combine = new QPushButton(Tr(texts.combine), this);
+    m_autoName = new QPushButton(Tr(texts.autoName), this);
+    m_import = new QPushButton(Tr(texts.import), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_combine);
+    buttons->addWidget(m_autoName);
+    buttons->addWidget(m_import);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
+    connect(m_combine, &QPushButton::clicked, this, &CPartPage::OnCombine);
+    connect(m_autoName, &QPushButton::clicked, this, &CPartPage::OnAutoName);
+    connect(m_import, &QPushButton::clicked, this, &CPartPage::OnImportCsv);
+    connect(m_grid, &CSGridWnd::GridNotify, this, &CPartPage::OnGridNotify);
+
+    m_grid->SetColsUnitKind(kOd, kId, QStringLiteral("Length"));
+    if (!IsRingPage())
+        m_grid->HideCols(kId, kId);
+    ShowMaterialColumns();
+    m_grid->SetColUnitKind(kThk, QStringLiteral("Length"));
+    m_grid->SetColUnitKind(kArea, QStringLiteral("Area"));
+    m_grid->SetColReadOnly(kArea, true);
+    m_grid->HideCols(kValue, kCustomLast);
+    ApplyPartCustomColumns();
+    CGridStyle list;
+    list.SetControl(EGridControl::DropDownList).SetChoiceList(GetMaterialChoiceList());
+    m_grid->SetStyleRange(CGridRange::Cols(kMaterial, kMaterial), list);
+
+    CSPage::OnInitDialog();
+    m_grid->SetCurrentCell(1, 1);
+    m_grid->setFocus();
+    m_grid->SetUndoEnabled(true);
+    m_grid->EnableExpressionCommands(kName, false, true);
+    for (int col : {kThk, kOd, kQty})
+        m_grid->EnableExpressionCommands(col, true, false);
+    if (IsRingPage())
+        m_grid->EnableExpressionCommands(kId, true, false);
+    m_grid->EnableExpressionCommands(kRemarks, true, true);
+    m_grid->LoadColumnLayout(Tr(texts.profileName));
+    m_grid->SetModifiedFlag(false);
+    return true;
+}
+
+void CPartPage::ShowMaterialColumns() {
+    m_grid->HideCols(kMaterial, kThk, !GetDocument().IsMaterialPerStock());
+}
+
+void CPartPage::ApplyPartCustomColumns() {
+    if (!m_grid)
+        return;
+    const bool wasModified = m_grid->GetModifiedFlag();
+    const CCustomColSettingsInfo& names = PartCustomColumns();
+    const int n = std::min(names.GetCount(), kCustomLast - kCustomFirst + 1);
+    m_grid->HideCols(kCustomFirst, kCustomLast);
+    for (int i = 0; i < n; ++i) {
+        m_grid->HideCols(kCustomFirst + i, kCustomFirst + i, false);
+        m_grid->Model().SetValue(0, kCustomFirst + i, names.GetColumnName(i));
+    }
+    if (!wasModified)
+        m_grid->SetModifiedFlag(false);
+}
+
+bool CPartPage::DoDataExchange(bool store) {
+    if (!m_grid)
+        return true;
+    if (!store) {
+        FillPartGrid();
+        return true;
+    }
+    if (!ValidatePartGrid()) {
+        m_grid->setFocus();
+        return false;
+    }
+    StorePartGrid();
+    return true;
+}
+
+bool CPartPage::RowNameClashes(int row) {
+    const QString name = CellText(*m_grid, row, kName);
+    const CAnulexDoc& doc = GetDocument();
+    for (int i = 0; i < doc.GetRingCount(); ++i) {
+        const CRing* ring = doc.GetRingAt(i);
+        if (ring->GetKind() == m_kind || ring->GetName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        ShowMessageBox(QStringLiteral("Duplicate ring name [%1]. Either a Disc or a Ring of the same name "
+                                      "exists. Please enter a unique name.")
+                           .arg(name),
+                       MsgButtons::Ok, MsgIcon::Question);
+        return true;
+    }
+    return false;
+}
+
+bool CPartPage::ValidatePartGrid() {
+    if (!m_grid->StoreCurrentCell())
+        return false;
+    if (m_grid->CheckColUnique(kName, true))
+        return false;
+    if (m_grid->CheckColNotEmpty(kName, &CSGridWnd::IsRowEmpty, true))
+        return false;
+    for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
+        if (IsRingPage()) {
+            const double od = CellDouble(*m_grid, r, kOd);
+            const double id = CellDouble(*m_grid, r, kId);
+            if (od == 0.0 && id == 0.0)
+                continue;
+            if (IsLessOrEqual(od, id)) {
+                ShowMessageBox(
+                    QStringLiteral("Outer Diameters in row \"%1\" may be less or equal to Inner Diameter.")
+                        .arg(r),
+                    MsgButtons::Ok);
+                return false;
+            }
+        }
+        if (RowNameClashes(r))
+            return false;
+    }
+    return true;
+}
+
+void CPartPage::StorePartGrid() {
+    if (!m_grid->GetModifiedFlag())
+        return;
+    CAnulexDoc& doc = GetDocument();
+    if (IsRingPage())
+        doc.DeleteRingEntries();
+    else
+        doc.DeleteDiscEntries();
+    m_grid->StoreCurrentCell();
+    const bool perStock = doc.IsMaterialPerStock();
+    for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
+        const QString name = CellText(*m_grid, r, kName);
+        const double od = CellDouble(*m_grid, r, kOd);
+        const double id = IsRingPage() ? CellDouble(*m_grid, r, kId) : 0.0;
+        if (IsLessOrEqual(od, 0.0) && IsLessOrEqual(id, 0.0) && name.isEmpty())
+            continue;
+        const QString material = perStock ? CellText(*m_grid, r, kMaterial) : doc.GetDefaultMaterial();
+        const double thickness = perStock ? CellDouble(*m_grid, r, kThk) : doc.GetDefaultThickness();
+        doc.AddRing(std::make_unique<CRing>(name, od, id, CellInt(*m_grid, r, kQty), material, thickness,
+                                            CellText(*m_grid, r, kRemarks), RowCustomValues(*m_grid, r),
+                                            CellDouble(*m_grid, r, kValue), m_kind,
+                                            CellInt(*m_grid, r, kPriority)));
+    }
+    if (!IsRingPage())
+        m_grid->SetColReadOnly(kArea, true);
+    SetModified(true);
+    m_grid->SetModifiedFlag(false);
+}
+
+void CPartPage::FillPartGrid() {
+    ShowMaterialColumns();
+    const CAnulexDoc& doc = GetDocument();
+    {
+        CSGridParamLock lock(*m_grid);
+        m_grid->SetRowCount(0);
+        int r = 0;
+        for (int i = 0; i < doc.GetRingCount(); ++i) {
+            const CRing& ring = *doc.GetRingAt(i);
+            if (ring.GetKind() != m_kind)
+                continue;
+            m_grid->SetRowCount(++r);
+            SetCellText(*m_grid, r, kName, ring.GetName());
+            SetCellText(*m_grid, r, kOd, GridDoubleText(ring.GetOuterDiameter()));
+            SetCellText(*m_grid, r, kId, GridDoubleText(IsRingPage() ? ring.GetInnerDiameter() : 0.0));
+            SetCellText(*m_grid, r, kQty, GridUnsignedText(ring.GetQuantity()));
+            SetCellText(*m_grid, r, kMaterial, ring.GetMaterial());
+            SetCellText(*m_grid, r, kThk, GridDoubleText(ring.GetThickness()));
+            SetCellText(*m_grid, r, kValue, GridDoubleText(ring.GetValue()));
+            SetCellText(*m_grid, r, kPriority, QString::number(ring.GetPriority()));
+            const QStringList& custom = ring.GetCustomValues();
+            for (int k = 0; k <= kCustomLast - kCustomFirst; ++k)
+                SetCellText(*m_grid, r, kCustomFirst + k, k < custom.size() ? custom[k] : QString());
+            SetCellText(*m_grid, r, kArea, GridDoubleText(ring.GetArea()));
+            SetCellText(*m_grid, r, kRemarks, ring.GetRemarks());
+            MarkRowFit(r);
+        }
+        if (r == 0)
+            m_grid->SetRowCount(1);
+    }
+    m_grid->SetModifiedFlag(false);
+    m_grid->Redraw();
+}
+
+void CPartPage::MarkRowFit(int row) {
+    const CAnulexDoc& doc = GetDocument();
+    const double od = CellDouble(*m_grid, row, kOd);
+    const QString key = AppendLengthText(CellText(*m_grid, row, kMaterial), CellDouble(*m_grid, row, kThk));
+    bool tooLarge = false;
+    bool groupFound = false;
+    for (int i = 0; i < doc.GetStockCount(); ++i) {
+        const CStock& stock = *doc.GetStockAt(i);
+        tooLarge = tooLarge || stock.GetUsableLength() < od || stock.GetUsableWidth() < od;
+        groupFound = groupFound || stock.GetGroupKey() == key;
+    }
+    const bool marked = tooLarge || (doc.IsMaterialPerStock() && !groupFound);
+    for (int col : {kOd, kThk, kMaterial})
+        SetCellTextColour(*m_grid, row, col, marked);
+}
+
+void CPartPage::OnGridNotify(CSGridWnd*, int code) {
+    if (code != kGridNotifyRowAppended || !IsRingPage())
+        return;
+    int row = 0;
+    int col = 0;
+    if (!m_grid->GetCurrentCell(row, col) || row < 2)
+        return;
+    for (int c : {kMaterial, kThk, kQty})
+        SetCellText(*m_grid, row, c, CellText(*m_grid, row - 1, c));
+}
+
+void CPartPage::OnCombine() {
+    if (ShowMessageBox(Tr(TextsOf(m_kind).combineQuestion), MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    DoDataExchange(true);
+    if (GetDocument().CombineParts(m_kind) != 0) {
+        DoDataExchange(false);
+        SetModified(true);
+    }
+}
+
+void CPartPage::OnAutoName() {
+    CGenNamesDlg dlg(m_kind, Tr(TextsOf(m_kind).tableName), this);
+    if (dlg.DoModal() != QDialog::Accepted)
+        return;
+    ApplyNamePattern(dlg.GetPattern());
+}
+
+void CPartPage::ApplyNamePattern(const QString& pattern) {
+    m_grid->StoreCurrentCell();
+    for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
+        QString name = pattern;
+        name.replace(QStringLiteral("$0"), QString::number(r));
+        name.replace(QStringLiteral("$N"), CellText(*m_grid, r, kName));
+        name.replace(QStringLiteral("$OD"), FormatLength(CellDouble(*m_grid, r, kOd)));
+        if (IsRingPage())
+            name.replace(QStringLiteral("$ID"), FormatLength(CellDouble(*m_grid, r, kId)));
+        name.replace(QStringLiteral("$T"), FormatLength(CellDouble(*m_grid, r, kThk)));
+        name.replace(QStringLiteral("$M"), CellText(*m_grid, r, kMaterial));
+        name.replace(QStringLiteral("$Q"), QString::number(CellInt(*m_grid, r, kQty)));
+        SetCellText(*m_grid, r, kName, name);
+    }
+}
+
+bool CPartPage::IsPartRowUsed(int row) const {
+    // Empty when the name, the OD and (rings) the ID are all empty.
+    if (!CellText(*m_grid, row, kName).isEmpty() || !CellText(*m_grid, row, kOd).isEmpty())
+        return true;
+    return IsRingPage() && !CellText(*m_grid, row, kId).isEmpty();
+}
+
+void CPartPage::OnImportCsv() {
+    // Filled in by the CSV import below once its dialog exists.
+}

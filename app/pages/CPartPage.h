@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/pages/CSPage.h"
+
+#include <cstdint>
+
+class CSGridWnd;
+class QPushButton;
+
+// The Disc and Rings pages: one grid layout, one set of rules; the kind of
+// entry handled and a few texts tell them apart.
+class CPartPage : public CSPage {
+    Q_OBJECT
+public:
+    // Grid columns.
+    enum Col {
+        kName = 1,
+        kOd = 2,
+        kId = 3,
+        kQty = 4,
+        kMaterial = 5,
+        kThk = 6,
+        kValue = 7,
+        kPriority = 8,
+        kCustomFirst = 9,
+        kCustomLast = 16,
+        kArea = 17,
+        kRemarks = 18
+    };
+
+    CPartPage(CSSheet& sheet, std::int32_t kind);
+    ~CPartPage() override;
+
+    bool IsRingPage() const { return m_kind == 0; }
+    std::int32_t GetKind() const { return m_kind; }
+    CSGridWnd* Grid() const { return m_grid; }
+
+    bool DoDataExchange(bool store) override;
+    void ApplyPartCustomColumns();
+
+    bool ValidatePartGrid();
+    void StorePartGrid();
+    void FillPartGrid();
+    void MarkRowFit(int row);
+
+    // Button commands.
+    void OnCombine();
+    void OnAutoName();
+    void OnImportCsv();
+    // Gives every row the name the pattern makes of it.
+    void ApplyNamePattern(const QString& pattern);
+
+    QPushButton* CombineButton() const { return m_combine; }
+    QPushButton* AutoNameButton() const { return m_autoName; }
+    QPushButton* ImportButton() const { return m_import; }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void ShowMaterialColumns();
+    void OnGridNotify(CSGridWnd* grid, int code);
+    bool IsPartRowUsed(int row) const;
+    bool RowNameClashes(int row);
+
+    std::int32_t m_kind;
+    CSGridWnd* m_grid = nullptr;
+    QPushButton* m_combine = nullptr;
+    QPushButton* m_autoName = nullptr;
+    QPushButton* m_import = nullptr;
+};

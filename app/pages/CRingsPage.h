@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/pages/CPartPage.h"
+
+// Page 2 of the sheet: the job's ring entries.
+class CRingsPage : public CPartPage {
+    Q_OBJECT
+public:
+    explicit CRingsPage(CSSheet& sheet) : CPartPage(sheet, 0) {}
+};

@@ -1,0 +1,160 @@
+#include "app/pages/CSSheet.h"
+
+#include "app/pages/CDetailsPage.h"
+#include "app/pages/CDiscPage.h"
+#include "app/pages/CRingsPage.h"
+#include "app/pages/CSettingPage.h"
+#include "app/pages/CStockPage.h"
+#include "app/pages/CSummaryPage.h"
+#include "foundation/util/CUiServices.h"
+
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kUnavailableMark = QStringLiteral("-x");
+const QString kResultMissing = QStringLiteral("Result does not exist");
+
+// One symbol per page, in page order; any six distinct pictures will do.
+QIcon PageIcon(const QStyle& style, int index) {
+    static const QStyle::StandardPixmap kIcons[CSSheet::kPageCount] = {
+        QStyle::SP_DriveHDIcon,        QStyle::SP_DialogNoButton,
+        QStyle::SP_DialogResetButton,  QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView};
+    return style.standardIcon(kIcons[index]);
+}
+} // namespace
+
+CSSheet::CSSheet(CJobView& view) : QWidget(nullptr), m_view(view) {
+    setObjectName(QStringLiteral("Property Sheet"));
+    m_tabs = new QTabBar(this);
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    m_stack = new QStackedWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_stack, 1);
+
+    m_pages = {new CStockPage(*this),   new CDiscPage(*this),    new CRingsPage(*this),
+               new CSettingPage(*this), new CSummaryPage(*this), new CDetailsPage(*this)};
+    for (int i = 0; i < kPageCount; ++i) {
+        m_stack->addWidget(m_pages[i]);
+        m_tabs->addTab(PageIcon(*style(), i), m_pages[i]->GetCaption());
+    }
+    QFont bold = m_tabs->font();
+    bold.setWeight(QFont::ExtraBold);
+    m_tabs->setFont(bold);
+    connect(m_tabs, &QTabBar::currentChanged, this, &CSSheet::OnTabChanged);
+
+    EnableResultPages(false, false);
+    UpdateToolTips();
+    m_pages[0]->OnSetActive();
+    ShowOnly(0);
+}
+
+CSSheet::~CSSheet() = default;
+
+CSPage* CSSheet::GetPage(int index) const {
+    return index >= 0 && index < kPageCount ? m_pages[index] : nullptr;
+}
+
+CSPage* CSSheet::GetActivePage() const {
+    return m_pages[m_active];
+}
+
+CStockPage& CSSheet::StockPage() const {
+    return static_cast<CStockPage&>(*m_pages[kStocks]);
+}
+CDiscPage& CSSheet::DiscPage() const {
+    return static_cast<CDiscPage&>(*m_pages[kDisc]);
+}
+CRingsPage& CSSheet::RingsPage() const {
+    return static_cast<CRingsPage&>(*m_pages[kRings]);
+}
+CSettingPage& CSSheet::SettingPage() const {
+    return static_cast<CSettingPage&>(*m_pages[kSetting]);
+}
+
+QString CSSheet::GetTabText(int index) const {
+    return m_tabs->tabText(index);
+}
+
+void CSSheet::ShowOnly(int index) {
+    m_active = index;
+    m_stack->setCurrentIndex(index);
+    if (m_tabs->currentIndex() != index) {
+        const bool blocked = m_tabs->blockSignals(true);
+        m_tabs->setCurrentIndex(index);
+        m_tabs->blockSignals(blocked);
+    }
+}
+
+bool CSSheet::SwitchTo(int index) {
+    if (index == m_active)
+        return true;
+    if (!m_pages[m_active]->OnKillActive())
+        return false;
+    ShowOnly(index);
+    m_pages[index]->OnSetActive();
+    return true;
+}
+
+bool CSSheet::SetActivePage(int index) {
+    if (!GetPage(index))
+        return false;
+    if (!SwitchTo(index)) {
+        ShowOnly(m_active);
+        return false;
+    }
+    return true;
+}
+
+void CSSheet::OnTabChanged(int index) {
+    if (index < 0)
+        return;
+    m_remembered = m_active;
+    if (!SwitchTo(index)) {
+        // The page being left refused; it has said why.
+        ShowOnly(m_active);
+        return;
+    }
+    if (IsPageUnavailable(index)) {
+        ShowMessageBox(kResultMissing, MsgButtons::Ok);
+        // Queued, so that the tab bar finishes its own change first.
+        const int back = m_remembered;
+        QTimer::singleShot(0, this, [this, back] { SetActivePage(back); });
+    }
+}
+
+void CSSheet::EnableResultPages(bool enable, bool showSummary) {
+    EnablePage(kSummary, enable);
+    EnablePage(kDetails, enable);
+    const int noted = m_active;
+    if (!enable)
+        return;
+    SetActivePage(kDetails);
+    SetActivePage(showSummary ? kSummary : noted);
+}
+
+void CSSheet::EnablePage(int index, bool enable) {
+    QString text = m_tabs->tabText(index).left(256);
+    if (enable) {
+        m_unavailable.erase(index);
+        const int at = text.indexOf(kUnavailableMark);
+        if (at >= 0)
+            m_tabs->setTabText(index, text.left(at));
+    } else if (m_unavailable.insert(index).second) {
+        m_tabs->setTabText(index, text + kUnavailableMark);
+    }
+    UpdateToolTips();
+}
+
+void CSSheet::UpdateToolTips() {
+    for (int i = 0; i < kPageCount; ++i)
+        m_tabs->setTabToolTip(i, m_pages[i]->GetPageText());
+}

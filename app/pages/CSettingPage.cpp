@@ -1,0 +1,147 @@
+#include "app/pages/CSettingPage.h"
+
+#include "app/pages/CJobView.h"
+#include "foundation/controls/CMeasureEdit.h"
+#include "foundation/controls/UnitExchange.h"
+#include "foundation/util/Tolerance.h"
+#include "model/CAnulexDoc.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kTextLabels[CSettingPage::kTextCount] = {
+    "Project :", "Customer :", "Job No :", "Customer No.  :", "Remarks :", "Prepared By :", "Checked By :"};
+} // namespace
+
+CSettingPage::CSettingPage(CSSheet& sheet)
+    : CSPage(QStringLiteral("Setting"), QStringLiteral("Settings Details"), sheet) {}
+
+bool CSettingPage::OnInitDialog() {
+    m_allowance = new CMeasureEdit(this);
+    m_allowance->setWindowTitle(QStringLiteral("Outer Allowance"));
+    m_kerf = new CMeasureEdit(this);
+    m_kerf->setWindowTitle(QStringLiteral("Kerf"));
+    m_concentric = new QRadioButton(QStringLiteral("Concentric Nesting"), this);
+    m_nonConcentric = new QRadioButton(QStringLiteral("Non Concentric Nesting"), this);
+    // Each radio handles its own exclusivity, as the mode is set by code too.
+    m_concentric->setAutoExclusive(false);
+    m_nonConcentric->setAutoExclusive(false);
+    m_optimize = new QPushButton(QStringLiteral("Optimize"), this);
+
+    auto* allowances = new QGroupBox(QStringLiteral("Allowances"), this);
+    (new QFormLayout(allowances))->addRow(QStringLiteral(" Addiltional Allowance"), m_allowance);
+    auto* kerf = new QGroupBox(QStringLiteral("Kerf Settings"), this);
+    (new QFormLayout(kerf))->addRow(QStringLiteral("Kerf :"), m_kerf);
+    auto* nesting = new QGroupBox(QStringLiteral("Allow Concentric - Non Concentric  Rings Nesting"), this);
+    auto* nestingLayout = new QVBoxLayout(nesting);
+    nestingLayout->addWidget(m_concentric);
+    nestingLayout->addWidget(m_nonConcentric);
+
+    auto* project = new QGroupBox(QStringLiteral("Project Dateils"), this);
+    auto* form = new QFormLayout(project);
+    for (int i = 0; i < kTextCount; ++i) {
+        m_texts[i] = new QLineEdit(this);
+        form->addRow(QString::fromLatin1(kTextLabels[i]), m_texts[i]);
+    }
+    m_date = new QDateEdit(this);
+    m_date->setCalendarPopup(true);
+    form->insertRow(kRemarks + 1, QStringLiteral("Date :"), m_date);
+    m_notes = new QPlainTextEdit(this);
+    form->addRow(QStringLiteral("Notes :"), m_notes);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(allowances);
+    layout->addWidget(kerf);
+    layout->addWidget(nesting);
+    layout->addWidget(project, 1);
+    layout->addWidget(m_optimize);
+
+    connect(m_concentric, &QRadioButton::clicked, this, &CSettingPage::OnConcentricNesting);
+    connect(m_nonConcentric, &QRadioButton::clicked, this, &CSettingPage::OnNonConcentricNesting);
+    connect(m_optimize, &QPushButton::clicked, this, &CSettingPage::OnOptimize);
+
+    if (GetDocument().GetJob().GetSetting().GetNestingMode() != 0)
+        OnNonConcentricNesting();
+    else
+        OnConcentricNesting();
+    return CSPage::OnInitDialog();
+}
+
+void CSettingPage::SetNestingMode(int mode) {
+    CSetting& setting = GetDocument().GetJob().GetSetting();
+    const int before = setting.GetNestingMode();
+    m_concentric->setChecked(mode == 0);
+    m_nonConcentric->setChecked(mode == 1);
+    setting.SetNestingMode(mode);
+    if ((before != 0) != (mode != 0))
+        SetModified(true);
+}
+
+void CSettingPage::OnConcentricNesting() {
+    SetNestingMode(0);
+}
+
+void CSettingPage::OnNonConcentricNesting() {
+    SetNestingMode(1);
+}
+
+void CSettingPage::OnOptimize() {
+    DoDataExchange(true);
+    GetView().RunOptimization();
+}
+
+void CSettingPage::ShowTexts() {
+    const CSetting& s = GetDocument().GetJob().GetSetting();
+    const QString values[kTextCount] = {s.GetProject(), s.GetCustomer(),   s.GetJobNo(),    s.GetCustomerNo(),
+                                        s.GetRemarks(), s.GetPreparedBy(), s.GetCheckedBy()};
+    for (int i = 0; i < kTextCount; ++i)
+        m_texts[i]->setText(values[i]);
+    m_notes->setPlainText(s.GetNotes());
+}
+
+void CSettingPage::StoreTexts() {
+    CSetting& s = GetDocument().GetJob().GetSetting();
+    auto text = [this](int i) { return m_texts[i]->text().trimmed(); };
+    s.SetProject(text(kProject));
+    s.SetCustomer(text(kCustomer));
+    s.SetCustomerNo(text(kCustomerNo));
+    s.SetJobNo(text(kJobNo));
+    s.SetRemarks(text(kRemarks));
+    s.SetPreparedBy(text(kPreparedBy));
+    s.SetCheckedBy(text(kCheckedBy));
+    s.SetNotes(m_notes->toPlainText().trimmed());
+}
+
+bool CSettingPage::DoDataExchange(bool store) {
+    if (!m_kerf)
+        return true;
+    CSetting& setting = GetDocument().GetJob().GetSetting();
+    double kerf = setting.GetKerf();
+    double allowance = setting.GetAllowance();
+    DDX_UnitVal(store, *m_kerf, kerf);
+    DDX_UnitVal(store, *m_allowance, allowance);
+    if (!store) {
+        ShowTexts();
+        // The date travels as a date, not as a locale text that might not
+        // read back the way it was written.
+        const QDate date = setting.GetDate().IsValid() ? setting.GetDate().ToDateTime().date() : QDate();
+        m_date->setDate(date.isValid() ? date : QDate::currentDate());
+        return true;
+    }
+    if (!IsEqual(kerf, setting.GetKerf()) || !IsEqual(allowance, setting.GetAllowance())) {
+        setting.SetKerf(kerf);
+        setting.SetAllowance(allowance);
+        SetModified(true);
+    }
+    StoreTexts();
+    const QDate picked = m_date->date();
+    setting.SetDate(COleDate::FromParts(picked.year(), picked.month(), picked.day()));
+    return true;
+}

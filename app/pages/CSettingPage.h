@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/pages/CSPage.h"
+
+class CMeasureEdit;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// Page 3 of the sheet: nesting settings, project details and "Optimize".
+// Storing never refuses.
+class CSettingPage : public CSPage {
+    Q_OBJECT
+public:
+    explicit CSettingPage(CSSheet& sheet);
+
+    bool DoDataExchange(bool store) override;
+    void OnConcentricNesting();
+    void OnNonConcentricNesting();
+    void OnOptimize();
+
+    CMeasureEdit* AllowanceEdit() const { return m_allowance; }
+    CMeasureEdit* KerfEdit() const { return m_kerf; }
+    QRadioButton* ConcentricRadio() const { return m_concentric; }
+    QRadioButton* NonConcentricRadio() const { return m_nonConcentric; }
+    QLineEdit* TextEdit(int index) const { return m_texts[index]; }
+    QPlainTextEdit* NotesEdit() const { return m_notes; }
+    QDateEdit* DateEdit() const { return m_date; }
+    QPushButton* OptimizeButton() const { return m_optimize; }
+
+    // Index of each one-line text in TextEdit.
+    enum Text { kProject, kCustomer, kJobNo, kCustomerNo, kRemarks, kPreparedBy, kCheckedBy, kTextCount };
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void SetNestingMode(int mode);
+    void StoreTexts();
+    void ShowTexts();
+
+    CMeasureEdit* m_allowance = nullptr;
+    CMeasureEdit* m_kerf = nullptr;
+    QRadioButton* m_concentric = nullptr;
+    QRadioButton* m_nonConcentric = nullptr;
+    QLineEdit* m_texts[kTextCount] = {};
+    QPlainTextEdit* m_notes = nullptr;
+    QDateEdit* m_date = nullptr;
+    QPushButton* m_optimize = nullptr;
+};

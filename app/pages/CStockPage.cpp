@@ -1,0 +1,366 @@
+#include "app/pages/CStockPage.h"
+
+#include "app/pages/GridCellText.h"
+#include "app/pages/JobViewHooks.h"
+#include "app/pages/PageCustomColumns.h"
+#include "foundation/grid/CSGridParamLock.h"
+#include "foundation/grid/CSGridWnd.h"
+#include "foundation/units/UnitShortcuts.h"
+#include "foundation/util/CUiServices.h"
+#include "foundation/util/Tolerance.h"
+#include "inventory/CsInventory.h"
+#include "inventory/CsStockRec.h"
+#include "model/CAnulexDoc.h"
+#include "model/CCustomColSettingsInfo.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kLayoutName = QStringLiteral("IDR_STOCK_OGL");
+const QString kProfileName = QStringLiteral("STOCK_PAGE_GRID");
+const QString kOtherMaterial = QStringLiteral(
+    "The stock you are importing has a different material and thickness than the default setting. If you "
+    "would like to optimize different materials in the same job, you have to click  \"Select material\" "
+    "button and enable the \"Specify Material & Thickness with each stock\". This setting is being enabled "
+    "automatically.");
+const QString kAlreadyThere = QStringLiteral("Stocks of following names already exist and are not added :\n");
+
+QString FloatText(float value) {
+    return QString::asprintf("%.7g", static_cast<double>(value));
+}
+
+QString RecordRemarks(const CsStockRec& rec) {
+    QString text = rec.name;
+    if (!rec.remarks.isEmpty())
+        text += QStringLiteral("[") + rec.remarks + QStringLiteral("]");
+    for (const QString& t : rec.texts)
+        if (!t.isEmpty())
+            text += QStringLiteral("[") + t + QStringLiteral("]");
+    return text;
+}
+
+QString RecordTip(const CsStockRec& rec) {
+    QString tip;
+    for (const QString& t : rec.texts)
+        if (!t.isEmpty())
+            tip += t + QStringLiteral("::");
+    return tip;
+}
+} // namespace
+
+CStockPage::CStockPage(CSSheet& sheet)
+    : CSPage(QStringLiteral("Stocks"), QStringLiteral("Stock Details"), sheet) {}
+
+CStockPage::~CStockPage() {
+    if (m_grid)
+        m_grid->SaveColumnLayout();
+}
+
+bool CStockPage::OnInitDialog() {
+    m_grid = new CSGridWnd(this);
+    m_grid->setObjectName(QStringLiteral("StockGrid"));
+    m_grid->Initialize(kLayoutName);
+    auto* selectMaterial = new QPushButton(QStringLiteral("Select Material..."), this);
+    auto* margins = new QPushButton(QStringLiteral("Stock Margins..."), this);
+    auto* importCsv = new QPushButton(QStringLiteral("Import stock from CSV"), this);
+    auto* importDb = new QPushButton(QStringLiteral("Import Stocks from database"), this);
+    m_defaultMaterial = new QLineEdit(this);
+    m_defaultMaterial->setReadOnly(true);
+    m_defaultThickness = new QLineEdit(this);
+    m_defaultThickness->setReadOnly(true);
+    // Only mirrors the job's stock-cost flag; the user is not offered it.
+    m_stockCost =
+        new QCheckBox(QStringLiteral("Input Stock Cost (optimize to reduce cost - see help)"), this);
+    m_stockCost->setVisible(false);
+    m_stockCost->setEnabled(false);
+
+    auto* defaults = new QFormLayout;
+    defaults->addRow(QStringLiteral("Default Material:"), m_defaultMaterial);
+    defaults->addRow(QStringLiteral("Default Thickness:"), m_defaultThickness);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {selectMaterial, margins, importCsv, importDb})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(defaults);
+    layout->addLayout(buttons);
+    connect(selectMaterial, &QPushButton::clicked, this, &CStockPage::OnSelectMaterial);
+    connect(margins, &QPushButton::clicked, this, &CStockPage::OnStockMargins);
+    connect(importCsv, &QPushButton::clicked, this, &CStockPage::OnImportCsv);
+    connect(importDb, &QPushButton::clicked, this, &CStockPage::OnImportFromInventory);
+
+    m_grid->SetColsUnitKind(kLength, kWidth, QStringLiteral("Length"));
+    m_grid->HideCols(kCost, kCost);
+    m_grid->HideCols(kLeftMargin, kLocation);
+    CGridStyle list;
+    list.SetControl(EGridControl::DropDownList).SetChoiceList(GetMaterialChoiceList());
+    m_grid->SetStyleRange(CGridRange::Cols(kMaterial, kMaterial), list);
+    ApplyMarginColumns();
+    ApplyStockCustomColumns();
+    for (int c = kCustomFirst; c <= kCustomLast; ++c)
+        if (!m_grid->IsColHidden(c))
+            m_grid->EnableExpressionCommands(c, true, true);
+    CSPage::OnInitDialog();
+    m_grid->SetCurrentCell(1, 1);
+    m_grid->setFocus();
+    m_grid->SetUndoEnabled(true);
+    m_grid->EnableExpressionCommands(kName, false, true);
+    for (int c : {kThk, kLength, kWidth, kQty})
+        m_grid->EnableExpressionCommands(c, true, false);
+    m_grid->EnableExpressionCommands(kRemarks, true, true);
+    m_grid->LoadColumnLayout(kProfileName);
+    return true;
+}
+
+void CStockPage::ShowMaterialColumns() {
+    m_grid->HideCols(kMaterial, kThk, !GetDocument().IsMaterialPerStock());
+}
+
+void CStockPage::ApplyMarginColumns() {
+    if (!m_grid)
+        return;
+    switch (GetDocument().GetMarginMode()) {
+    case 0:
+        m_grid->HideCols(kLeftMargin, kBottomMargin);
+        break;
+    case 1:
+        m_grid->HideCols(kLeftMargin, kLeftMargin, false);
+        m_grid->HideCols(kRightMargin, kBottomMargin);
+        m_grid->Model().SetValue(0, kLeftMargin, QStringLiteral("Margin"));
+        break;
+    case 4:
+        m_grid->HideCols(kLeftMargin, kBottomMargin, false);
+        m_grid->Model().SetValue(0, kLeftMargin, QStringLiteral("Lm"));
+        break;
+    default:
+        break;
+    }
+}
+
+void CStockPage::ApplyStockCustomColumns() {
+    if (!m_grid)
+        return;
+    const bool wasModified = m_grid->GetModifiedFlag();
+    const CCustomColSettingsInfo& names = StockCustomColumns();
+    const int n = std::min(names.GetCount(), kCustomLast - kCustomFirst + 1);
+    m_grid->HideCols(kCustomFirst, kCustomLast);
+    for (int i = 0; i < n; ++i) {
+        m_grid->HideCols(kCustomFirst + i, kCustomFirst + i, false);
+        m_grid->Model().SetValue(0, kCustomFirst + i, names.GetColumnName(i));
+    }
+    if (!wasModified)
+        m_grid->SetModifiedFlag(false);
+}
+
+bool CStockPage::DoDataExchange(bool store) {
+    if (!m_grid)
+        return true;
+    CAnulexDoc& doc = GetDocument();
+    if (!store) {
+        FillStockGrid();
+        m_defaultMaterial->setText(doc.GetDefaultMaterial());
+        m_defaultThickness->setText(FormatLength(doc.GetDefaultThickness()));
+        m_stockCost->setChecked(doc.GetStockCostFlag());
+        return true;
+    }
+    if (!ValidateStockGrid()) {
+        m_grid->setFocus();
+        return false;
+    }
+    StoreStockGrid();
+    doc.GetStockCostFlag() = m_stockCost->isChecked();
+    return true;
+}
+
+bool CStockPage::ValidateStockGrid() {
+    if (!m_grid->StoreCurrentCell())
+        return false;
+    if (m_grid->CheckColUnique(kName, true))
+        return false;
+    return !m_grid->CheckColNotEmpty(kName, &CSGridWnd::IsRowEmpty, true);
+}
+
+void CStockPage::StoreStockGrid() {
+    if (!m_grid->GetModifiedFlag())
+        return;
+    CAnulexDoc& doc = GetDocument();
+    doc.DeleteAllStocks();
+    m_grid->StoreCurrentCell();
+    const bool perStock = doc.IsMaterialPerStock();
+    const int mode = doc.GetMarginMode();
+    for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
+        const QString name = CellText(*m_grid, r, kName);
+        const double length = CellDouble(*m_grid, r, kLength);
+        const double width = CellDouble(*m_grid, r, kWidth);
+        if (IsLessOrEqual(length, 0.0) && IsLessOrEqual(width, 0.0) && name.isEmpty())
+            continue;
+        double margins[4] = {CellDouble(*m_grid, r, kLeftMargin), CellDouble(*m_grid, r, kRightMargin),
+                             CellDouble(*m_grid, r, kTopMargin), CellDouble(*m_grid, r, kBottomMargin)};
+        if (mode == 0)
+            margins[0] = margins[1] = margins[2] = margins[3] = 0.0;
+        else if (mode == 1)
+            margins[1] = margins[2] = margins[3] = margins[0];
+        QStringList custom;
+        for (int c = kCustomFirst; c <= kCustomLast; ++c)
+            custom << CellText(*m_grid, r, c);
+        const QString material = perStock ? CellText(*m_grid, r, kMaterial) : doc.GetDefaultMaterial();
+        const double thickness = perStock ? CellDouble(*m_grid, r, kThk) : doc.GetDefaultThickness();
+        // The cost column is not offered to the user: every plate costs -1.
+        doc.AddStock(std::make_unique<CStock>(name, length, width, CellInt(*m_grid, r, kQty),
+                                              CellText(*m_grid, r, kRemarks), CellText(*m_grid, r, kLocation),
+                                              thickness, material, custom, -1.0, margins[0], margins[1],
+                                              margins[2], margins[3], CellInt(*m_grid, r, kPriority)));
+    }
+    SetModified(true);
+    m_grid->SetModifiedFlag(false);
+}
+
+void CStockPage::FillStockGrid() {
+    ShowMaterialColumns();
+    ApplyMarginColumns();
+    const CAnulexDoc& doc = GetDocument();
+    {
+        CSGridParamLock lock(*m_grid);
+        m_grid->SetRowCount(0);
+        m_grid->SetRowCount(std::max(1, doc.GetStockCount()));
+        m_grid->HideCols(kCost, kCost, !const_cast<CAnulexDoc&>(doc).GetStockCostFlag());
+        for (int i = 0; i < doc.GetStockCount(); ++i) {
+            const CStock& s = *doc.GetStockAt(i);
+            const int r = i + 1;
+            SetCellText(*m_grid, r, kName, s.GetName());
+            SetCellText(*m_grid, r, kLength, GridDoubleText(s.GetLength()));
+            SetCellText(*m_grid, r, kWidth, GridDoubleText(s.GetWidth()));
+            SetCellText(*m_grid, r, kQty, GridUnsignedText(s.GetQuantity()));
+            SetCellText(*m_grid, r, kMaterial, s.GetMaterial());
+            SetCellText(*m_grid, r, kThk, GridDoubleText(s.GetThickness()));
+            SetCellText(*m_grid, r, kLeftMargin, GridDoubleText(s.GetLeftMargin()));
+            SetCellText(*m_grid, r, kRightMargin, GridDoubleText(s.GetRightMargin()));
+            SetCellText(*m_grid, r, kTopMargin, GridDoubleText(s.GetTopMargin()));
+            SetCellText(*m_grid, r, kBottomMargin, GridDoubleText(s.GetBottomMargin()));
+            const QStringList& custom = s.GetCustomValues();
+            for (int k = 0; k <= kCustomLast - kCustomFirst; ++k)
+                SetCellText(*m_grid, r, kCustomFirst + k, k < custom.size() ? custom[k] : QString());
+            SetCellText(*m_grid, r, kPriority, GridUnsignedText(s.GetPriority()));
+            SetCellText(*m_grid, r, kRemarks, s.GetRemarks());
+        }
+    }
+    m_grid->SetModifiedFlag(false);
+    m_grid->Redraw();
+}
+
+void CStockPage::OnSelectMaterial() {
+    DoDataExchange(true);
+    if (!JobViewHooks().selectDefaultMaterial || JobViewHooks().selectDefaultMaterial(GetDocument()) == 0)
+        return;
+    ShowMaterialColumns();
+    DoDataExchange(false);
+    // The next leaving stores the plates again with the new defaults.
+    m_grid->SetModifiedFlag(true);
+}
+
+void CStockPage::OnStockMargins() {
+    int mode = GetDocument().GetMarginMode();
+    if (!JobViewHooks().chooseMarginMode || !JobViewHooks().chooseMarginMode(mode))
+        return;
+    DoDataExchange(true);
+    GetDocument().SetMarginMode(mode);
+    ApplyMarginColumns();
+    ApplyMarginModeToCells(mode);
+}
+
+void CStockPage::ApplyMarginModeToCells(int mode) {
+    if (mode != 0 && mode != 1)
+        return;
+    for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
+        const QString left =
+            mode == 0 ? GridDoubleText(0.0) : GridDoubleText(CellDouble(*m_grid, r, kLeftMargin));
+        for (int c = mode == 0 ? kLeftMargin : kRightMargin; c <= kBottomMargin; ++c)
+            SetCellText(*m_grid, r, c, left);
+    }
+    m_grid->SetModifiedFlag(true);
+}
+
+bool CStockPage::IsStockRowUsed(int row) const {
+    for (int c : {kName, kLength, kWidth})
+        if (!CellText(*m_grid, row, c).isEmpty())
+            return true;
+    return false;
+}
+
+void CStockPage::OnImportFromInventory() {
+    CsInventory* inventory = TheInventory();
+    std::vector<CsStockRec> records;
+    if (!inventory || inventory->SelectStock(records) != 0)
+        return;
+    ImportStockRecords(records);
+}
+
+void CStockPage::ImportStockRecords(const std::vector<CsStockRec>& records) {
+    CAnulexDoc& doc = GetDocument();
+    int r0 = m_grid->GetRowCount();
+    if (r0 > 0 && !IsStockRowUsed(r0))
+        --r0;
+    m_grid->SetReadOnlyProtection(false);
+    m_grid->SetRowCount(r0 + static_cast<int>(records.size()));
+    int target = r0 + 1;
+    QString skipped;
+    for (const CsStockRec& rec : records) {
+        const QString id = QString::number(rec.id);
+        bool exists = false;
+        for (int r = 1; r <= r0 && !exists; ++r)
+            exists = CellText(*m_grid, r, kName) == id;
+        if (exists) {
+            skipped += id + QStringLiteral("\n");
+            continue;
+        }
+        SetCellText(*m_grid, target, kName, QString::asprintf("%u", static_cast<unsigned>(rec.id)));
+        SetCellText(*m_grid, target, kLength, FloatText(rec.length));
+        SetCellText(*m_grid, target, kWidth, FloatText(rec.width));
+        SetCellText(*m_grid, target, kQty, QString::number(rec.quantity));
+        SetCellText(*m_grid, target, kCost, FloatText(rec.costPerSheet));
+        const float margins[4] = {rec.leftMargin, rec.rightMargin, rec.topMargin, rec.bottomMargin};
+        for (int k = 0; k < 4; ++k)
+            SetCellText(*m_grid, target, kLeftMargin + k, FloatText(margins[k]));
+        SetCellText(*m_grid, target, kLocation, rec.location);
+        SetCellText(*m_grid, target, kRemarks, RecordRemarks(rec));
+        if (!doc.IsMaterialPerStock() && (rec.material != doc.GetDefaultMaterial() ||
+                                          !IsEqual(rec.thickness, doc.GetDefaultThickness()))) {
+            ShowMessageBox(kOtherMaterial, MsgButtons::Ok);
+            doc.SetMaterialPerStock(true);
+            ShowMaterialColumns();
+            FitRemarksColumn();
+        }
+        const bool own = doc.IsMaterialPerStock();
+        SetCellText(*m_grid, target, kMaterial, own ? rec.material : doc.GetDefaultMaterial());
+        SetCellText(*m_grid, target, kThk,
+                    own ? FloatText(rec.thickness) : GridDoubleText(doc.GetDefaultThickness()));
+        CGridStyle tip;
+        tip.SetUserAttribute(kToolTipAttribute, RecordTip(rec));
+        m_grid->SetStyleRange(CGridRange::Rows(target, target), tip);
+        ++target;
+    }
+    if (!skipped.isEmpty())
+        ShowMessageBox(kAlreadyThere + skipped, MsgButtons::Ok, MsgIcon::Question);
+    m_grid->SetRowCount(std::max(1, target - 1));
+    m_grid->SetReadOnlyProtection(true);
+    m_grid->Redraw();
+    m_grid->SetModifiedFlag(true);
+}
+
+void CStockPage::FitRemarksColumn() {
+    static int firstWidth = -1;
+    if (firstWidth < 0)
+        firstWidth = m_grid->GetColWidth(kRemarks);
+    int width = firstWidth;
+    for (int c : {kMaterial, kThk, kCost, kLocation})
+        width -= m_grid->IsColHidden(c) ? 0 : m_grid->GetColWidth(c);
+    m_grid->SetColWidthKeepModified(kRemarks, std::max(width, 40));
+}
+
+void CStockPage::OnImportCsv() {}
