@@ -5,6 +5,7 @@
 #include "foundation/units/DecimalText.h"
 #include "foundation/util/CUiServices.h"
 #include "inventory/CsMateDb.h"
+#include "inventory/dialogs/FloatText.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -14,10 +15,6 @@ namespace {
 const char kLayoutName[] = "IDR_DB_MATE_OGL";
 const char kProtectedDeleteText[] = "Current Selected material cannot be deleted";
 constexpr quint32 kProtectedColour = GridRgb(0, 255, 255);
-
-QString NumberText(float value) {
-    return QString::number(static_cast<double>(value), 'g', 7);
-}
 
 float CellNumber(const CSGridWnd& grid, int row, int col) {
     return static_cast<float>(ParseDouble(grid.GetValueRowCol(row, col)));
@@ -61,10 +58,10 @@ void CMateEditDlg::FillGrid() {
             const CsMaterialRec& m = m_library.materials[static_cast<std::size_t>(r - 1)];
             m_grid->SetValueRange(CGridRange::Cell(r, kColName), m.name);
             m_grid->SetValueRange(CGridRange::Cell(r, kColCode), m.code);
-            m_grid->SetValueRange(CGridRange::Cell(r, kColDensity), NumberText(m.density));
-            m_grid->SetValueRange(CGridRange::Cell(r, kColCost), NumberText(m.costPerKg));
-            m_grid->SetValueRange(CGridRange::Cell(r, kColMinLength), NumberText(m.minOffcutLength));
-            m_grid->SetValueRange(CGridRange::Cell(r, kColMinWidth), NumberText(m.minOffcutWidth));
+            m_grid->SetValueRange(CGridRange::Cell(r, kColDensity), FloatText(m.density));
+            m_grid->SetValueRange(CGridRange::Cell(r, kColCost), FloatText(m.costPerKg));
+            m_grid->SetValueRange(CGridRange::Cell(r, kColMinLength), FloatText(m.minOffcutLength));
+            m_grid->SetValueRange(CGridRange::Cell(r, kColMinWidth), FloatText(m.minOffcutWidth));
             if (m.code == m_protectedCode) {
                 CGridStyle style;
                 style.SetReadOnly(true).SetInterior(kProtectedColour);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "foundation/controls/CBoldFontDlg.h"
+#include "inventory/dialogs/CGridRowsSnapshot.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class CsStockDb;
+class CSGridWnd;
+class QLabel;
+class QPushButton;
+
+// What the stock inventory dialog asks of the CSV import settings dialog.
+struct CStockCsvRequest {
+    QStringList fieldNames;
+    QStringList samples;
+    QString title;
+    QString path;
+    QString section;
+    int minColumns = 3;
+};
+// Runs the CSV import for a request; true after OK, with one row per
+// accepted line, each the field values in order, each followed by "::".
+using StockCsvImporter = std::function<bool(const CStockCsvRequest& request, QStringList& rows)>;
+
+// "Inventory...": the stock file's records in one table. In management mode
+// the records are maintained (rows added, deleted, edited, or the whole list
+// replaced by a CSV import); in selection mode plates are only picked, one by
+// one in the "Sel" column, by material and thickness with a double click, or
+// for the open job with "Auto Select Stocks". OK writes the table back into
+// the document's records when it was edited; saving is the caller's.
+class CStockEditDlg : public CBoldFontDlg {
+    Q_OBJECT
+public:
+    static constexpr int kGridControlId = 1001;
+    enum EColumn {
+        kColId = 1,
+        kColName,
+        kColType,
+        kColLength,
+        kColWidth,
+        kColQuantity,
+        kColMaterial,
+        kColThickness,
+        kColCost,
+        kColLocation,
+        kColReorderLevel,
+        kColReorderQuantity,
+        kColLeftMargin,
+        kColRightMargin,
+        kColTopMargin,
+        kColBottomMargin,
+        kColDensity,
+        kColDate,
+        kColN1,
+        kColN4 = kColN1 + 3,
+        kColSelected,
+        kColT2,
+        kColT7 = kColT2 + 5,
+        kColRemarks,
+    };
+
+    CStockEditDlg(CsStockDb& stock, bool selectionMode, QWidget* parent = nullptr);
+
+    bool IsSelectionMode() const { return m_selectionMode; }
+    CSGridWnd* Grid() const { return m_grid; }
+    QPushButton* ImportButton() const { return m_import; }
+    QPushButton* AutoSelectButton() const { return m_autoSelect; }
+    QLabel* HintLabel() const { return m_hint; }
+
+    // OK: the table is read back (when modified) and the dialog closes.
+    void accept() override;
+
+    // Records -> table, clearing the table's modified flag.
+    void FillGrid();
+    // Table -> records when the table was modified; false when the cell being
+    // edited refuses its text.
+    bool ReadGrid();
+
+    // The CSV fields of an inventory import with their samples and target
+    // columns; the number of targets.
+    static int GetCsvTemplate(QStringList& names, QStringList& samples, std::vector<int>& targets);
+    // The import the dialog runs; an empty function puts the CSV import
+    // settings dialog back.
+    static void SetCsvImporter(StockCsvImporter importer);
+
+    void OnAutoSelectStocks();
+    void OnImportCsv();
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void ShowCustomColumns();
+    void SetupMode();
+    void EnableAutoSelect();
+    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridDblClk();
+    void OnGridRowAppended();
+    void ImportRows(const QStringList& rows);
+
+    CSGridWnd* m_grid = nullptr;
+    CsStockDb& m_stock;
+    bool m_selectionMode;
+    QPushButton* m_import = nullptr;
+    QPushButton* m_autoSelect = nullptr;
+    QLabel* m_hint = nullptr;
+    CGridRowsSnapshot m_snapshot;
+};

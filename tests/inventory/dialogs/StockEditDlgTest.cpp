@@ -1,0 +1,462 @@
+#include "DialogTestApp.h"
+#include "foundation/grid/CSGridWnd.h"
+#include "foundation/util/Profile.h"
+#include "inventory/CsDefInventory.h"
+#include "inventory/CsStockDb.h"
+#include "inventory/dialogs/ActiveJobDocument.h"
+#include "inventory/dialogs/CStockEditDlg.h"
+#include "inventory/dialogs/StockDateText.h"
+#include "model/CAnulexDoc.h"
+#include "model/CRing.h"
+#include "support/CFakeUiServices.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedTestProfile.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = CStockEditDlg;
+
+CsStockRec Plate(int id, const char* material, float thickness, std::uint16_t quantity = 5) {
+    CsStockRec s;
+    s.id = id;
+    s.name = QStringLiteral("P%1").arg(id);
+    s.material = QString::fromLatin1(material);
+    s.thickness = thickness;
+    s.length = 2500.f;
+    s.width = 1250.5f;
+    s.quantity = quantity;
+    s.costPerSheet = 99.95f;
+    s.location = QStringLiteral("Bay 3");
+    s.leftMargin = 5.f;
+    s.bottomMargin = 7.25f;
+    s.density = 7850.f;
+    s.date = COleDate::FromParts(2024, 3, 9, 14, 5, 30);
+    s.numbers = {1.f, 2.f, 3.f, 4.f};
+    s.remarks = QStringLiteral("rem %1").arg(id);
+    s.texts[0] = QStringLiteral("grade %1").arg(id);
+    return s;
+}
+
+// Records of a job's parts for the auto selection.
+void AddPart(CAnulexDoc& job, const char* material, double thickness) {
+    auto ring = std::make_unique<CRing>();
+    ring->SetMaterial(QString::fromLatin1(material));
+    ring->SetThickness(thickness);
+    ring->SetQuantity(1);
+    job.AddRing(std::move(ring));
+}
+
+class StockEditDlgTest : public ::testing::Test {
+protected:
+    StockEditDlgTest() {
+        WriteProfileString(QStringLiteral("CustomColumnData"), QStringLiteral("Stock"),
+                           QStringLiteral("Grade::Heat No::"));
+        stock.lastId = 7;
+        stock.records = {Plate(3, "MS", 10.f), Plate(5, "AL", 10.f), Plate(6, "MS", 10.f),
+                         Plate(7, "MS", 12.f)};
+        stock.records[1].type = CsStockRec::kOffcut;
+    }
+    ~StockEditDlgTest() override {
+        SetActiveJobLookup(nullptr);
+        CStockEditDlg::SetCsvImporter(nullptr);
+    }
+
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    ScopedLengthUnit mm{QStringLiteral("mm"), 2, 1};
+    QTemporaryDir dir;
+    ScopedTestInventory inventory{dir.path(), {QStringLiteral("MS"), QStringLiteral("AL")}};
+    CsStockDb stock;
+};
+
+TEST_F(StockEditDlgTest, ManagementModeShowsAndEditsTheRecords) {
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Import stock from database..."));
+    ASSERT_EQ(g.GetRowCount(), 4);
+    EXPECT_FALSE(g.GetModifiedFlag());
+    EXPECT_EQ(g.GetValueRowCol(2, C::kColId), QStringLiteral("5"));
+    EXPECT_EQ(g.GetValueRowCol(2, C::kColType), QStringLiteral("Offcut"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColType), QStringLiteral("Prime"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColWidth), QStringLiteral("1250.5"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColCost), QStringLiteral("99.95"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColQuantity), QStringLiteral("5"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColRemarks), QStringLiteral("rem 3"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColT2), QStringLiteral("grade 3"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColDate), StockDateText(stock.records[0].date));
+    EXPECT_EQ(g.GetStyleRowCol(1, C::kColType).GetControl(), EGridControl::DropDownList);
+    EXPECT_EQ(g.GetStyleRowCol(1, C::kColMaterial).GetControl(), EGridControl::DropDownList);
+    EXPECT_EQ(g.GetStyleRowCol(1, C::kColMaterial).choices.value_or(QString()), QStringLiteral("MS\nAL\n"));
+    EXPECT_EQ(g.GetStyleRowCol(1, C::kColLength).GetControl(), EGridControl::UnitVal);
+    EXPECT_EQ(g.GetStyleRowCol(1, C::kColBottomMargin).GetControl(), EGridControl::UnitVal);
+
+    for (int col : {11, 12, 19, 20, 21, 22, 23, 26, 27, 28, 29})
+        EXPECT_TRUE(g.IsColHidden(col)) << col;
+    for (int col : {1, 2, 9, 13, 17, 18, 24, 25, 30})
+        EXPECT_FALSE(g.IsColHidden(col)) << col;
+    EXPECT_EQ(g.GetValueRowCol(0, 24), QStringLiteral("Grade"));
+    EXPECT_EQ(g.GetValueRowCol(0, 25), QStringLiteral("Heat No"));
+    EXPECT_TRUE(g.IsCellUserReadOnly(1, C::kColId));
+    EXPECT_FALSE(g.IsCellUserReadOnly(1, C::kColName));
+    EXPECT_FALSE(g.IsCellUserReadOnly(1, C::kColRemarks));
+    EXPECT_TRUE(g.GetAllowAppendRow());
+    EXPECT_TRUE(g.GetAllowDeleteRows());
+    EXPECT_FALSE(dlg.ImportButton()->isHidden());
+    EXPECT_TRUE(dlg.AutoSelectButton()->isHidden());
+    EXPECT_TRUE(dlg.HintLabel()->isHidden());
+}
+
+TEST_F(StockEditDlgTest, SelectionModeOnlyPicks) {
+    CAnulexDoc job;
+    SetActiveJobLookup([&job] { return &job; });
+    CStockEditDlg empty(stock, true);
+    empty.EnsureInitialized();
+    EXPECT_FALSE(empty.AutoSelectButton()->isEnabled()); // a job without parts
+    AddPart(job, "MS", 10.0);
+    CStockEditDlg dlg(stock, true);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    EXPECT_TRUE(dlg.AutoSelectButton()->isEnabled());
+    EXPECT_FALSE(dlg.AutoSelectButton()->isHidden());
+    EXPECT_TRUE(dlg.ImportButton()->isHidden());
+    EXPECT_FALSE(dlg.HintLabel()->isHidden());
+    EXPECT_EQ(dlg.HintLabel()->font().weight(), QFont::Weight(800));
+    for (int col : {9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 26})
+        EXPECT_TRUE(g.IsColHidden(col)) << col;
+    for (int col : {1, 2, 8, 10, 23, 24, 25, 30})
+        EXPECT_FALSE(g.IsColHidden(col)) << col;
+    for (int col = 1; col <= 30; ++col)
+        EXPECT_EQ(g.IsCellUserReadOnly(1, col), col != C::kColSelected) << col;
+    EXPECT_EQ(g.GetStyleRowCol(1, C::kColName).interior.value_or(0), kGridReadOnlyGrey);
+    EXPECT_FALSE(g.GetAllowAppendRow());
+    EXPECT_FALSE(g.GetAllowDeleteRows());
+    EXPECT_FALSE(g.GetAllowPasteAddRows());
+    SetActiveJobLookup(nullptr);
+    CStockEditDlg noJob(stock, true);
+    noJob.EnsureInitialized();
+    EXPECT_FALSE(noJob.AutoSelectButton()->isEnabled());
+}
+
+TEST_F(StockEditDlgTest, OkWithoutAnEditLeavesTheRecordsUntouched) {
+    stock.records[0].date = COleDate(5.5, COleDate::EStatus::Invalid);
+    stock.records[1].thickness = 3.14159274f;
+    const std::int32_t lastId = stock.lastId;
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    EXPECT_EQ(dlg.Grid()->GetValueRowCol(1, C::kColDate), QStringLiteral("Invalid DateTime"));
+    PressOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(stock.records[0].date, COleDate(5.5, COleDate::EStatus::Invalid));
+    EXPECT_EQ(stock.lastId, lastId);
+}
+
+TEST_F(StockEditDlgTest, AnEditedTableIsReadBackWholeOnOk) {
+    const CsStockRec before = stock.records[2];
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    TypeInto(g, 1, C::kColName, QStringLiteral("renamed"));
+    g.Model().SetValue(2, C::kColId, QString()); // a row without an id
+    g.Model().SetValue(1, C::kColType, QStringLiteral("oFFcut"));
+    g.Model().SetValue(2, C::kColType, QStringLiteral("scrap"));
+    g.Model().SetValue(1, C::kColCost, QStringLiteral("abc"));
+    g.Model().SetValue(1, C::kColQuantity, QStringLiteral("-1"));
+    g.Model().SetValue(2, C::kColQuantity, QStringLiteral("70000"));
+    g.Model().SetValue(1, C::kColDate, QStringLiteral("  "));
+    g.Model().SetValue(2, C::kColDate, QStringLiteral("not a date"));
+    const COleDate now = COleDate::CurrentLocal();
+    PressOk(dlg);
+    ASSERT_EQ(stock.records.size(), 4u);
+    const CsStockRec& a = stock.records[0];
+    const CsStockRec& b = stock.records[1];
+    EXPECT_EQ(a.name, QStringLiteral("renamed"));
+    EXPECT_EQ(a.id, 3);
+    EXPECT_EQ(b.id, 8);
+    EXPECT_EQ(stock.lastId, 8);
+    EXPECT_EQ(a.type, CsStockRec::kOffcut);
+    EXPECT_EQ(b.type, CsStockRec::kPrime);
+    EXPECT_EQ(a.costPerSheet, 0.f);
+    // Whole numbers outside the 16-bit range are held at its ends.
+    EXPECT_EQ(a.quantity, 0);
+    EXPECT_EQ(b.quantity, 65535);
+    EXPECT_TRUE(a.date.IsValid());
+    EXPECT_NEAR(a.date.GetDays(), now.GetDays(), 1.0 / 24);
+    EXPECT_EQ(b.date.GetStatus(), COleDate::EStatus::Invalid);
+    // An untouched row reads back as it was: every number, text and the date.
+    const CsStockRec& c = stock.records[2];
+    EXPECT_EQ(c.id, before.id);
+    EXPECT_EQ(c.width, before.width);
+    EXPECT_EQ(c.costPerSheet, before.costPerSheet);
+    EXPECT_EQ(c.bottomMargin, before.bottomMargin);
+    EXPECT_EQ(c.density, before.density);
+    EXPECT_EQ(c.numbers, before.numbers);
+    EXPECT_EQ(c.texts, before.texts);
+    EXPECT_EQ(c.remarks, before.remarks);
+    EXPECT_EQ(c.location, before.location);
+    EXPECT_NEAR(c.date.GetDays(), before.date.GetDays(), 1e-9);
+}
+
+TEST_F(StockEditDlgTest, CancelDropsTheEdits) {
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    TypeInto(*dlg.Grid(), 1, C::kColName, QStringLiteral("renamed"));
+    PressCancel(dlg);
+    EXPECT_EQ(stock.records[0].name, QStringLiteral("P3"));
+}
+
+TEST_F(StockEditDlgTest, LengthsAreShownAndTypedInTheUserUnit) {
+    ScopedLengthUnit inch(QStringLiteral("inchDecimal"), 3, 1);
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    EXPECT_EQ(g.GetControlText(1, C::kColLength), QStringLiteral("98.425"));
+    TypeInto(g, 1, C::kColThickness, QStringLiteral("0.5"));
+    PressOk(dlg);
+    EXPECT_FLOAT_EQ(stock.records[0].thickness, 12.7f);
+}
+
+TEST_F(StockEditDlgTest, DoubleClickTogglesEveryPlateOfTheSameMaterialAndThickness) {
+    CStockEditDlg dlg(stock, true);
+    dlg.show();
+    CSGridWnd& g = *dlg.Grid();
+    ASSERT_TRUE(g.SetCurrentCell(1, C::kColThickness));
+    const QRect cell = g.visualRect(g.currentIndex());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+    auto selected = [this] {
+        std::vector<bool> flags;
+        for (const CsStockRec& s : stock.records)
+            flags.push_back(s.selected);
+        return flags;
+    };
+    EXPECT_EQ(selected(), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(g.GetValueRowCol(3, C::kColSelected), QStringLiteral("1"));
+    EXPECT_EQ(g.GetValueRowCol(4, C::kColSelected), QStringLiteral("0"));
+    // Any cell of a selected row unselects the group again.
+    ASSERT_TRUE(g.SetCurrentCell(3, C::kColName));
+    g.Notify(kGridNotifyDblClk);
+    EXPECT_EQ(selected(), (std::vector<bool>{false, false, false, false}));
+    // A tick made by hand is read before the group is toggled.
+    g.Model().SetValue(2, C::kColSelected, QStringLiteral("1"));
+    ASSERT_TRUE(g.SetCurrentCell(4, C::kColThickness));
+    g.Notify(kGridNotifyDblClk);
+    EXPECT_EQ(selected(), (std::vector<bool>{false, true, false, true}));
+    PressOk(dlg);
+    EXPECT_EQ(selected(), (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(StockEditDlgTest, DoubleClickInManagementModeDoesNothing) {
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    ASSERT_TRUE(dlg.Grid()->SetCurrentCell(1, C::kColThickness));
+    dlg.Grid()->Notify(kGridNotifyDblClk);
+    for (const CsStockRec& s : stock.records)
+        EXPECT_FALSE(s.selected);
+    EXPECT_FALSE(dlg.Grid()->GetModifiedFlag());
+}
+
+TEST_F(StockEditDlgTest, AnAppendedRowIsNumberedAndCopiesTheRowAbove) {
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    ASSERT_TRUE(g.SetCurrentCell(4, C::kColName));
+    g.OnAppendRow();
+    ASSERT_EQ(g.GetRowCount(), 5);
+    EXPECT_EQ(g.GetValueRowCol(5, C::kColId), QStringLiteral("8"));
+    EXPECT_EQ(stock.lastId, 8);
+    for (int col = C::kColName; col <= C::kColN4; ++col) {
+        if (col != C::kColDate) {
+            EXPECT_EQ(g.GetValueRowCol(5, col), g.GetValueRowCol(4, col)) << col;
+        }
+    }
+    EXPECT_EQ(ParseStockDate(g.GetValueRowCol(5, C::kColDate)).ToDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(g.GetValueRowCol(5, C::kColRemarks), QString());
+    EXPECT_EQ(g.GetValueRowCol(5, C::kColT2), QString());
+    // Left untouched, the new row is not read back; the id stays used.
+    EXPECT_FALSE(g.GetModifiedFlag());
+    PressOk(dlg);
+    EXPECT_EQ(stock.records.size(), 4u);
+    EXPECT_EQ(stock.lastId, 8);
+}
+
+TEST_F(StockEditDlgTest, TheFirstRowOfAnEmptyTableIsOnlyNumbered) {
+    stock.records.clear();
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    g.OnAppendRow();
+    ASSERT_EQ(g.GetRowCount(), 1);
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColId), QStringLiteral("8"));
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColName), QString());
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColDate), QString());
+    TypeInto(g, 1, C::kColName, QStringLiteral("new plate"));
+    PressOk(dlg);
+    ASSERT_EQ(stock.records.size(), 1u);
+    EXPECT_EQ(stock.records[0].id, 8);
+    EXPECT_EQ(stock.records[0].name, QStringLiteral("new plate"));
+    EXPECT_TRUE(stock.records[0].date.IsValid());
+}
+
+TEST_F(StockEditDlgTest, AppendingKeepsEditsMadeBefore) {
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    TypeInto(g, 2, C::kColLocation, QStringLiteral("Yard"));
+    g.OnAppendRow();
+    PressOk(dlg);
+    ASSERT_GE(stock.records.size(), 4u);
+    EXPECT_EQ(stock.records[1].location, QStringLiteral("Yard"));
+}
+
+TEST_F(StockEditDlgTest, AutoSelectPicksThePlatesOfEveryPartGroup) {
+    CAnulexDoc job;
+    AddPart(job, "MS", 10.0);
+    AddPart(job, "CU", 3.0);
+    AddPart(job, "ms", 10.0); // same group as the first: one combination
+    AddPart(job, "MS", 12.000001);
+    SetActiveJobLookup([&job] { return &job; });
+    CStockEditDlg dlg(stock, true);
+    dlg.EnsureInitialized();
+    dlg.AutoSelectButton()->click();
+    EXPECT_EQ(ui->MessageTexts(),
+              QStringList{QStringLiteral(
+                  "Stock with Material : \"CU\" and Thickness : 3 is not available in Inventory.")});
+    std::vector<bool> flags;
+    for (const CsStockRec& s : stock.records)
+        flags.push_back(s.selected);
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(dlg.Grid()->GetValueRowCol(4, C::kColSelected), QStringLiteral("1"));
+    EXPECT_EQ(dlg.Grid()->GetValueRowCol(2, C::kColSelected), QStringLiteral("0"));
+    EXPECT_FALSE(dlg.Grid()->GetModifiedFlag());
+}
+
+TEST_F(StockEditDlgTest, AutoSelectKeepsSelectionsTickedByHand) {
+    CAnulexDoc job;
+    AddPart(job, "MS", 12.0);
+    SetActiveJobLookup([&job] { return &job; });
+    CStockEditDlg dlg(stock, true);
+    dlg.EnsureInitialized();
+    dlg.Grid()->Model().SetValue(2, C::kColSelected, QStringLiteral("1"));
+    dlg.AutoSelectButton()->click();
+    PressOk(dlg);
+    EXPECT_TRUE(stock.records[1].selected);
+    EXPECT_TRUE(stock.records[3].selected);
+    EXPECT_FALSE(stock.records[0].selected);
+}
+
+TEST(StockEditDlgCsv, TheTemplateNamesEightTargets) {
+    QStringList names, samples;
+    std::vector<int> targets;
+    EXPECT_EQ(CStockEditDlg::GetCsvTemplate(names, samples, targets), 8);
+    EXPECT_EQ(names, (QStringList{"Name", "L", "W", "Qty", "Mate", "Thick", "Cost/Sheet", "Remarks"}));
+    EXPECT_EQ(samples, (QStringList{"Name", "2500", "1250", "99", "Hrs", "3.0", "1000", "Remarks text"}));
+    EXPECT_EQ(targets, (std::vector<int>{2, 4, 5, 6, 7, 8, 9, 30}));
+}
+
+TEST_F(StockEditDlgTest, CsvImportReplacesTheRecords) {
+    ScopedLengthUnit inch(QStringLiteral("inchDecimal"), 3, 1);
+    std::vector<CStockCsvRequest> requests;
+    CStockEditDlg::SetCsvImporter([&requests](const CStockCsvRequest& request, QStringList& rows) {
+        requests.push_back(request);
+        rows = {"A::100::50::12.9::MS::0.25::10.5::first::", "B::10::5::70000::AL::1::0::::",
+                "C::1::1::-3::SS::0.1::1::third::"};
+        return true;
+    });
+    ui->messageAnswers = {MsgAnswer::Yes};
+    ui->openAnswers = {dir.path() + QStringLiteral("/stock.csv")};
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    dlg.ImportButton()->click();
+
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              QStringLiteral("All the stock inventory data will be overwritten. Click [YES] to continue."));
+    EXPECT_EQ(ui->messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ui->messages[0].icon, MsgIcon::Question);
+    ASSERT_EQ(ui->openRequests.size(), 1u);
+    EXPECT_EQ(ui->openRequests[0].title, QStringLiteral("Select CSV file to import..."));
+    EXPECT_EQ(ui->openRequests[0].filter, QStringLiteral("Csv File(*.csv)|*.csv|"));
+    EXPECT_EQ(ui->openRequests[0].defaultSuffix, QStringLiteral("csv"));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].title, QStringLiteral("Csv Stock Input..."));
+    EXPECT_EQ(requests[0].section, QStringLiteral("StockDb_Csv"));
+    EXPECT_EQ(requests[0].path, dir.path() + QStringLiteral("/stock.csv"));
+    EXPECT_EQ(requests[0].minColumns, 3);
+    EXPECT_EQ(requests[0].fieldNames.size(), 8);
+
+    ASSERT_EQ(stock.records.size(), 3u);
+    EXPECT_EQ(stock.records[0].id, 1);
+    EXPECT_EQ(stock.records[2].id, 3);
+    EXPECT_EQ(stock.lastId, 4);
+    const CsStockRec& a = stock.records[0];
+    EXPECT_EQ(a.name, QStringLiteral("A"));
+    EXPECT_EQ(a.type, CsStockRec::kPrime);
+    EXPECT_FLOAT_EQ(a.length, 2540.f);
+    EXPECT_FLOAT_EQ(a.width, 1270.f);
+    EXPECT_FLOAT_EQ(a.thickness, 6.35f);
+    EXPECT_EQ(a.quantity, 12);
+    EXPECT_EQ(a.material, QStringLiteral("MS"));
+    EXPECT_FLOAT_EQ(a.costPerSheet, 10.5f);
+    EXPECT_EQ(a.remarks, QStringLiteral("first"));
+    EXPECT_TRUE(a.date.IsValid());
+    EXPECT_EQ(stock.records[1].quantity, 65535);
+    EXPECT_EQ(stock.records[1].remarks, QString());
+    EXPECT_EQ(stock.records[2].quantity, 0);
+    EXPECT_EQ(dlg.Grid()->GetRowCount(), 3);
+    EXPECT_EQ(dlg.Grid()->GetValueRowCol(3, C::kColName), QStringLiteral("C"));
+
+    // A row added by hand afterwards goes on from the last id.
+    ASSERT_TRUE(dlg.Grid()->SetCurrentCell(3, C::kColName));
+    dlg.Grid()->OnAppendRow();
+    EXPECT_EQ(dlg.Grid()->GetValueRowCol(4, C::kColId), QStringLiteral("5"));
+}
+
+TEST_F(StockEditDlgTest, CancellingTheFileAfterYesShowsTheRecordsAgain) {
+    bool imported = false;
+    CStockEditDlg::SetCsvImporter([&imported](const CStockCsvRequest&, QStringList&) {
+        imported = true;
+        return true;
+    });
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    TypeInto(*dlg.Grid(), 1, C::kColName, QStringLiteral("typed"));
+    ui->messageAnswers = {MsgAnswer::No};
+    dlg.ImportButton()->click();
+    EXPECT_EQ(dlg.Grid()->GetValueRowCol(1, C::kColName), QStringLiteral("typed"));
+    EXPECT_TRUE(ui->openRequests.empty());
+    ui->messageAnswers = {MsgAnswer::Yes};
+    dlg.ImportButton()->click(); // the file dialog is cancelled
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(dlg.Grid()->GetValueRowCol(1, C::kColName), QStringLiteral("P3"));
+    EXPECT_EQ(stock.records.size(), 4u);
+}
+
+TEST_F(StockEditDlgTest, TheServicePicksTheTickedPlates) {
+    {
+        CsStockDb file;
+        file.records = stock.records;
+        file.lastId = stock.lastId;
+        file.SetPathName(inventory.Inventory().StockFilePath());
+        ASSERT_TRUE(file.SaveFile(QString()));
+    }
+    inventory.Dialogs().stock = [](CsStockDb& s, bool selection) {
+        CStockEditDlg dlg(s, selection);
+        dlg.EnsureInitialized();
+        dlg.Grid()->Model().SetValue(2, C::kColSelected, QStringLiteral("1"));
+        PressOk(dlg);
+        return dlg.result() == QDialog::Accepted;
+    };
+    std::vector<CsStockRec> picked;
+    EXPECT_EQ(inventory.Inventory().SelectStock(picked), kInventoryOk);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].id, 5);
+    EXPECT_EQ(picked[0].material, QStringLiteral("AL"));
+}
+
+} // namespace
