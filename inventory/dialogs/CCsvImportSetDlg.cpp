@@ -93,6 +93,8 @@ void CCsvImportSetDlg::BuildControls() {
     auto* settingsBox = new QGroupBox(QStringLiteral("Settings"), this);
     auto* settingsLayout = new QGridLayout(settingsBox);
     m_skipSpin = new QSpinBox(settingsBox);
+    // A typed number counts once it is complete, not digit by digit.
+    m_skipSpin->setKeyboardTracking(false);
     m_saveButton = new QPushButton(QStringLiteral("Save Settings"), settingsBox);
     m_headersCheck = new QCheckBox(QStringLiteral("First Row has headers"), settingsBox);
     m_combineCheck =

@@ -81,9 +81,16 @@ private:
     QLocale m_previous;
 };
 
+// Every test starts in a locale whose decimal point is ".", whatever the
+// machine's; a test wanting another sets its own.
+class CsvImportSetDlg : public ::testing::Test {
+private:
+    ScopedLocale m_locale{QLocale(QLocale::English)};
+};
+
 } // namespace
 
-TEST(CsvImportSetDlg, ImportsRealLookingFiles) {
+TEST_F(CsvImportSetDlg, ImportsRealLookingFiles) {
     struct Case {
         const char* file;
         QLocale::Language language;
@@ -181,7 +188,7 @@ TEST(CsvImportSetDlg, ImportsRealLookingFiles) {
     }
 }
 
-TEST(CsvImportSetDlg, PointLocaleTakesTheCommaOfDecimalCommas) {
+TEST_F(CsvImportSetDlg, PointLocaleTakesTheCommaOfDecimalCommas) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     ScopedLocale locale{QLocale(QLocale::English)};
@@ -190,7 +197,7 @@ TEST(CsvImportSetDlg, PointLocaleTakesTheCommaOfDecimalCommas) {
     EXPECT_TRUE(dialog->DelimiterRadio(0)->isChecked());
 }
 
-TEST(CsvImportSetDlg, HostileValuesStayLiteralAndRejectedLinesAreReported) {
+TEST_F(CsvImportSetDlg, HostileValuesStayLiteralAndRejectedLinesAreReported) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     auto dialog = OpenDialog(Fixture("csv_hostile.csv"), {"Name", "Remark", "Qty", "Tag", "Note"});
@@ -209,7 +216,7 @@ TEST(CsvImportSetDlg, HostileValuesStayLiteralAndRejectedLinesAreReported) {
     EXPECT_EQ(dialog->DefaultExpressions(), (QStringList{"", "", "", "$SA($1)-$N", "[$2]"}));
 }
 
-TEST(CsvImportSetDlg, FaultyDefaultExpressionsAreReportedAtOk) {
+TEST_F(CsvImportSetDlg, FaultyDefaultExpressionsAreReportedAtOk) {
     struct Case {
         const char* expression;
         const char* message;
@@ -237,7 +244,7 @@ TEST(CsvImportSetDlg, FaultyDefaultExpressionsAreReportedAtOk) {
     }
 }
 
-TEST(CsvImportSetDlg, FieldsWithoutColumnOrDefaultAreAskedAbout) {
+TEST_F(CsvImportSetDlg, FieldsWithoutColumnOrDefaultAreAskedAbout) {
     const QString question =
         QStringLiteral("The following Columns are skipped without specifying default values\n"
                        "Name,\nWould you like to specify default values for them?");
@@ -260,7 +267,7 @@ TEST(CsvImportSetDlg, FieldsWithoutColumnOrDefaultAreAskedAbout) {
     }
 }
 
-TEST(CsvImportSetDlg, EmptyOrUnreadableFilesCloseAtOnce) {
+TEST_F(CsvImportSetDlg, EmptyOrUnreadableFilesCloseAtOnce) {
     struct Case {
         QString path;
         const char* messageStart;
@@ -282,7 +289,16 @@ TEST(CsvImportSetDlg, EmptyOrUnreadableFilesCloseAtOnce) {
     }
 }
 
-TEST(CsvImportSetDlg, FileGoneBeforeOkKeepsTheDialogOpen) {
+TEST_F(CsvImportSetDlg, EmptyFileEndsTheModalLoopAsCancelled) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CCsvImportSetDlg dialog(kFields, kSamples, QStringLiteral("Import"), Fixture("csv_empty.csv"), kSection,
+                            3);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"File is empty"});
+}
+
+TEST_F(CsvImportSetDlg, FileGoneBeforeOkKeepsTheDialogOpen) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     QTemporaryDir dir;
@@ -297,7 +313,7 @@ TEST(CsvImportSetDlg, FileGoneBeforeOkKeepsTheDialogOpen) {
     EXPECT_TRUE(ui->messages[0].text.startsWith(QStringLiteral("Cannot open the file")));
 }
 
-TEST(CsvImportSetDlg, GridsArePreviewAndMapping) {
+TEST_F(CsvImportSetDlg, GridsArePreviewAndMapping) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     auto dialog = OpenDialog(Fixture("csv_title_line.csv"));
@@ -328,7 +344,7 @@ TEST(CsvImportSetDlg, GridsArePreviewAndMapping) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
-TEST(CsvImportSetDlg, DuplicateHeadingsMapByColumn) {
+TEST_F(CsvImportSetDlg, DuplicateHeadingsMapByColumn) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     QTemporaryDir dir;
@@ -348,7 +364,7 @@ TEST(CsvImportSetDlg, DuplicateHeadingsMapByColumn) {
               (QList<QStringList>{{"A", "10", "5", "x", "y", "z"}, {"B", "20", "6", "u", "v", "w"}}));
 }
 
-TEST(CsvImportSetDlg, HeadingToggleRenamesColumnsAndResetsTheMapping) {
+TEST_F(CsvImportSetDlg, HeadingToggleRenamesColumnsAndResetsTheMapping) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     auto dialog = OpenDialog(Fixture("csv_parts_tab.txt"));
@@ -363,7 +379,7 @@ TEST(CsvImportSetDlg, HeadingToggleRenamesColumnsAndResetsTheMapping) {
     EXPECT_EQ(mapping.GetValueRowCol(3, 4), QStringLiteral("7"));
 }
 
-TEST(CsvImportSetDlg, SkipLinesFollowsTheUpDownOverNonEmptyLines) {
+TEST_F(CsvImportSetDlg, SkipLinesFollowsTheUpDownOverNonEmptyLines) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     auto dialog = OpenDialog(Fixture("csv_title_line.csv"));
@@ -388,7 +404,7 @@ TEST(CsvImportSetDlg, SkipLinesFollowsTheUpDownOverNonEmptyLines) {
     EXPECT_EQ(dialog->ImportedRows(), (QList<QStringList>{{"B", "80", "4"}, {"C", "60", "6"}}));
 }
 
-TEST(CsvImportSetDlg, OtherDelimiterIsCheckedWhenTheEditIsLeft) {
+TEST_F(CsvImportSetDlg, OtherDelimiterIsCheckedWhenTheEditIsLeft) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     auto dialog = OpenDialog(Fixture("csv_spreadsheet_semicolon.csv"));
@@ -422,7 +438,7 @@ TEST(CsvImportSetDlg, OtherDelimiterIsCheckedWhenTheEditIsLeft) {
     EXPECT_EQ(ui->messages.size(), 1u);
 }
 
-TEST(CsvImportSetDlg, SavedSettingsRoundTrip) {
+TEST_F(CsvImportSetDlg, SavedSettingsRoundTrip) {
     ScopedTestProfile profile;
     const QString section = QStringLiteral("Ring_Csv");
     {
@@ -452,7 +468,7 @@ TEST(CsvImportSetDlg, SavedSettingsRoundTrip) {
     EXPECT_EQ(GetProfileString(section, "MappedColumnDefaults"), QStringLiteral("::::1::"));
 }
 
-TEST(CsvImportSetDlg, SavedSettingsOfAnotherFormatAreOffered) {
+TEST_F(CsvImportSetDlg, SavedSettingsOfAnotherFormatAreOffered) {
     const QString question =
         QStringLiteral("The file format appears to be different from the saved settings.\n "
                        "Would you still like to use the saved setting for import.");
@@ -484,7 +500,7 @@ TEST(CsvImportSetDlg, SavedSettingsOfAnotherFormatAreOffered) {
     }
 }
 
-TEST(CsvImportSetDlg, SavedColumnNumbersAreCheckedAgainstTheColumns) {
+TEST_F(CsvImportSetDlg, SavedColumnNumbersAreCheckedAgainstTheColumns) {
     ScopedTestProfile profile;
     WriteProfileString(kSection, "MappedColumnNos", "-1::9::abc::");
     WriteProfileString(kSection, "MappedColumnDefaults", "a::b::c::");
@@ -498,7 +514,7 @@ TEST(CsvImportSetDlg, SavedColumnNumbersAreCheckedAgainstTheColumns) {
     EXPECT_EQ(GridColumn(*dialog->MappingGrid(), 4), (QStringList{"a", "b", "c"}));
 }
 
-TEST(CsvImportSetDlg, SavedDefaultsOfAnotherFieldCountAreRefused) {
+TEST_F(CsvImportSetDlg, SavedDefaultsOfAnotherFieldCountAreRefused) {
     ScopedTestProfile profile;
     WriteProfileString(kSection, "MappedColumnNos", "1::2::");
     WriteProfileString(kSection, "MappedColumnDefaults", "x::y::");
