@@ -18,7 +18,9 @@ CGridView::CGridView(QWidget* parent)
       m_delegate(new CGridDelegate(this)) {
     m_model->SetControls(m_controls.get());
     setModel(m_model);
+    QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new CGridSelectionModel(this, m_model));
+    delete plain; // the view does not delete a selection model it no longer uses
     setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
