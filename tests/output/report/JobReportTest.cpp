@@ -232,6 +232,41 @@ TEST_F(JobReportTest, CodesWithoutSectionWriteNothing) {
     EXPECT_FALSE(ReadRtf(path).contains("\\page"));
 }
 
+// Per-plate material, a margin for each side, no custom columns: 13 columns
+// of relative widths 10, 8, 8, 6, 9, 9, 8, 5, 7, 3, 3, 3, 3; the first ten
+// (sum 73) share the 8736-twip page, the last three continue on a second row
+// behind seven empty cells.
+TEST_F(JobReportTest, StockDetailsWithMaterialAndEachMarginContinueOnASecondRow) {
+    doc.SetMaterialPerStock(true);
+    doc.SetMarginMode(4);
+    const QString path = dir.filePath(QStringLiteral("stock.rtf"));
+    CRtfWriter writer(path, QString(), 1);
+    writer.SetPageSize(CRtfWriter::kDefaultPageWidth, CRtfWriter::kDefaultPageHeight);
+    ASSERT_TRUE(writer.Open());
+    CJobReport(doc, inputs).WriteRtfStockDetails(writer);
+    ASSERT_TRUE(writer.Close());
+    const QByteArray rtf = ReadRtf(path);
+
+    const QByteArray borders = "\\clbrdrt\\brdrw15\\brdrs\\clbrdrl\\brdrw15\\brdrs\\clbrdrb\\brdrw15\\brdrs"
+                               "\\clbrdrr\\brdrw15\\brdrs";
+    QByteArray header, body;
+    for (int x : {1196, 2153, 3110, 3828, 4905, 5982, 6939, 7537, 8374, 8733}) {
+        header += borders + "\\clcfpat9\\clcbpat8\\clshdng10000\\cellx" + QByteArray::number(x);
+        body += borders + "\\cellx" + QByteArray::number(x);
+    }
+    EXPECT_EQ(rtf.count(header), 1);
+    // The header's continuation row, the plate's row and its continuation.
+    EXPECT_EQ(rtf.count(body), 3);
+    EXPECT_TRUE(rtf.contains("\\intbl\\ql ID\\cell \\qr Length\\cell \\qr Width\\cell \\qr Qty\\cell "
+                             "\\qr Area\\cell \\qr Wt\\cell \\ql Mat.\\cell \\qr Thk\\cell "
+                             "\\ql Remarks\\cell \\qr Lm\\cell \\row"));
+    const QByteArray emptyLead = "\\intbl\\ql \\cell \\qr \\cell \\qr \\cell \\qr \\cell \\qr \\cell "
+                                 "\\qr \\cell \\ql \\cell ";
+    EXPECT_TRUE(rtf.contains(emptyLead + "\\qr Rm\\cell \\qr Tm\\cell \\qr Bm\\cell \\row"));
+    EXPECT_EQ(rtf.count(emptyLead), 2);
+    EXPECT_TRUE(rtf.contains("\\ql steel\\cell "));
+}
+
 TEST(ReportInputsTest, ProgramInputsTakeTheInstalledFoldersAndTheColumnNames) {
     ScopedTestProfile profile;
     CCustomColSettingsInfo parts(QStringLiteral("Ring"));
