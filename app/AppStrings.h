@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <map>
+
+// The program's string table: "id<TAB>text" lines of the compiled-in
+// resource ":/app/strings.tsv". `\n` and `\t` in a text stand for a line
+// break and a tab.
+std::map<int, QString> ParseStringTable(const QString& text);
+
+// Reads the table from the resources and makes it the lookup behind
+// LoadResString. Returns the number of entries.
+int InstallAppStringTable();

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/CDocManager.h"
+#include "app/CRecentFileList.h"
+#include "model/CCustomColSettingsInfo.h"
+#include "output/drawing/CDrawSettings.h"
+#include "output/drawing/CFontSetting.h"
+#include "output/dxf/CDxfSettings.h"
+#include "output/report/CRingsOutputItems.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class CAnulexDoc;
+class CMainFrame;
+class QWidget;
+
+inline constexpr char kInstallReportCaption[] = "Installation Warnings and Errors...";
+
+// The application object: the settings that live for the whole run, the
+// start-up that prepares every process-wide service in a fixed order, the
+// shut-down that writes back what is kept only in memory, and the commands
+// that need no open job. One instance, made by main() after the toolkit's
+// application object.
+class CAnulexApp : public QObject {
+    Q_OBJECT
+public:
+    CAnulexApp();
+    ~CAnulexApp() override;
+
+    // The one instance while it exists, else null.
+    static CAnulexApp* Instance();
+
+    // Start-up with the command-line `arguments` (without the program name).
+    // False ends the program at once (ExitInstance still has to run).
+    bool InitInstance(const QStringList& arguments);
+    // Shut-down; returns the exit code.
+    int ExitInstance();
+
+    // Data-folder check and the inventory: false when the check found an
+    // error (after the list of problems was shown).
+    bool OpenDataAndInventory();
+    bool IsInventoryOpened() const { return m_inventoryOpened; }
+
+    // Context help for a dialog's, page's or command's number.
+    void WinHelp(unsigned data, unsigned command);
+
+    // major x 100 + minor of the program version: 221 for 2.21.
+    static int GetProgramVersion();
+
+    CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    CDocManager& GetDocManager() { return m_docManager; }
+    CRecentFileList& GetRecentFiles() { return m_recentFiles; }
+    // The job of the active job window, or null.
+    CAnulexDoc* GetActiveDocument() const;
+    // The view of the active job window, or null.
+    QWidget* GetActiveView() const;
+
+    CCustomColSettingsInfo& GetRingCustomColumns() { return m_ringColumns; }
+    CCustomColSettingsInfo& GetStockCustomColumns() { return m_stockColumns; }
+    CDxfSettings& GetDxfSettings() { return m_dxfSettings; }
+    CDrawSettings& GetDrawSettings() { return m_drawSettings; }
+    CRingsOutputItems& GetReportItems() { return m_reportItems; }
+    const CFontSetting& GetLayoutFont() const { return m_layoutFont; }
+
+    // Commands that need no job.
+    void OnAppAbout();
+    void OnTipOfTheDay();
+    void OnManageInventory();
+    void OnRtfOutputSettings();
+    void OnAddStockCustomColumns();
+    void OnAddRingCustomColumns();
+    void OnDrawingSettings();
+    void OnTutorials();
+    void OnMakerWebSite();
+    void OnOrderOnline();
+    void OnSupportPage();
+    void OnDownloadDemos();
+
+    // After the splash window: the tip of the day when it is switched on.
+    void ShowTipAtStartup();
+
+    // Whether the custom-column and report-settings dialogs are built in.
+    static bool HasCustomColumnDialog();
+    static bool HasReportSettingsDialog();
+
+private:
+    void LoadSettings();
+    bool ProcessShellCommand(const QStringList& files);
+
+    CDrawSettings m_drawSettings;
+    CDxfSettings m_dxfSettings;
+    CCustomColSettingsInfo m_ringColumns{QStringLiteral("Ring")};
+    CCustomColSettingsInfo m_stockColumns{QStringLiteral("Stock")};
+    CRingsOutputItems m_reportItems;
+    CFontSetting m_layoutFont{QStringLiteral("LayoutFont")};
+    CRecentFileList m_recentFiles{4};
+    CDocManager m_docManager{m_recentFiles};
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    bool m_inventoryOpened = false;
+};
+
+// Shorthand for CAnulexApp::Instance().
+CAnulexApp* AnulexApp();
+
+// True when lengths are shown in inches or decimal inches.
+bool IsJobUnitInch();

@@ -1,0 +1,172 @@
+#include "app/CDocManager.h"
+
+#include "app/CChildFrame.h"
+#include "app/CRecentFileList.h"
+#include "foundation/util/CUiServices.h"
+#include "model/CAnulexDoc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <memory>
+
+namespace {
+QString CleanAbsolute(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString FileTitle(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+} // namespace
+
+std::vector<CChildFrame*> CDocManager::Frames() const {
+    std::vector<CChildFrame*> frames;
+    if (!m_area)
+        return frames;
+    for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+CChildFrame* CDocManager::ActiveFrame() const {
+    return m_area ? qobject_cast<CChildFrame*>(m_area->activeSubWindow()) : nullptr;
+}
+
+CChildFrame* CDocManager::AddFrame(CChildFrame* frame) {
+    if (m_area) {
+        m_area->addSubWindow(frame);
+        // Job windows open maximised, as the job view asks for.
+        frame->showMaximized();
+        m_area->setActiveSubWindow(frame);
+    }
+    return frame;
+}
+
+CChildFrame* CDocManager::OnFileNew() {
+    auto doc = std::make_unique<CAnulexDoc>();
+    doc->OnNewDocument();
+    ++m_untitledCount;
+    const QString title = QString::fromLatin1(kUntitledBaseName) + QString::number(m_untitledCount);
+    return AddFrame(new CChildFrame(std::move(doc), title, *this));
+}
+
+CChildFrame* CDocManager::OnFileOpen() {
+    CFileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QString::fromLatin1(kJobFileFilter);
+    request.mustExist = true;
+    const QString path = UiServices().GetOpenFileName(request);
+    return path.isEmpty() ? nullptr : OpenDocumentFile(path);
+}
+
+CChildFrame* CDocManager::FindFrame(const QString& path) const {
+    const QString wanted = CleanAbsolute(path);
+    for (CChildFrame* frame : Frames()) {
+        const QString own = frame->GetDocument().GetPathName();
+        if (!own.isEmpty() && CleanAbsolute(own) == wanted)
+            return frame;
+    }
+    return nullptr;
+}
+
+CChildFrame* CDocManager::OpenDocumentFile(const QString& path) {
+    if (CChildFrame* open = FindFrame(path)) {
+        if (m_area)
+            m_area->setActiveSubWindow(open);
+        return open;
+    }
+    auto doc = std::make_unique<CAnulexDoc>();
+    const CJobFileResult result = doc->Load(path);
+    if (!result.Ok()) {
+        ShowMessageBox(result.message.isEmpty() ? QStringLiteral("Failed to open document.") : result.message,
+                       MsgButtons::Ok, MsgIcon::Warning);
+        m_recentFiles.Remove(path);
+        return nullptr;
+    }
+    const QString absolute = CleanAbsolute(path);
+    doc->SetPathName(absolute);
+    doc->SetModifiedFlag(false);
+    m_recentFiles.Add(absolute);
+    return AddFrame(new CChildFrame(std::move(doc), FileTitle(absolute), *this));
+}
+
+bool CDocManager::DoSave(CChildFrame& frame, const QString& path) {
+    // The page being edited hands its grid over first, or the file would
+    // miss the last edits.
+    frame.StoreViewData();
+    CAnulexDoc& doc = frame.GetDocument();
+    const CJobFileResult result = doc.Save(path);
+    if (!result.Ok()) {
+        ShowMessageBox(result.message.isEmpty() ? QStringLiteral("Failed to save document.") : result.message,
+                       MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    const QString absolute = CleanAbsolute(path);
+    doc.SetPathName(absolute);
+    doc.SetModifiedFlag(false);
+    frame.SetDocTitle(FileTitle(absolute));
+    m_recentFiles.Add(absolute);
+    return true;
+}
+
+bool CDocManager::SaveDocument(CChildFrame& frame) {
+    const QString path = frame.GetDocument().GetPathName();
+    if (path.isEmpty())
+        return SaveDocumentAs(frame);
+    return DoSave(frame, path);
+}
+
+bool CDocManager::SaveDocumentAs(CChildFrame& frame) {
+    CFileDialogRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filter = QString::fromLatin1(kJobFileFilter);
+    request.defaultSuffix = QString::fromLatin1(kJobFileSuffix);
+    const QString current = frame.GetDocument().GetPathName();
+    request.initialPath = current.isEmpty() ? frame.GetDocTitle() : current;
+    request.confirmOverwrite = true;
+    request.mustExist = false;
+    const QString path = UiServices().GetSaveFileName(request);
+    if (path.isEmpty())
+        return false;
+    return DoSave(frame, path);
+}
+
+bool CDocManager::SaveModified(CChildFrame& frame) {
+    frame.StoreViewData();
+    if (!frame.GetDocument().IsModified())
+        return true;
+    const MsgAnswer answer = ShowMessageBox(QStringLiteral("Save changes to %1?").arg(frame.GetDocTitle()),
+                                            MsgButtons::YesNoCancel, MsgIcon::Warning);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::No)
+        return true;
+    return SaveDocument(frame);
+}
+
+void CDocManager::SaveAsDefault(CChildFrame& frame) {
+    frame.StoreViewData();
+    if (frame.GetDocument().OnSaveAsDefault() == CAnulexDoc::SaveAsDefaultOutcome::Saved)
+        frame.CloseWithoutAsking();
+}
+
+void CDocManager::SendMail(CChildFrame& frame) {
+    CAnulexDoc& doc = frame.GetDocument();
+    frame.StoreViewData();
+    // The attachment is the file itself, so it has to hold the job as shown.
+    if ((doc.IsModified() || doc.GetPathName().isEmpty()) && !SaveDocument(frame))
+        return;
+    if (!UiServices().SendMail(frame.GetDocTitle(), doc.GetPathName()))
+        ShowMessageBox(QStringLiteral("No mail program could be started."), MsgButtons::Ok, MsgIcon::Warning);
+}
+
+bool CDocManager::CloseAllFrames() {
+    for (CChildFrame* frame : Frames()) {
+        if (!frame->close())
+            return false;
+    }
+    return true;
+}

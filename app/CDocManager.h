@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class CChildFrame;
+class CRecentFileList;
+class QMdiArea;
+
+inline constexpr char kJobFileFilter[] = "Anulex Files (*.anj)|*.anj|All Files (*.*)|*.*|";
+inline constexpr char kJobFileSuffix[] = "anj";
+inline constexpr char kUntitledBaseName[] = "Anulex";
+
+// New, open, save and close of job windows: the document template of the
+// program. Every question and failure goes through the UI services, and a
+// job is never closed while the user may still want it saved.
+class CDocManager {
+public:
+    explicit CDocManager(CRecentFileList& recentFiles) : m_recentFiles(recentFiles) {}
+
+    // The area that holds the job windows; null until the main frame exists.
+    void SetMdiArea(QMdiArea* area) { m_area = area; }
+
+    // A new untitled job from the defaults job ("Anulex1", "Anulex2", ...).
+    CChildFrame* OnFileNew();
+    // The file dialog, then OpenDocumentFile.
+    CChildFrame* OnFileOpen();
+    // The window of the job in `path`: an open one is activated, else the
+    // file is read into a new window. Null, with the message shown, when the
+    // file does not read; the recent-file list then forgets it.
+    CChildFrame* OpenDocumentFile(const QString& path);
+
+    // Save to the job's file (Save As for an untitled job); false when
+    // nothing was written.
+    bool SaveDocument(CChildFrame& frame);
+    bool SaveDocumentAs(CChildFrame& frame);
+    // Asks "Save changes to ...?" for a modified job; false when the user
+    // cancelled or the save failed, so the job must stay open.
+    bool SaveModified(CChildFrame& frame);
+    // "Save As Default...": the window closes only once the defaults file
+    // was written.
+    void SaveAsDefault(CChildFrame& frame);
+    // "Sen&d...": the saved job file as a mail attachment.
+    void SendMail(CChildFrame& frame);
+
+    // Closes every job window, asking for each; false when one stays open.
+    bool CloseAllFrames();
+
+    std::vector<CChildFrame*> Frames() const;
+    CChildFrame* ActiveFrame() const;
+
+private:
+    CChildFrame* AddFrame(CChildFrame* frame);
+    bool DoSave(CChildFrame& frame, const QString& path);
+    CChildFrame* FindFrame(const QString& path) const;
+
+    CRecentFileList& m_recentFiles;
+    QMdiArea* m_area = nullptr;
+    int m_untitledCount = 0;
+};

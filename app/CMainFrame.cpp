@@ -1,0 +1,226 @@
+#include "app/CMainFrame.h"
+
+#include "app/AppIds.h"
+#include "app/CAnulexApp.h"
+#include "app/CChildFrame.h"
+#include "app/CSplashWnd.h"
+#include "app/WindowSizes.h"
+#include "foundation/util/Profile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+CMainFrame::CMainFrame(CAnulexApp& app) : m_app(app) {
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowTitle(QStringLiteral("Anulex"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/anulex.png")));
+    m_area = new QMdiArea(this);
+    setCentralWidget(m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenus(); });
+    CreateActions();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::LoadFrame() {
+    CreateToolBar();
+    CreateStatusBar();
+    UpdateMenus();
+    // The restored rectangle; the window itself opens maximised.
+    setGeometry(ReadMainWindowRect());
+    CSplashWnd::ShowSplash(this);
+    return true;
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+    return qobject_cast<CChildFrame*>(m_area->activeSubWindow());
+}
+
+QAction* CMainFrame::Action(int command) const {
+    const auto found = m_actions.find(command);
+    return found != m_actions.end() ? found->second : nullptr;
+}
+
+void CMainFrame::OnHelpFinder() {
+    m_app.WinHelp(0, 1);
+}
+
+void CMainFrame::OnContextHelp() {
+    m_app.WinHelp(ActiveChild() ? AppId::kJobViewForm : 0, 1);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    WriteProfileBinary(QString::fromLatin1(kToolbarStateEntry), QStringLiteral("State"), saveState());
+    WriteMainWindowRect(isMaximized() || isMinimized() ? normalGeometry() : geometry());
+    // Every job window's page hands over its edits before its save question
+    // (the active one first, as it is the one being edited).
+    if (CChildFrame* active = ActiveChild())
+        active->StoreViewData();
+    if (!m_app.GetDocManager().CloseAllFrames()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::CreateToolBar() {
+    m_toolBar = new QToolBar(QStringLiteral("Standard"), this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolBar->setIconSize(QSize(32, 32));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setMovable(true);
+    // One strip of 32 x 32 images with magenta as the transparent colour.
+    QImage strip(QStringLiteral(":/app/toolbar.png"));
+    if (!strip.isNull()) {
+        strip = strip.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < strip.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+            for (int x = 0; x < strip.width(); ++x) {
+                if ((line[x] & 0xFFFFFF) == 0xFF00FF)
+                    line[x] = 0;
+            }
+        }
+    }
+    const int commands[] = {
+        AppId::kFileNew,         AppId::kFileOpen,        AppId::kFileSave,          AppId::kSaveAsDefault,
+        AppId::kCustomizeHeader, AppId::kDrawingSettings, AppId::kRtfOutputSettings, AppId::kOptimizeJob,
+        AppId::kShowRtfOutput,   AppId::kGenerateNc,      AppId::kExportDxf,         AppId::kManageInventory,
+        AppId::kContextHelp,     AppId::kAppAbout,
+    };
+    int index = 0;
+    for (int command : commands) {
+        QAction* action = Action(command);
+        if (!strip.isNull() && (index + 1) * 32 <= strip.width())
+            action->setIcon(QIcon(QPixmap::fromImage(strip.copy(index * 32, 0, 32, 32))));
+        m_toolBar->addAction(action);
+        ++index;
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->showMessage(QString::fromLatin1(kIdleStatusText));
+    connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
+        if (text.isEmpty())
+            bar->showMessage(QString::fromLatin1(kIdleStatusText));
+    });
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* label = new QLabel(QString::fromLatin1(indicator), bar);
+        label->setEnabled(false);
+        bar->addPermanentWidget(label);
+    }
+}
+
+QAction* CMainFrame::AddAction(int command, const QString& text, std::function<void()> handler,
+                               const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
+    action->setData(command);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    if (handler)
+        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    else
+        action->setEnabled(false); // no handler: stays greyed
+    m_actions[command] = action;
+    return action;
+}
+
+void CMainFrame::AddRecentFiles(QMenu* menu) {
+    const QStringList files = m_app.GetRecentFiles().Files();
+    int number = 1;
+    for (const QString& path : files) {
+        QAction* entry =
+            menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(QFileInfo(path).fileName()));
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] {
+            m_app.GetDocManager().OpenDocumentFile(path);
+            UpdateMenus();
+        });
+    }
+    if (!files.isEmpty())
+        menu->addSeparator();
+}
+
+void CMainFrame::BuildFileMenu(bool jobOpen) {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(Action(AppId::kFileNew));
+    file->addAction(Action(AppId::kFileOpen));
+    if (jobOpen) {
+        file->addAction(Action(AppId::kFileClose));
+        file->addAction(Action(AppId::kFileSave));
+        file->addAction(Action(AppId::kFileSaveAs));
+        file->addSeparator();
+        file->addAction(Action(AppId::kSaveAsDefault));
+        file->addSeparator();
+        file->addAction(Action(AppId::kFilePrint));
+        file->addAction(Action(AppId::kFilePrintPreview));
+        file->addAction(Action(AppId::kFilePrintSetup));
+        file->addSeparator();
+        file->addAction(Action(AppId::kOptimizeJob));
+        file->addSeparator();
+        for (int command :
+             {AppId::kShowRtfOutput, AppId::kMultipleLayouts, AppId::kExportDxf, AppId::kGenerateNc})
+            file->addAction(Action(command));
+        file->addSeparator();
+        file->addAction(Action(AppId::kFileSendMail));
+    } else {
+        file->addSeparator();
+        file->addAction(Action(AppId::kFilePrintSetup));
+    }
+    file->addSeparator();
+    AddRecentFiles(file);
+    file->addAction(Action(AppId::kAppExit));
+}
+
+void CMainFrame::UpdateMenus() {
+    const bool jobOpen = ActiveChild() != nullptr;
+    menuBar()->clear();
+    BuildFileMenu(jobOpen);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(Action(AppId::kViewToolbar));
+    view->addAction(Action(AppId::kViewStatusBar));
+    QMenu* help = nullptr;
+    if (!jobOpen) {
+        help = menuBar()->addMenu(QStringLiteral("&Help"));
+        help->addAction(Action(AppId::kHelpFinder));
+        help->addSeparator();
+        help->addAction(Action(AppId::kAppAbout));
+        UpdateJobActions();
+        return;
+    }
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->addAction(Action(AppId::kUnitSettings));
+    tools->addSeparator();
+    tools->addAction(Action(AppId::kManageInventory));
+    tools->addSeparator();
+    tools->addAction(Action(AppId::kAddStockCustomColumns));
+    tools->addAction(Action(AppId::kAddRingCustomColumns));
+    tools->addSeparator();
+    for (int command :
+         {AppId::kRtfOutputSettings, AppId::kDxfSettings, AppId::kDrawingSettings, AppId::kCustomizeHeader})
+        tools->addAction(Action(command));
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    for (int command : {AppId::kWindowNew, AppId::kWindowCascade, AppId::kWindowTile, AppId::kWindowArrange})
+        window->addAction(Action(command));
+    help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(Action(AppId::kHelpFinder));
+    help->addAction(Action(AppId::kTutorials));
+    help->addSeparator();
+    for (int command : {AppId::kSupportPage, AppId::kDownloadDemos, AppId::kTipOfTheDay})
+        help->addAction(Action(command));
+    help->addSeparator();
+    help->addAction(Action(AppId::kCheckForUpdates));
+    help->addAction(Action(AppId::kMakerWebSite));
+    help->addSeparator();
+    help->addAction(Action(AppId::kAppAbout));
+    help->addAction(Action(AppId::kOrderOnline));
+    UpdateJobActions();
+}

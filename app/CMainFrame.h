@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+class CAnulexApp;
+class CChildFrame;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+inline constexpr char kIdleStatusText[] = "For Help, press F1";
+inline constexpr char kToolbarStateEntry[] = "ToolbarState";
+
+// The main window: the job windows in a multiple-document area, the menu bar
+// (one set of menus while no job is open, the full set with one), the tool
+// bar and the status bar. It remembers its restored place and size, and
+// before it closes lets every job page hand its edits to its job.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CAnulexApp& app);
+    ~CMainFrame() override;
+
+    // Creation: tool bar, status bar, the restored rectangle of the profile,
+    // then the splash window.
+    bool LoadFrame();
+
+    QMdiArea* MdiArea() const { return m_area; }
+    CChildFrame* ActiveChild() const;
+    QToolBar* ToolBar() const { return m_toolBar; }
+    // The action of a command number, or null.
+    QAction* Action(int command) const;
+    // Rebuilds the menu bar for the current job windows.
+    void UpdateMenus();
+
+    void OnHelpFinder();
+    // F1: the help of the job view's form when a job is open, else the help
+    // file's first topic.
+    void OnContextHelp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    QAction* AddAction(int command, const QString& text, std::function<void()> handler,
+                       const QKeySequence& shortcut = {});
+    void CreateToolBar();
+    void CreateStatusBar();
+    void BuildFileMenu(bool jobOpen);
+    void AddRecentFiles(QMenu* menu);
+    // Runs `command` on the active job window, when there is one.
+    void OnJobWindow(const std::function<void(CChildFrame&)>& command);
+    void UpdateJobActions();
+
+    CAnulexApp& m_app;
+    QMdiArea* m_area = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    std::map<int, QAction*> m_actions;
+};
