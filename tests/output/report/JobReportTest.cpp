@@ -11,8 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -265,6 +268,23 @@ TEST_F(JobReportTest, StockDetailsWithMaterialAndEachMarginContinueOnASecondRow)
     EXPECT_TRUE(rtf.contains(emptyLead + "\\qr Rm\\cell \\qr Tm\\cell \\qr Bm\\cell \\row"));
     EXPECT_EQ(rtf.count(emptyLead), 2);
     EXPECT_TRUE(rtf.contains("\\ql steel\\cell "));
+}
+
+// Report numbers keep their "." under a locale that writes decimal commas.
+TEST_F(JobReportTest, NumbersUseAPointUnderACommaLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    const QLocale savedDefault;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const CJobReport report(doc, inputs);
+    const QString utilisation = report.GetLayoutSummaryReportRow(0).at(3);
+    const QString text = report.GetLayoutReportRows(*doc.GetJob().GetResult().GetLayoutAt(0));
+    QLocale::setDefault(savedDefault);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_TRUE(utilisation.contains(QLatin1Char('.'))) << utilisation.toStdString();
+    EXPECT_FALSE(utilisation.contains(QLatin1Char(',')));
+    EXPECT_TRUE(text.contains(QStringLiteral("Util %:") + utilisation));
 }
 
 TEST(ReportInputsTest, ProgramInputsTakeTheInstalledFoldersAndTheColumnNames) {
