@@ -116,11 +116,12 @@ void CRtfOutputSettings::FillGrid() {
 }
 
 // Rows and items correspond one to one (the grid adds and removes none), so
-// each row's flags go to the item at its position.
+// each row's flags go to the item at its position. An edit still open in the
+// current cell is stored first, so it counts as a modification too.
 void CRtfOutputSettings::ReadGrid() {
+    m_grid->StoreCurrentCell();
     if (!m_grid->GetModifiedFlag())
         return;
-    m_grid->StoreCurrentCell();
     const int rows = std::min(m_grid->GetRowCount(), static_cast<int>(m_work.size()));
     for (int row = 1; row <= rows; ++row) {
         CItem& item = m_work[static_cast<std::size_t>(row - 1)];

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -125,6 +126,20 @@ TEST_F(RtfOutputSettingsTest, UpOnTheFirstRowAndDownOnTheLastDoNothing) {
     EXPECT_EQ(row, 10);
     Press(dlg, QDialogButtonBox::Ok);
     EXPECT_EQ(Codes(items), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(RtfOutputSettingsTest, SpaceTogglesTheFlagsOfTheCurrentRow) {
+    CRtfOutputSettings dlg(items, 1);
+    CSGridWnd& grid = *dlg.Grid();
+    ASSERT_TRUE(grid.SetCurrentCell(4, 2));
+    QTest::keyClick(&grid, Qt::Key_Space);
+    ASSERT_TRUE(grid.SetCurrentCell(4, 3));
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_TRUE(grid.GetModifiedFlag());
+    Press(dlg, QDialogButtonBox::Ok);
+    EXPECT_EQ(items.GetItemAt(3).show, 0);
+    EXPECT_EQ(items.GetItemAt(3).pageBreak, 1);
+    EXPECT_EQ(items.GetItemAt(2).show, 1);
 }
 
 TEST_F(RtfOutputSettingsTest, CancelLeavesTheListAsItWas) {
