@@ -73,7 +73,7 @@ bool CGenNamesDlg::OnInitDialog() {
 }
 
 QString CGenNamesDlg::GetDescription() const {
-    return m_description ? m_description->toPlainText() : QString();
+    return DescriptionFor(m_kind);
 }
 
 void CGenNamesDlg::DoDataExchange(bool store) {

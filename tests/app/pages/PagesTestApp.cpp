@@ -1,0 +1,53 @@
+#include "PagesTestApp.h"
+
+#include "app/pages/CSSheet.h"
+#include "foundation/grid/CSGridWnd.h"
+#include "model/CStock.h"
+
+#include <QApplication>
+
+namespace {
+class QtAppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "anulex_pages_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete m_app; }
+
+private:
+    QApplication* m_app = nullptr;
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+} // namespace
+
+void JobViewTest::SetUp() {
+    MakeView();
+}
+
+void JobViewTest::TearDown() {
+    m_view.reset();
+}
+
+void JobViewTest::MakeView() {
+    m_view.reset();
+    m_view = std::make_unique<CJobView>(m_doc);
+    m_view->show();
+}
+
+void JobViewTest::Type(CSGridWnd& grid, int row, int col, const QString& text) {
+    if (grid.GetRowCount() < row)
+        grid.SetRowCount(row);
+    grid.SetValueRange(CGridRange::Cell(row, col), text);
+    grid.SetModifiedFlag(true);
+}
+
+void JobViewTest::AddPlate(const QString& name, double length, double width, int quantity) {
+    m_doc.AddStock(std::make_unique<CStock>(name, length, width, quantity, QString(), QString(),
+                                            m_doc.GetDefaultThickness(), m_doc.GetDefaultMaterial(),
+                                            QStringList(), -1.0, 0.0, 0.0, 0.0, 0.0, 0));
+}

@@ -1,0 +1,146 @@
+#include "PagesTestApp.h"
+#include "app/pages/CDiscPage.h"
+#include "app/pages/CRingsPage.h"
+#include "app/pages/CSSheet.h"
+#include "foundation/grid/CSGridWnd.h"
+
+namespace {
+class PartPageTest : public JobViewTest {
+protected:
+    CSGridWnd& Open(int page) {
+        EXPECT_TRUE(m_view->GetSheet().SetActivePage(page));
+        CPartPage* p = page == CSSheet::kDisc ? static_cast<CPartPage*>(&m_view->GetSheet().DiscPage())
+                                              : &m_view->GetSheet().RingsPage();
+        return *p->Grid();
+    }
+    void Row(CSGridWnd& grid, int row, const char* name, const char* od, const char* id = nullptr) {
+        Type(grid, row, CPartPage::kName, QString::fromLatin1(name));
+        Type(grid, row, CPartPage::kOd, QString::fromLatin1(od));
+        if (id)
+            Type(grid, row, CPartPage::kId, QString::fromLatin1(id));
+    }
+};
+} // namespace
+
+TEST_F(PartPageTest, EmptyRowStoresNothingAndDoesNotRefuse) {
+    CSGridWnd& grid = Open(CSSheet::kDisc);
+    grid.SetModifiedFlag(true);
+    EXPECT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_EQ(m_doc.GetRingCount(), 0);
+    EXPECT_TRUE(m_ui->messages.empty());
+}
+
+TEST_F(PartPageTest, DiscsAreStoredAfterRings) {
+    CSGridWnd& rings = Open(CSSheet::kRings);
+    Row(rings, 1, "R1", "200", "100");
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    Row(discs, 1, "D1", "150");
+    Row(discs, 2, "D2", "0");
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    ASSERT_EQ(m_doc.GetRingCount(), 3);
+    EXPECT_EQ(m_doc.GetRingAt(0)->GetName(), "R1");
+    EXPECT_EQ(m_doc.GetRingAt(0)->GetKind(), 0);
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetName(), "D1");
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetKind(), 1);
+    EXPECT_DOUBLE_EQ(m_doc.GetRingAt(2)->GetOuterDiameter(), 0.0);
+    // Without per-plate material every entry takes the job's defaults.
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetMaterial(), m_doc.GetDefaultMaterial());
+}
+
+TEST_F(PartPageTest, RingsWithOuterNotAboveInnerAreRefused) {
+    struct Case {
+        const char* od;
+        const char* id;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"100", "100", true}, {"100.000001", "100", true}, {"0", "0", false}, {"101", "100", false}};
+    for (const Case& c : cases) {
+        m_ui->messages.clear();
+        CSGridWnd& grid = Open(CSSheet::kRings);
+        Row(grid, 1, "R1", c.od, c.id);
+        const bool left = m_view->GetSheet().SetActivePage(CSSheet::kStocks);
+        EXPECT_EQ(left, !c.refused) << c.od << " " << c.id;
+        if (c.refused) {
+            EXPECT_EQ(m_ui->MessageTexts(),
+                      QStringList{"Outer Diameters in row \"1\" may be less or equal to Inner Diameter."});
+            EXPECT_EQ(m_view->GetSheet().GetActiveIndex(), CSSheet::kRings);
+            EXPECT_EQ(grid.GetValueRowCol(1, CPartPage::kOd), QString::fromLatin1(c.od));
+            Row(grid, 1, "R1", "300", "100");
+            ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+        }
+    }
+}
+
+TEST_F(PartPageTest, NameOfOtherKindIsRefusedIgnoringCase) {
+    CSGridWnd& rings = Open(CSSheet::kRings);
+    Row(rings, 1, "Part", "200", "100");
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    Row(discs, 1, "PART", "150");
+    EXPECT_FALSE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    ASSERT_EQ(m_ui->messages.size(), 1u);
+    EXPECT_EQ(m_ui->messages[0].text,
+              "Duplicate ring name [PART]. Either a Disc or a Ring of the same name exists. "
+              "Please enter a unique name.");
+    EXPECT_EQ(m_doc.GetDiscEntryCount(), 0);
+}
+
+TEST_F(PartPageTest, DuplicateNamesInTableAreRefused) {
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    Row(discs, 1, "D1", "150");
+    Row(discs, 2, "D1", "120");
+    EXPECT_FALSE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_EQ(m_ui->messages.size(), 1u);
+}
+
+TEST_F(PartPageTest, AutoNamePatternNamesEveryRow) {
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    Row(discs, 1, "a", "1524");
+    Row(discs, 2, "b", "100");
+    m_view->GetSheet().DiscPage().ApplyNamePattern(QStringLiteral("S$0"));
+    EXPECT_EQ(discs.GetValueRowCol(1, CPartPage::kName), "S1");
+    EXPECT_EQ(discs.GetValueRowCol(2, CPartPage::kName), "S2");
+    m_view->GetSheet().DiscPage().ApplyNamePattern(QStringLiteral("$0_$OD_$N"));
+    EXPECT_TRUE(discs.GetValueRowCol(1, CPartPage::kName).startsWith("1_1524"))
+        << discs.GetValueRowCol(1, 1).toStdString();
+    EXPECT_TRUE(discs.GetValueRowCol(1, CPartPage::kName).endsWith("_S1"));
+}
+
+TEST_F(PartPageTest, AppendedRingRowCopiesRowAbove) {
+    CSGridWnd& rings = Open(CSSheet::kRings);
+    Row(rings, 1, "R1", "200", "100");
+    Type(rings, 1, CPartPage::kQty, QStringLiteral("7"));
+    Type(rings, 1, CPartPage::kMaterial, QStringLiteral("alu"));
+    rings.SetRowCount(2);
+    rings.SetCurrentCell(2, 1);
+    rings.Notify(kGridNotifyRowAppended);
+    EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kQty), "7");
+    EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kMaterial), "alu");
+}
+
+TEST_F(PartPageTest, RowTooLargeForEveryPlateIsRed) {
+    AddPlate(QStringLiteral("P1"), 500, 300, 1);
+    m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("Big"), 400.0, 0.0, 1, m_doc.GetDefaultMaterial(),
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1, 0));
+    m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("Small"), 100.0, 0.0, 1, m_doc.GetDefaultMaterial(),
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1, 0));
+    MakeView();
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    EXPECT_EQ(discs.GetStyleRowCol(1, CPartPage::kOd).textColour.value_or(0), GridRgb(255, 0, 0));
+    EXPECT_EQ(discs.GetStyleRowCol(2, CPartPage::kOd).textColour.value_or(1), GridRgb(0, 0, 0));
+    EXPECT_FALSE(discs.GetModifiedFlag());
+}
+
+TEST_F(PartPageTest, CombineMergesEqualDiscs) {
+    for (const char* name : {"A", "B"})
+        m_doc.AddRing(std::make_unique<CRing>(QString::fromLatin1(name), 100.0, 0.0, 2,
+                                              m_doc.GetDefaultMaterial(), m_doc.GetDefaultThickness(),
+                                              QString(), QStringList(), 0.0, 1, 0));
+    MakeView();
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    m_ui->messageAnswers.push_back(MsgAnswer::Yes);
+    m_view->GetSheet().DiscPage().OnCombine();
+    EXPECT_EQ(m_doc.GetDiscEntryCount(), 1);
+    EXPECT_EQ(discs.GetRowCount(), 1);
+    EXPECT_TRUE(m_doc.IsModified());
+}

@@ -1,0 +1,69 @@
+#include "PagesTestApp.h"
+#include "app/pages/CSSheet.h"
+#include "app/pages/CSettingPage.h"
+#include "foundation/controls/CMeasureEdit.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+class SettingPageTest : public JobViewTest {
+protected:
+    void SetUp() override {
+        AddPlate(QStringLiteral("P1"), 1000, 1000, 1);
+        m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 100.0, 0.0, 2, m_doc.GetDefaultMaterial(),
+                                              m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1,
+                                              0));
+        m_doc.GetJob().GetSetting().SetKerf(2.0);
+        m_doc.GetJob().GetSetting().SetNestingMode(0);
+        ASSERT_GT(m_doc.Optimize(), 0);
+        JobViewTest::SetUp();
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSetting));
+    }
+    CSettingPage& Page() { return m_view->GetSheet().SettingPage(); }
+};
+} // namespace
+
+TEST_F(SettingPageTest, KerfWithinToleranceKeepsResult) {
+    Page().KerfEdit()->setText(QStringLiteral("2.000001"));
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_TRUE(m_doc.HasResults());
+    EXPECT_DOUBLE_EQ(m_doc.GetJob().GetSetting().GetKerf(), 2.0);
+}
+
+TEST_F(SettingPageTest, ChangedKerfDropsResult) {
+    Page().KerfEdit()->setText(QStringLiteral("3"));
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_FALSE(m_doc.HasResults());
+    EXPECT_DOUBLE_EQ(m_doc.GetJob().GetSetting().GetKerf(), 3.0);
+    EXPECT_TRUE(m_view->GetSheet().IsPageUnavailable(CSSheet::kSummary));
+}
+
+TEST_F(SettingPageTest, SameRadioKeepsResultOtherRadioDropsIt) {
+    Page().ConcentricRadio()->click();
+    EXPECT_TRUE(m_doc.HasResults());
+    Page().NonConcentricRadio()->click();
+    EXPECT_FALSE(m_doc.HasResults());
+    EXPECT_EQ(m_doc.GetJob().GetSetting().GetNestingMode(), 1);
+    EXPECT_FALSE(Page().ConcentricRadio()->isChecked());
+    EXPECT_TRUE(m_view->GetSheet().IsPageUnavailable(CSSheet::kDetails));
+}
+
+TEST_F(SettingPageTest, TextsAreTrimmedAndDateStored) {
+    Page().TextEdit(CSettingPage::kProject)->setText(QStringLiteral("  Tower  "));
+    Page().DateEdit()->setDate(QDate(2024, 2, 29));
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_EQ(m_doc.GetJob().GetSetting().GetProject(), "Tower");
+    EXPECT_EQ(m_doc.GetJob().GetSetting().GetDateText(), "02/29/2024");
+    EXPECT_TRUE(m_doc.HasResults());
+}
+
+TEST_F(SettingPageTest, OptimizeButtonStoresOwnFieldsAndOptimizes) {
+    Page().KerfEdit()->setText(QStringLiteral("1"));
+    Page().OptimizeButton()->click();
+    EXPECT_TRUE(m_doc.HasResults());
+    EXPECT_DOUBLE_EQ(m_doc.GetJob().GetSetting().GetKerf(), 1.0);
+    EXPECT_EQ(m_view->GetSheet().GetActiveIndex(), CSSheet::kSummary);
+}
