@@ -365,7 +365,7 @@ void CStockEditDlg::OnImportCsv() {
         request.path = path;
         request.section = QStringLiteral("StockDb_Csv");
         request.minColumns = 3;
-        QStringList rows;
+        QList<QStringList> rows;
         const bool ok = Importer() ? Importer()(request, rows) : RunCsvImportSettingsDialog(request, rows);
         if (ok)
             ImportRows(rows);
@@ -374,12 +374,10 @@ void CStockEditDlg::OnImportCsv() {
     FillGrid();
 }
 
-void CStockEditDlg::ImportRows(const QStringList& rows) {
+void CStockEditDlg::ImportRows(const QList<QStringList>& rows) {
     m_stock.lastId = 1;
     m_stock.records.clear();
-    for (const QString& row : rows) {
-        QStringList values;
-        SplitString(row, values, kCsvSeparator);
+    for (QStringList values : rows) {
         while (values.size() < kCsvFieldCount)
             values.append(QString());
         CsStockRec s;

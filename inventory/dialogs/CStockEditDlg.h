@@ -3,6 +3,7 @@
 #include "foundation/controls/CBoldFontDlg.h"
 #include "inventory/dialogs/CGridRowsSnapshot.h"
 
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -21,9 +22,9 @@ struct CStockCsvRequest {
     QString section;
     int minColumns = 3;
 };
-// Runs the CSV import for a request; true after OK, with one row per
-// accepted line, each the field values in order, each followed by "::".
-using StockCsvImporter = std::function<bool(const CStockCsvRequest& request, QStringList& rows)>;
+// Runs the CSV import for a request; true after OK, with one list per
+// accepted line holding the field values in order.
+using StockCsvImporter = std::function<bool(const CStockCsvRequest& request, QList<QStringList>& rows)>;
 
 // "Inventory...": the stock file's records in one table. In management mode
 // the records are maintained (rows added, deleted, edited, or the whole list
@@ -99,7 +100,7 @@ private:
     void OnGridNotify(CSGridWnd* grid, int code);
     void OnGridDblClk();
     void OnGridRowAppended();
-    void ImportRows(const QStringList& rows);
+    void ImportRows(const QList<QStringList>& rows);
 
     CSGridWnd* m_grid = nullptr;
     CsStockDb& m_stock;

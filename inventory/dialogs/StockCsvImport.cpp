@@ -1,9 +1,12 @@
 #include "inventory/dialogs/StockCsvImport.h"
 
-#include "foundation/util/CUiServices.h"
+#include "inventory/dialogs/CCsvImportSetDlg.h"
 
-bool RunCsvImportSettingsDialog(const CStockCsvRequest&, QStringList& rows) {
-    rows.clear();
-    ShowMessageBox(QStringLiteral("The CSV import is not available."), MsgButtons::Ok, MsgIcon::Warning);
-    return false;
+bool RunCsvImportSettingsDialog(const CStockCsvRequest& request, QList<QStringList>& rows) {
+    CCsvImportSetDlg dlg(request.fieldNames, request.samples, request.title, request.path, request.section,
+                         request.minColumns);
+    if (dlg.DoModal() != QDialog::Accepted)
+        return false;
+    rows = dlg.ImportedRows();
+    return true;
 }

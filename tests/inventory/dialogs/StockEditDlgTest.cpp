@@ -4,6 +4,7 @@
 #include "inventory/CsDefInventory.h"
 #include "inventory/CsStockDb.h"
 #include "inventory/dialogs/ActiveJobDocument.h"
+#include "inventory/dialogs/CCsvImportSetDlg.h"
 #include "inventory/dialogs/CStockEditDlg.h"
 #include "inventory/dialogs/StockDateText.h"
 #include "model/CAnulexDoc.h"
@@ -12,10 +13,13 @@
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -362,10 +366,11 @@ TEST(StockEditDlgCsv, TheTemplateNamesEightTargets) {
 TEST_F(StockEditDlgTest, CsvImportReplacesTheRecords) {
     ScopedLengthUnit inch(QStringLiteral("inchDecimal"), 3, 1);
     std::vector<CStockCsvRequest> requests;
-    CStockEditDlg::SetCsvImporter([&requests](const CStockCsvRequest& request, QStringList& rows) {
+    CStockEditDlg::SetCsvImporter([&requests](const CStockCsvRequest& request, QList<QStringList>& rows) {
         requests.push_back(request);
-        rows = {"A::100::50::12.9::MS::0.25::10.5::first::", "B::10::5::70000::AL::1::0::::",
-                "C::1::1::-3::SS::0.1::1::third::"};
+        rows = {{"A", "100", "50", "12.9", "MS", "0.25", "10.5", "first"},
+                {"B", "10", "5", "70000", "AL", "1", "0", ""},
+                {"C", "1", "1", "-3", "SS", "0.1", "1", "third"}};
         return true;
     });
     ui->messageAnswers = {MsgAnswer::Yes};
@@ -419,7 +424,7 @@ TEST_F(StockEditDlgTest, CsvImportReplacesTheRecords) {
 
 TEST_F(StockEditDlgTest, CancellingTheFileAfterYesShowsTheRecordsAgain) {
     bool imported = false;
-    CStockEditDlg::SetCsvImporter([&imported](const CStockCsvRequest&, QStringList&) {
+    CStockEditDlg::SetCsvImporter([&imported](const CStockCsvRequest&, QList<QStringList>&) {
         imported = true;
         return true;
     });
@@ -457,6 +462,51 @@ TEST_F(StockEditDlgTest, TheServicePicksTheTickedPlates) {
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].id, 5);
     EXPECT_EQ(picked[0].material, QStringLiteral("AL"));
+}
+
+} // namespace
+
+namespace {
+
+// Closes the modal dialog that opens next: OK first, Cancel when OK refuses.
+void AcceptNextModalDialog(bool& accepted) {
+    QTimer::singleShot(0, [&accepted] {
+        auto* dlg = qobject_cast<CCsvImportSetDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->accept();
+        accepted = dlg->result() == QDialog::Accepted;
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+}
+
+TEST_F(StockEditDlgTest, CsvImportRunsTheSettingsDialog) {
+    const QString path = dir.path() + QStringLiteral("/plates.csv");
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,L,W,Qty,Mate,Thick,Cost,Remarks\n"
+              "Sheet A,2500,1250,4,MS,3,1000,new\n"
+              "Sheet B,2000,1000,2.7,AL,5,800,old\n");
+    csv.close();
+    WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
+                       QStringLiteral("1::2::3::4::5::6::7::8::"));
+    ui->messageAnswers = {MsgAnswer::Yes};
+    ui->openAnswers = {path};
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    bool accepted = false;
+    AcceptNextModalDialog(accepted);
+    dlg.ImportButton()->click();
+    ASSERT_TRUE(accepted) << ui->MessageTexts().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(stock.records.size(), 2u);
+    EXPECT_EQ(stock.records[0].name, QStringLiteral("Sheet A"));
+    EXPECT_EQ(stock.records[0].length, 2500.f);
+    EXPECT_EQ(stock.records[0].material, QStringLiteral("MS"));
+    EXPECT_EQ(stock.records[1].quantity, 2);
+    EXPECT_EQ(stock.records[1].thickness, 5.f);
+    EXPECT_EQ(stock.records[1].id, 2);
+    EXPECT_EQ(dlg.Grid()->GetRowCount(), 2);
 }
 
 } // namespace
