@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/controls/CBoldFontDlg.h"
+
+class QLabel;
+class QLineEdit;
+
+// "Input Expression for Selected Cells": asks for the expression the selected
+// grid cells are filled with. In format mode (0) the title is "Edit String
+// Expression" and the help speaks of texts; in evaluate mode (1) of numbers.
+class CEditValueDlg : public CBoldFontDlg {
+    Q_OBJECT
+public:
+    explicit CEditValueDlg(int mode, QWidget* parent = nullptr);
+
+    int Mode() const { return m_mode; }
+    QString Expression() const;
+    QLineEdit* ExpressionEdit() const { return m_edit; }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    int m_mode;
+    QLineEdit* m_edit = nullptr;
+    QLabel* m_help = nullptr;
+};
