@@ -3,6 +3,8 @@
 #include <functional>
 
 class CAnulexDoc;
+class CLayout;
+class QWidget;
 
 // The job commands whose settings the application owns (report items, DXF
 // item table, unit settings). The application installs them at start-up; a
@@ -17,6 +19,12 @@ struct CJobViewHooks {
     std::function<int(CAnulexDoc&)> selectDefaultMaterial;
     // The stock margin dialog: true (OK) with the chosen margin mode.
     std::function<bool(int& marginMode)> chooseMarginMode;
+    // "Multiple Layouts On Single Page..." (needs the drawing settings).
+    std::function<void(CAnulexDoc&)> multiLayoutsPage;
+    // The Details page's layout window: made once per page, then told which
+    // layout to draw (null: none).
+    std::function<QWidget*(QWidget* parent)> makeLayoutWindow;
+    std::function<void(QWidget* window, const CLayout* layout)> showLayoutInWindow;
 };
 
 CJobViewHooks& JobViewHooks();
