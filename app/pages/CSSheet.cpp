@@ -115,20 +115,27 @@ bool CSSheet::SetActivePage(int index) {
 }
 
 void CSSheet::OnTabChanged(int index) {
-    if (index < 0)
+    if (index < 0 || index == m_active)
         return;
     m_remembered = m_active;
-    if (!SwitchTo(index)) {
+    if (!m_pages[m_active]->OnKillActive()) {
         // The page being left refused; it has said why.
         ShowOnly(m_active);
         return;
     }
-    if (IsPageUnavailable(index)) {
-        ShowMessageBox(kResultMissing, MsgButtons::Ok);
-        // Queued, so that the tab bar finishes its own change first.
-        const int back = m_remembered;
-        QTimer::singleShot(0, this, [this, back] { SetActivePage(back); });
+    if (!IsPageUnavailable(index)) {
+        ShowOnly(index);
+        m_pages[index]->OnSetActive();
+        return;
     }
+    // An unavailable page is never activated. The page left has stored its
+    // data; it comes back, queued so that the tab bar finishes its own change.
+    ShowMessageBox(kResultMissing, MsgButtons::Ok);
+    const int back = m_remembered;
+    QTimer::singleShot(0, this, [this, back] {
+        ShowOnly(back);
+        m_pages[back]->OnSetActive();
+    });
 }
 
 void CSSheet::EnableResultPages(bool enable, bool showSummary) {
