@@ -21,9 +21,9 @@ void AddPart(CAnulexDoc& doc, const QString& name, double od, double id, int qua
 }
 
 // A report of a job optimised by the engine, with user texts that RTF would
-// otherwise take as its own syntax, converted to text by LibreOffice. Needs an
-// office suite and takes seconds: run it with --gtest_also_run_disabled_tests.
-TEST(JobReportLibreOfficeTest, DISABLED_ReportOfAnOptimisedJobOpensInLibreOffice) {
+// otherwise take as its own syntax, converted to text by LibreOffice (the
+// office suite that prints reports; without it the test is skipped).
+TEST(JobReportLibreOfficeTest, ReportOfAnOptimisedJobOpensInLibreOffice) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "no soffice";

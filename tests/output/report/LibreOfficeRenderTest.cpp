@@ -16,9 +16,9 @@
 namespace {
 
 // Renders a report with an embedded layout picture to PDF through LibreOffice
-// and looks for the layout's vector paths in the parts' colours on the page. Too slow for every run and needs
-// an office suite: run it with --gtest_also_run_disabled_tests.
-TEST(LibreOfficeRenderTest, DISABLED_EmbeddedPicturesRenderAsDrawingsOfTheLayouts) {
+// and looks for the layout's vector paths in the parts' colours on the page. The
+// office suite is the one that prints reports; without it the test is skipped.
+TEST(LibreOfficeRenderTest, EmbeddedPicturesRenderAsDrawingsOfTheLayouts) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "no soffice";
