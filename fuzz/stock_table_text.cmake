@@ -1,0 +1,1 @@
+anulex_fuzz(stock_table_text_fuzz SOURCES stock_table_text.cpp LIBS anulex_inventory_dialogs)
