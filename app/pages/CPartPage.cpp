@@ -2,6 +2,7 @@
 
 #include "app/pages/CGenNamesDlg.h"
 #include "app/pages/GridCellText.h"
+#include "app/pages/PageCsvImport.h"
 #include "app/pages/PageCustomColumns.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
@@ -330,6 +331,36 @@ bool CPartPage::IsPartRowUsed(int row) const {
     return IsRingPage() && !CellText(*m_grid, row, kId).isEmpty();
 }
 
+CCsvTemplate CPartPage::GetPartCsvTemplate() const {
+    const bool ring = IsRingPage();
+    CCsvTemplate t;
+    t.Add(QStringLiteral("Ring"), QStringLiteral("D1"), kName);
+    t.Add(QStringLiteral("OD"), QStringLiteral("1524"), kOd);
+    if (ring)
+        t.Add(QStringLiteral("ID"), QStringLiteral("50.8"), kId);
+    t.Add(QStringLiteral("Qty"), QStringLiteral("10"), kQty);
+    if (GetDocument().IsMaterialPerStock()) {
+        t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);
+        t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk);
+    }
+    const CCustomColSettingsInfo& names = PartCustomColumns();
+    for (int i = 0; i < names.GetCount() && kCustomFirst + i <= kCustomLast; ++i)
+        t.Add(names.GetColumnName(i), QStringLiteral("Proj100"), kCustomFirst + i);
+    t.Add(QStringLiteral("Remarks"), ring ? QStringLiteral("Ring1") : QStringLiteral("Disc1"), kRemarks);
+    t.lengthColumns = ring ? std::vector<int>{kOd, kThk, kId} : std::vector<int>{kOd, kThk};
+    return t;
+}
+
 void CPartPage::OnImportCsv() {
-    // Filled in by the CSV import below once its dialog exists.
+    const CCsvTemplate fields = GetPartCsvTemplate();
+    QList<QStringList> rows;
+    if (!RunCsvImportDialogs(
+            QStringLiteral("Select CSV file to import..."), QStringLiteral("CSV Rings Input..."),
+            IsRingPage() ? QStringLiteral("Ring_Csv") : QStringLiteral("Disc_Csv"), fields, rows))
+        return;
+    ImportCsvRows(rows);
+}
+
+void CPartPage::ImportCsvRows(const QList<QStringList>& rows) {
+    PutCsvRows(*m_grid, GetPartCsvTemplate(), rows, [this](int row) { return IsPartRowUsed(row); });
 }

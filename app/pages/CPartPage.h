@@ -2,8 +2,11 @@
 
 #include "app/pages/CSPage.h"
 
+#include <QList>
+#include <QStringList>
 #include <cstdint>
 
+struct CCsvTemplate;
 class CSGridWnd;
 class QPushButton;
 
@@ -47,6 +50,9 @@ public:
     void OnCombine();
     void OnAutoName();
     void OnImportCsv();
+    CCsvTemplate GetPartCsvTemplate() const;
+    // The rows the import dialog returned, one value per template field.
+    void ImportCsvRows(const QList<QStringList>& rows);
     // Gives every row the name the pattern makes of it.
     void ApplyNamePattern(const QString& pattern);
 

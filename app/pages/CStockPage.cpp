@@ -1,7 +1,7 @@
 #include "app/pages/CStockPage.h"
 
 #include "app/pages/GridCellText.h"
-#include "app/pages/JobViewHooks.h"
+#include "app/pages/PageCsvImport.h"
 #include "app/pages/PageCustomColumns.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
@@ -10,6 +10,8 @@
 #include "foundation/util/Tolerance.h"
 #include "inventory/CsInventory.h"
 #include "inventory/CsStockRec.h"
+#include "inventory/dialogs/CStockmarginSettingDlg.h"
+#include "inventory/dialogs/SelectDefaultMaterial.h"
 #include "model/CAnulexDoc.h"
 #include "model/CCustomColSettingsInfo.h"
 
@@ -256,8 +258,12 @@ void CStockPage::FillStockGrid() {
 
 void CStockPage::OnSelectMaterial() {
     DoDataExchange(true);
-    if (!JobViewHooks().selectDefaultMaterial || JobViewHooks().selectDefaultMaterial(GetDocument()) == 0)
+    if (SelectDefaultMaterial(GetDocument(), this) == 0)
         return;
+    OnMaterialChosen();
+}
+
+void CStockPage::OnMaterialChosen() {
     ShowMaterialColumns();
     DoDataExchange(false);
     // The next leaving stores the plates again with the new defaults.
@@ -265,9 +271,13 @@ void CStockPage::OnSelectMaterial() {
 }
 
 void CStockPage::OnStockMargins() {
-    int mode = GetDocument().GetMarginMode();
-    if (!JobViewHooks().chooseMarginMode || !JobViewHooks().chooseMarginMode(mode))
+    CStockmarginSettingDlg dlg(GetDocument().GetMarginMode(), this);
+    if (dlg.DoModal() != QDialog::Accepted)
         return;
+    ApplyMarginMode(dlg.GetMarginMode());
+}
+
+void CStockPage::ApplyMarginMode(int mode) {
     DoDataExchange(true);
     GetDocument().SetMarginMode(mode);
     ApplyMarginColumns();
@@ -363,4 +373,32 @@ void CStockPage::FitRemarksColumn() {
     m_grid->SetColWidthKeepModified(kRemarks, std::max(width, 40));
 }
 
-void CStockPage::OnImportCsv() {}
+CCsvTemplate CStockPage::GetStockCsvTemplate() const {
+    CCsvTemplate t;
+    t.Add(QStringLiteral("Stock"), QStringLiteral("Stock1"), kName);
+    t.Add(QStringLiteral("Length"), QStringLiteral("3000"), kLength);
+    t.Add(QStringLiteral("Width"), QStringLiteral("1250"), kWidth);
+    t.Add(QStringLiteral("Qty"), QStringLiteral("20"), kQty);
+    if (GetDocument().IsMaterialPerStock()) {
+        t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);
+        t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk);
+    }
+    t.Add(QStringLiteral("Remarks"), QStringLiteral("Stock1"), kRemarks);
+    t.lengthColumns = {kLength, kWidth, kThk};
+    return t;
+}
+
+void CStockPage::OnImportCsv() {
+    QList<QStringList> rows;
+    if (!RunCsvImportDialogs(QStringLiteral("Select CSV file to import..."),
+                             QStringLiteral("Select CSV file to Import..."), QStringLiteral("Stock_Csv"),
+                             GetStockCsvTemplate(), rows))
+        return;
+    ImportCsvRows(rows);
+}
+
+void CStockPage::ImportCsvRows(const QList<QStringList>& rows) {
+    CSGridParamLock lock(*m_grid);
+    PutCsvRows(*m_grid, GetStockCsvTemplate(), rows, [this](int row) { return IsStockRowUsed(row); });
+    m_grid->SetModifiedFlag(true);
+}

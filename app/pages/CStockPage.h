@@ -2,8 +2,11 @@
 
 #include "app/pages/CSPage.h"
 
+#include <QList>
+#include <QStringList>
 #include <vector>
 
+struct CCsvTemplate;
 class CSGridWnd;
 class CsStockRec;
 class QCheckBox;
@@ -54,6 +57,11 @@ public:
     // The inventory import after the user picked `records`.
     void ImportStockRecords(const std::vector<CsStockRec>& records);
     void OnImportCsv();
+    CCsvTemplate GetStockCsvTemplate() const;
+    void ImportCsvRows(const QList<QStringList>& rows);
+    // What follows the dialogs once they ended with OK.
+    void OnMaterialChosen();
+    void ApplyMarginMode(int mode);
 
 protected:
     bool OnInitDialog() override;

@@ -14,11 +14,6 @@ struct CJobViewHooks {
     std::function<void(CAnulexDoc&)> exportDxfFiles;
     std::function<void()> editUnitSettings;
     std::function<void()> dxfSettings;
-    // The material selection of the Stock page: non-zero when the job's
-    // default material, thickness or per-plate switch changed.
-    std::function<int(CAnulexDoc&)> selectDefaultMaterial;
-    // The stock margin dialog: true (OK) with the chosen margin mode.
-    std::function<bool(int& marginMode)> chooseMarginMode;
     // "Multiple Layouts On Single Page..." (needs the drawing settings).
     std::function<void(CAnulexDoc&)> multiLayoutsPage;
     // The Details page's layout window: made once per page, then told which

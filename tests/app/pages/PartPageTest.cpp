@@ -2,6 +2,7 @@
 #include "app/pages/CDiscPage.h"
 #include "app/pages/CRingsPage.h"
 #include "app/pages/CSSheet.h"
+#include "app/pages/PageCsvImport.h"
 #include "foundation/grid/CSGridWnd.h"
 
 namespace {
@@ -143,4 +144,26 @@ TEST_F(PartPageTest, CombineMergesEqualDiscs) {
     EXPECT_EQ(m_doc.GetDiscEntryCount(), 1);
     EXPECT_EQ(discs.GetRowCount(), 1);
     EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(PartPageTest, CsvTemplatesFollowPageAndMaterialSwitch) {
+    Open(CSSheet::kRings);
+    EXPECT_EQ(m_view->GetSheet().RingsPage().GetPartCsvTemplate().names,
+              (QStringList{"Ring", "OD", "ID", "Qty", "Remarks"}));
+    m_doc.SetMaterialPerStock(true);
+    const CCsvTemplate disc = m_view->GetSheet().DiscPage().GetPartCsvTemplate();
+    EXPECT_EQ(disc.names, (QStringList{"Ring", "OD", "Qty", "Material", "Thk", "Remarks"}));
+    EXPECT_EQ(disc.samples.last(), "Disc1");
+}
+
+TEST_F(PartPageTest, CsvRowsAppendAfterUsedRows) {
+    CSGridWnd& rings = Open(CSSheet::kRings);
+    Row(rings, 1, "R1", "200", "100");
+    m_view->GetSheet().RingsPage().ImportCsvRows({{"R2", "300.25", "120", "4", "imported"}});
+    ASSERT_EQ(rings.GetRowCount(), 2);
+    EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kOd), "300.25");
+    EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kId), "120");
+    EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kRemarks), "imported");
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_EQ(m_doc.GetRingEntryCount(), 2);
 }

@@ -1,17 +1,13 @@
 #include "PagesTestApp.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CStockPage.h"
-#include "app/pages/JobViewHooks.h"
+#include "app/pages/PageCsvImport.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "inventory/CsStockRec.h"
 
 namespace {
 class StockPageTest : public JobViewTest {
 protected:
-    void TearDown() override {
-        JobViewHooks() = CJobViewHooks();
-        JobViewTest::TearDown();
-    }
     CStockPage& Page() { return m_view->GetSheet().StockPage(); }
     CSGridWnd& Grid() { return *Page().Grid(); }
     void Plate(int row, const char* name, const char* length, const char* width) {
@@ -105,13 +101,23 @@ TEST_F(StockPageTest, MarginDialogModeOneCopiesLeftMargin) {
     MakeView();
     Plate(1, "P1", "1000", "500");
     Type(Grid(), 1, CStockPage::kLeftMargin, QStringLiteral("9"));
-    JobViewHooks().chooseMarginMode = [](int& mode) {
-        mode = 1;
-        return true;
-    };
-    Page().OnStockMargins();
+    Page().ApplyMarginMode(1);
     EXPECT_EQ(m_doc.GetMarginMode(), 1);
     EXPECT_EQ(Grid().GetValueRowCol(0, CStockPage::kLeftMargin), "Margin");
     EXPECT_TRUE(Grid().IsColHidden(CStockPage::kTopMargin));
     EXPECT_EQ(Grid().GetValueRowCol(1, CStockPage::kBottomMargin), "9");
+}
+
+TEST_F(StockPageTest, CsvRowsFillEmptyLastRowFirstWithLengthsInMillimetres) {
+    const CCsvTemplate fields = Page().GetStockCsvTemplate();
+    EXPECT_EQ(fields.names, (QStringList{"Stock", "Length", "Width", "Qty", "Remarks"}));
+    Page().ImportCsvRows({{" S1 ", "3000", "1250.5", "20", "first"}, {"S2", "100", "50"}});
+    ASSERT_EQ(Grid().GetRowCount(), 2);
+    EXPECT_EQ(Grid().GetValueRowCol(1, CStockPage::kName), "S1");
+    EXPECT_EQ(Grid().GetValueRowCol(1, CStockPage::kWidth), "1250.5");
+    EXPECT_EQ(Grid().GetValueRowCol(1, CStockPage::kRemarks), "first");
+    EXPECT_EQ(Grid().GetValueRowCol(2, CStockPage::kQty), "");
+    EXPECT_TRUE(Grid().GetModifiedFlag());
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(m_doc.GetStockCount(), 2);
 }
