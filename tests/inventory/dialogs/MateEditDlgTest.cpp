@@ -122,6 +122,8 @@ TEST_F(MateEditDlgTest, DeletingRowsWithTheProtectedCodeDeletesNone) {
             EXPECT_TRUE(fake->MessageTexts().isEmpty());
             ASSERT_EQ(grid.GetRowCount(), 1);
             EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("AL"));
+            // The protection moves up with its row.
+            EXPECT_TRUE(grid.IsCellUserReadOnly(1, 2));
             PressOk(dlg);
             ASSERT_EQ(library.materials.size(), 1u);
             EXPECT_EQ(library.materials[0].code, QStringLiteral("AL"));
