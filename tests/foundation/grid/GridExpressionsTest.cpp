@@ -7,7 +7,11 @@
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
+#include <locale>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -194,6 +198,41 @@ TEST(FormulaParser, VariablesLiveInTheTableUntilTheNextParser) {
     QString error;
     EXPECT_FALSE(EvaluateFormula(*next, "1 +", result, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(FormulaParser, DeepNestingAndLongTextsEndWithAnAnswer) {
+    auto parser = CreateFormulaParser();
+    const int depth = 30000;
+    const QString nested = QString(depth, '(') + "1" + QString(depth, ')');
+    double result = 0;
+    QString error;
+    if (EvaluateFormula(*parser, nested, result, &error))
+        EXPECT_DOUBLE_EQ(result, 1.0);
+    else
+        EXPECT_FALSE(error.isEmpty());
+    QString sum = "0";
+    for (int i = 0; i < 5000; ++i)
+        sum += "+1";
+    ASSERT_TRUE(EvaluateFormula(*parser, sum, result));
+    EXPECT_DOUBLE_EQ(result, 5000.0);
+}
+
+TEST(FormulaParser, ReadsThePointUnderACommaLocale) {
+    const std::locale before;
+    const std::string cBefore = std::setlocale(LC_NUMERIC, nullptr);
+    try {
+        std::locale::global(std::locale("de_DE.UTF-8"));
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    }
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    auto parser = CreateFormulaParser();
+    double result = 0;
+    const bool ok = EvaluateFormula(*parser, "1.5 * 2 + max(0.25, 0.5)", result);
+    std::locale::global(before);
+    std::setlocale(LC_NUMERIC, cBefore.c_str());
+    ASSERT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(result, 3.5);
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+anulex_fuzz(formula_parser_fuzz SOURCES formula_parser.cpp LIBS anulex_grid)
