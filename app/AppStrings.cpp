@@ -42,7 +42,18 @@ std::map<int, QString> ParseStringTable(const QString& text) {
     return table;
 }
 
+void InitAppResources() {
+    // The resources live in a static library: without this call the linker
+    // may leave them out of the program.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    (void)done;
+}
+
 int InstallAppStringTable() {
+    InitAppResources();
     QFile file(QStringLiteral(":/app/strings.tsv"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;

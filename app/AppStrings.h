@@ -8,6 +8,10 @@
 // break and a tab.
 std::map<int, QString> ParseStringTable(const QString& text);
 
+// Registers the shell's compiled-in resources (pictures, string table);
+// safe to call more than once.
+void InitAppResources();
+
 // Reads the table from the resources and makes it the lookup behind
 // LoadResString. Returns the number of entries.
 int InstallAppStringTable();

@@ -2,6 +2,7 @@
 
 #include "app/AppHelp.h"
 #include "app/AppIds.h"
+#include "app/AppStrings.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CCommandLineInfo.h"
@@ -9,6 +10,8 @@
 #include "app/CSplashWnd.h"
 #include "app/CTipDlg.h"
 #include "app/WebLinks.h"
+#include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/controls/CCustomColSettingsDlg.h"
 #include "foundation/grid/CGridControl.h"
 #include "foundation/grid/CGxUnitValCtrl.h"
 #include "foundation/install/CErrorReporter.h"
@@ -55,6 +58,7 @@ CAnulexApp* g_app = nullptr;
 
 CAnulexApp::CAnulexApp() {
     g_app = this;
+    InitAppResources();
 }
 
 CAnulexApp::~CAnulexApp() {
@@ -143,6 +147,7 @@ bool CAnulexApp::ProcessShellCommand(const QStringList& files) {
 bool CAnulexApp::OpenDataAndInventory() {
     CRingsInst& inst = RingsInst();
     inst.DefineInstallItems();
+    CBoldFontDlg::SetHelpFile(inst.GetHelpFilePath());
     CErrorReporter reporter;
     inst.Install(reporter);
     reporter.Report(QString::fromLatin1(kInstallReportCaption), QString());
@@ -216,21 +221,31 @@ void CAnulexApp::OnRtfOutputSettings() {
 #ifdef ANULEX_REPORT_SETTINGS_DIALOG
     // The application's report items have no "Reduce Part features".
     CRtfOutputSettings dialog(m_reportItems, 1);
-    if (dialog.exec() == QDialog::Accepted && !m_reportItems.SaveToProfile())
+    if (dialog.DoModal() == QDialog::Accepted && !m_reportItems.SaveToProfile())
         ShowMessageBox(QStringLiteral("The report settings could not be written to the settings file."),
                        MsgButtons::Ok, MsgIcon::Warning);
 #endif
 }
 
-bool CAnulexApp::HasCustomColumnDialog() {
-    return false;
-}
-
 void CAnulexApp::OnAddStockCustomColumns() {
-    // The custom column dialog is not part of the program yet.
+    auto dialog = MakeCustomColSettingsDlg(m_stockColumns, m_mainFrame.get());
+    if (dialog->DoModal() != QDialog::Accepted)
+        return;
+#ifdef ANULEX_JOB_VIEW
+    if (auto* view = qobject_cast<CJobView*>(GetActiveView()))
+        view->RefreshStockCustomColumns();
+#endif
 }
 
-void CAnulexApp::OnAddRingCustomColumns() {}
+void CAnulexApp::OnAddRingCustomColumns() {
+    auto dialog = MakeCustomColSettingsDlg(m_ringColumns, m_mainFrame.get());
+    if (dialog->DoModal() != QDialog::Accepted)
+        return;
+#ifdef ANULEX_JOB_VIEW
+    if (auto* view = qobject_cast<CJobView*>(GetActiveView()))
+        view->RefreshPartCustomColumns();
+#endif
+}
 
 void CAnulexApp::OnDrawingSettings() {
     // Kept in memory; the profile gets them at exit.

@@ -81,8 +81,7 @@ public:
     // After the splash window: the tip of the day when it is switched on.
     void ShowTipAtStartup();
 
-    // Whether the custom-column and report-settings dialogs are built in.
-    static bool HasCustomColumnDialog();
+    // Whether the report-settings dialog is built in.
     static bool HasReportSettingsDialog();
 
 private:

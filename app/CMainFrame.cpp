@@ -27,7 +27,10 @@ CMainFrame::CMainFrame(CAnulexApp& app) : m_app(app) {
     CreateActions();
 }
 
-CMainFrame::~CMainFrame() = default;
+// The job windows go with the area; the menus must not follow them then.
+CMainFrame::~CMainFrame() {
+    disconnect(m_area, nullptr, this, nullptr);
+}
 
 bool CMainFrame::LoadFrame() {
     CreateToolBar();

@@ -137,13 +137,9 @@ void CMainFrame::CreateActions() {
     AddAction(AppId::kManageInventory, QStringLiteral("Manage Inventory..."),
               [&app] { app.OnManageInventory(); });
     AddAction(AppId::kAddStockCustomColumns, QStringLiteral("Add Stock Custom Columns..."),
-              CAnulexApp::HasCustomColumnDialog()
-                  ? std::function<void()>([&app] { app.OnAddStockCustomColumns(); })
-                  : std::function<void()>());
+              [&app] { app.OnAddStockCustomColumns(); });
     AddAction(AppId::kAddRingCustomColumns, QStringLiteral("Add Ring Custom Columns..."),
-              CAnulexApp::HasCustomColumnDialog()
-                  ? std::function<void()>([&app] { app.OnAddRingCustomColumns(); })
-                  : std::function<void()>());
+              [&app] { app.OnAddRingCustomColumns(); });
     AddAction(AppId::kRtfOutputSettings, QStringLiteral("RTF Output Settings..."),
               CAnulexApp::HasReportSettingsDialog()
                   ? std::function<void()>([&app] { app.OnRtfOutputSettings(); })
