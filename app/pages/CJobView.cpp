@@ -31,7 +31,6 @@ CJobView::CJobView(CAnulexDoc& doc, QWidget* parent) : QWidget(parent), m_doc(do
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sheet.get());
     resize(960, 560);
-    OnInitialUpdate();
 }
 
 CJobView::~CJobView() {

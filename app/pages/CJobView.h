@@ -17,8 +17,9 @@ public:
     CAnulexDoc& GetDocument() const { return m_doc; }
     CSSheet& GetSheet() const { return *m_sheet; }
 
-    // Makes the result pages available when the job already has a result
-    // (a job opened from a file that holds one).
+    // Called by the frame once the view is in place: makes the result pages
+    // available when the job already has a result (a job opened from a file
+    // that holds one).
     void OnInitialUpdate();
     // Lets the active page store (true) or show again (false) its data; the
     // page's refusal is not passed on. Used before the frames close.

@@ -36,6 +36,7 @@ void JobViewTest::TearDown() {
 void JobViewTest::MakeView() {
     m_view.reset();
     m_view = std::make_unique<CJobView>(m_doc);
+    m_view->OnInitialUpdate();
     m_view->show();
 }
 
