@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,27 @@ TEST_F(UnitsDialogTest, LeavingAnEditedCustomRowUpdatesItsExampleAndCancelRestor
     EXPECT_EQ(GetUnitSystemMode(), 'M');
     EXPECT_EQ(FindMeasureKind("Length")->GetPrecision(), 1);
     EXPECT_EQ(StoredUnits(), "MKS");
+}
+
+TEST_F(UnitsDialogTest, TypedPrecisionAppliesWhenTabLeavesTheCell) {
+    CSetMeasureUnitsDlg dialog;
+    dialog.show();
+    dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
+    CSGridWnd& grid = *dialog.Grid();
+    grid.setFocus();
+    ASSERT_TRUE(grid.SetCurrentCell(1, 3));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(grid.IsEditing());
+    QTest::keyClick(grid.CurrentEditor(), Qt::Key_2);
+    EXPECT_EQ(grid.GetCellText(1, 3), "2");
+    QTest::keyClick(grid.CurrentEditor(), Qt::Key_Tab);
+    EXPECT_EQ(FindMeasureKind("Length")->GetPrecision(), 2);
+    EXPECT_EQ(grid.GetValueRowCol(1, 3), "2");
+    EXPECT_EQ(grid.GetValueRowCol(1, 5), "1181.89");
+    int row = 0, col = 0;
+    ASSERT_TRUE(grid.GetCurrentCell(row, col));
+    EXPECT_EQ(std::pair(row, col), std::pair(1, 4));
+    dialog.reject();
 }
 
 TEST_F(UnitsDialogTest, CancelAfterChoosingImperialKeepsThePreviousSystem) {
