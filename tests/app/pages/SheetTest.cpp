@@ -103,3 +103,22 @@ TEST_F(JobViewTest, ExportWithoutResultSaysSo) {
     m_view->OnExportDxfFiles();
     EXPECT_EQ(m_ui->MessageTexts(), QStringList{kResultMissing});
 }
+
+TEST_F(JobViewTest, VisitingEveryPageWithoutChangesKeepsResult) {
+    AddPlate(QStringLiteral("P1"), 1000, 1000, 1);
+    m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 100.0, 0.0, 2, m_doc.GetDefaultMaterial(),
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1, 0));
+    m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("R1"), 300.0, 200.0, 1, m_doc.GetDefaultMaterial(),
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 0, 0));
+    ASSERT_GT(m_doc.Optimize(), 0);
+    m_doc.SetModifiedFlag(false);
+    MakeView();
+    CSSheet& sheet = m_view->GetSheet();
+    for (int page : {CSSheet::kDisc, CSSheet::kRings, CSSheet::kSetting, CSSheet::kSummary, CSSheet::kDetails,
+                     CSSheet::kStocks, CSSheet::kDisc})
+        ASSERT_TRUE(sheet.SetActivePage(page)) << page;
+    EXPECT_TRUE(m_doc.HasResults());
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_TRUE(m_ui->messages.empty()) << m_ui->MessageTexts().join("|").toStdString();
+    EXPECT_EQ(m_doc.GetRingCount(), 2);
+}
