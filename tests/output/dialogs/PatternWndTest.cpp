@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -314,6 +315,36 @@ TEST_F(PatternWndTest, PopupMenuOffersTheZoomStepsAndTheSettings) {
         EXPECT_EQ(zoom[i]->data().toInt(), ids[i]);
         EXPECT_EQ(zoom[i]->isChecked(), ids[i] == 32796) << i;
     }
+}
+
+// The menu comes up at the right-click; keys walk it like a user would.
+TEST_F(PatternWndTest, RightClickMenuRunsTheChosenZoom) {
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);  // "Zoom."
+        QTest::keyClick(menu, Qt::Key_Right); // into the zoom steps, "500%"
+        auto* zoom = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(zoom, nullptr);
+        ASSERT_NE(zoom, menu);
+        if (zoom->activeAction() == nullptr)
+            QTest::keyClick(zoom, Qt::Key_Down);
+        QTest::keyClick(zoom, Qt::Key_Down); // "200%"
+        QTest::keyClick(zoom, Qt::Key_Return);
+    });
+    const QPoint at(50, 60);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, wnd->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(wnd->viewport(), &event);
+    EXPECT_EQ(wnd->ZoomCommand(), CSPatternWnd::kZoom200);
+    EXPECT_EQ(wnd->Zoom(), 2.0);
+
+    // Closing the menu without a choice changes nothing.
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QApplication::sendEvent(wnd->viewport(), &event);
+    EXPECT_EQ(wnd->ZoomCommand(), CSPatternWnd::kZoom200);
 }
 
 // Counts the paints of the client area once the event loop has run.
