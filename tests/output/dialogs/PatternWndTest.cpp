@@ -260,6 +260,21 @@ TEST_F(PatternWndTest, NothingIsDrawnWithoutLayoutOrResult) {
     wnd->SetLayout(nullptr);
 }
 
+TEST(PatternWndBackgroundTest, ClientAreaTakesThePagesBackground) {
+    CDrawSettings settings;
+    QWidget page;
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    page.setPalette(palette);
+    CSPatternWnd wnd(settings, &page);
+    wnd.resize(120, 80);
+    page.show();
+    QApplication::processEvents();
+    const QImage image = wnd.viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(200, 220, 240));
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(200, 220, 240));
+}
+
 TEST_F(PatternWndTest, TipOfTheSmallestPartUnderTheMouse) {
     testjobs::MakeRingWithDisc(job);
     wnd->SetLayout(job.GetResult().GetLayoutAt(0));
