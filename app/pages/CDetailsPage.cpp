@@ -2,7 +2,7 @@
 
 #include "app/pages/CJobView.h"
 #include "app/pages/GridCellText.h"
-#include "app/pages/JobViewHooks.h"
+#include "app/pages/JobViewSettings.h"
 #include "foundation/controls/CColorButton.h"
 #include "foundation/controls/UnitExchange.h"
 #include "foundation/grid/CSGridParamLock.h"
@@ -10,6 +10,7 @@
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "model/CAnulexDoc.h"
+#include "output/dialogs/CSPatternWnd.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,8 +45,8 @@ CDetailsPage::CDetailsPage(CSSheet& sheet)
 
 CDetailsPage::~CDetailsPage() {
     // The window must not draw a layout that goes with the document.
-    if (m_layoutWindow && JobViewHooks().showLayoutInWindow)
-        JobViewHooks().showLayoutInWindow(m_layoutWindow, nullptr);
+    if (m_layoutWindow)
+        m_layoutWindow->SetLayout(nullptr);
 }
 
 bool CDetailsPage::OnInitDialog() {
@@ -78,8 +79,7 @@ bool CDetailsPage::OnInitDialog() {
         fields->addWidget(caption, i, 0);
         fields->addWidget(m_fields[i], i, 1);
     }
-    m_layoutWindow =
-        JobViewHooks().makeLayoutWindow ? JobViewHooks().makeLayoutWindow(this) : new QWidget(this);
+    m_layoutWindow = new CSPatternWnd(JobDrawSettings(), this);
     m_layoutWindow->setWindowTitle(QStringLiteral("Pattern"));
 
     auto* outputs = new QHBoxLayout;
@@ -90,10 +90,7 @@ bool CDetailsPage::OnInitDialog() {
         outputs->addWidget(outputButtons[i] = new QPushButton(QString::fromLatin1(outputTexts[i]), this));
     CJobView& view = GetView();
     connect(outputButtons[0], &QPushButton::clicked, &view, &CJobView::OnShowRtfOutput);
-    connect(outputButtons[1], &QPushButton::clicked, this, [this] {
-        if (JobViewHooks().multiLayoutsPage)
-            JobViewHooks().multiLayoutsPage(GetDocument());
-    });
+    connect(outputButtons[1], &QPushButton::clicked, &view, &CJobView::OnMultiLayoutsPage);
     connect(outputButtons[2], &QPushButton::clicked, &view, &CJobView::OnExportDxfFiles);
     connect(outputButtons[3], &QPushButton::clicked, &view, &CJobView::OnGenerateNcCode);
 
@@ -176,8 +173,7 @@ void CDetailsPage::Refresh() {
         CSGridParamLock lock(*m_grid);
         m_grid->SetRowCount(1);
         m_layout = nullptr;
-        if (JobViewHooks().showLayoutInWindow)
-            JobViewHooks().showLayoutInWindow(m_layoutWindow, nullptr);
+        m_layoutWindow->SetLayout(nullptr);
         return;
     }
     const CResult& result = doc.GetJob().GetResult();
@@ -225,8 +221,7 @@ void CDetailsPage::ShowLayout() {
     m_reject->SetColor(accepted ? 0xFF00u : 255u);
     m_reject->setText(accepted ? QStringLiteral("Reject") : QStringLiteral("Accept"));
     FillPartsGrid();
-    if (JobViewHooks().showLayoutInWindow)
-        JobViewHooks().showLayoutInWindow(m_layoutWindow, m_layout);
+    m_layoutWindow->SetLayout(m_layout);
 }
 
 void CDetailsPage::FillPartsGrid() {

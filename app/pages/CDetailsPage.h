@@ -5,6 +5,7 @@
 class CColorButton;
 class CLayout;
 class CSGridWnd;
+class CSPatternWnd;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,7 @@ public:
     int GetIndex() const { return m_index; }
     const CLayout* GetCurrentLayout() const { return m_layout; }
     CSGridWnd* PartsGrid() const { return m_grid; }
+    CSPatternWnd* LayoutWindow() const { return m_layoutWindow; }
     QLineEdit* NumberEdit() const { return m_number; }
     CColorButton* RejectButton() const { return m_reject; }
     QLabel* PlateLabel() const { return m_plateText; }
@@ -63,7 +65,7 @@ private:
     bool m_showing = false;
 
     CSGridWnd* m_grid = nullptr;
-    QWidget* m_layoutWindow = nullptr;
+    CSPatternWnd* m_layoutWindow = nullptr;
     CColorButton* m_reject = nullptr;
     QLineEdit* m_number = nullptr;
     QLineEdit* m_fields[4] = {};

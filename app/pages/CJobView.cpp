@@ -5,12 +5,20 @@
 #include "app/pages/CSPage.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CStockPage.h"
-#include "app/pages/JobViewHooks.h"
+#include "app/pages/JobViewSettings.h"
+#include "app/pages/PageCustomColumns.h"
+#include "foundation/controls/CSetMeasureUnitsDlg.h"
 #include "foundation/install/CRingsInst.h"
+#include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "model/CAnulexDoc.h"
+#include "output/dxf/DxfJobInput.h"
+#include "output/dxf/LayoutDxf.h"
+#include "output/dxf/dialogs/CDxfInfoDialog.h"
 #include "output/nc/NcJobInput.h"
+#include "output/report/CJobReport.h"
 #include "output/report/CRtfWriter.h"
+#include "output/report/LayoutPictures.h"
 
 #include <QVBoxLayout>
 
@@ -18,11 +26,6 @@ namespace {
 const QString kNoLayouts = QStringLiteral("Results do not exist. Please re - optimize");
 const QString kResultMissing = QStringLiteral("Result does not exist");
 } // namespace
-
-CJobViewHooks& JobViewHooks() {
-    static CJobViewHooks hooks;
-    return hooks;
-}
 
 CJobView::CJobView(CAnulexDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     m_sheet = std::make_unique<CSSheet>(*this);
@@ -61,8 +64,13 @@ void CJobView::RunOptimization() {
 }
 
 void CJobView::OnShowRtfOutput() {
-    if (JobViewHooks().showRtfOutput)
-        JobViewHooks().showRtfOutput(m_doc);
+    ShowRtfOutput(m_doc, JobReportItems(),
+                  CReportInputs::FromProgram(PartCustomColumns(), StockCustomColumns(), JobDrawSettings()));
+}
+
+void CJobView::OnMultiLayoutsPage() {
+    RunMultiLayoutsPage(m_doc, RingsInst().GetRtfHeaderPath(), RingsInst().GetTempFolder(),
+                        JobDrawSettings());
 }
 
 void CJobView::OnExportDxfFiles() {
@@ -70,8 +78,9 @@ void CJobView::OnExportDxfFiles() {
         ShowMessageBox(kResultMissing, MsgButtons::Ok);
         return;
     }
-    if (JobViewHooks().exportDxfFiles)
-        JobViewHooks().exportDxfFiles(m_doc);
+    if (!m_doc.CheckSavedForOutput())
+        return;
+    RunDxfExport(DxfJobFromModel(m_doc.GetJob(), m_doc.GetPathName(), IsLengthUnitInch()), JobDxfSettings());
 }
 
 void CJobView::OnGenerateNcCode() {
@@ -86,14 +95,13 @@ void CJobView::OnGenerateNcCode() {
 
 void CJobView::OnUnitSettings() {
     ExchangeActivePage(true);
-    if (JobViewHooks().editUnitSettings)
-        JobViewHooks().editUnitSettings();
+    EditUnitSettings(this);
     ExchangeActivePage(false);
 }
 
 void CJobView::OnDxfSettings() {
-    if (JobViewHooks().dxfSettings)
-        JobViewHooks().dxfSettings();
+    CDxfInfoDialog dialog(JobDxfSettings(), this);
+    dialog.DoModal();
 }
 
 void CJobView::OnCustomizeHeader() {

@@ -29,6 +29,7 @@ public:
     void OnOptimizeJob();
     void RunOptimization();
     void OnShowRtfOutput();
+    void OnMultiLayoutsPage();
     void OnExportDxfFiles();
     void OnGenerateNcCode();
     void OnUnitSettings();

@@ -4,6 +4,7 @@
 #include "app/pages/CSummaryPage.h"
 #include "foundation/controls/CColorButton.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "output/dialogs/CSPatternWnd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +91,10 @@ TEST_F(ResultPagesTest, DetailsStepsThroughLayouts) {
     EXPECT_EQ(page.PartsGrid()->GetValueRowCol(1, 1), "D1");
     EXPECT_EQ(page.PartsGrid()->GetStyleRowCol(1, 1).GetUserAttribute(kToolTipAttribute).left(16),
               "DiscId : D1, Dia");
+    EXPECT_EQ(page.LayoutWindow()->GetLayout(), m_doc.GetJob().GetResult().GetLayoutAt(0));
     page.OnNextLayout();
     EXPECT_EQ(page.GetIndex(), 1);
+    EXPECT_EQ(page.LayoutWindow()->GetLayout(), m_doc.GetJob().GetResult().GetLayoutAt(1));
     EXPECT_EQ(page.NumberEdit()->text(), "2");
     EXPECT_FALSE(page.StepButton(CDetailsPage::kLast)->isEnabled());
     EXPECT_TRUE(page.PartsGrid()->GetStyleRowCol(1, 1).GetUserAttribute(kToolTipAttribute).contains("ID : "));
