@@ -52,6 +52,10 @@ void CJobView::ExchangeActivePage(bool store) {
 }
 
 void CJobView::OnOptimizeJob() {
+    // Already on the Setting page no page is left, so its fields are stored
+    // here: the optimisation must see what the user typed there.
+    if (m_sheet->GetActiveIndex() == CSSheet::kSetting)
+        ExchangeActivePage(true);
     if (m_sheet->SetActivePage(CSSheet::kSetting))
         RunOptimization();
 }

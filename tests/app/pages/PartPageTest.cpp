@@ -167,3 +167,18 @@ TEST_F(PartPageTest, CsvRowsAppendAfterUsedRows) {
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
     EXPECT_EQ(m_doc.GetRingEntryCount(), 2);
 }
+
+TEST_F(PartPageTest, PerPlateMaterialMarksRowsWithoutMatchingPlateGroup) {
+    m_doc.SetMaterialPerStock(true);
+    m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P1"), 1000, 1000, 1, QString(), QString(), 10.0,
+                                            QStringLiteral("steel"), QStringList(), -1.0, 0, 0, 0, 0, 0));
+    for (const char* material : {"steel", "alu"})
+        m_doc.AddRing(std::make_unique<CRing>(QString::fromLatin1(material), 100.0, 0.0, 1,
+                                              QString::fromLatin1(material), 10.0, QString(), QStringList(),
+                                              0.0, 1, 0));
+    MakeView();
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    EXPECT_FALSE(discs.IsColHidden(CPartPage::kMaterial));
+    EXPECT_EQ(discs.GetStyleRowCol(1, CPartPage::kMaterial).textColour.value_or(1), GridRgb(0, 0, 0));
+    EXPECT_EQ(discs.GetStyleRowCol(2, CPartPage::kMaterial).textColour.value_or(0), GridRgb(255, 0, 0));
+}

@@ -129,3 +129,24 @@ TEST_F(ResultPagesTest, RejectTurnsButtonRedAndAcceptsAgain) {
     EXPECT_EQ(page.RejectButton()->GetColor(), 0xFF00u);
     EXPECT_EQ(m_doc.GetJob().GetResult().GetSheetCount(), 2);
 }
+
+TEST_F(ResultPagesTest, UpdateInventoryButtonFollowsUpdatedFlag) {
+    CSummaryPage& page = Summary();
+    EXPECT_TRUE(page.UpdateInventoryButton()->isEnabled());
+    m_doc.SetInventoryUpdated(true);
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kDetails));
+    Summary();
+    EXPECT_FALSE(page.UpdateInventoryButton()->isEnabled());
+}
+
+TEST_F(ResultPagesTest, SingleLayoutDisablesEveryStepButton) {
+    m_doc.GetJob().GetResult().GetLayouts().pop_back();
+    m_doc.RecalculateResults();
+    CDetailsPage& page = Details();
+    for (int b : {CDetailsPage::kFirst, CDetailsPage::kPrev, CDetailsPage::kNext, CDetailsPage::kLast})
+        EXPECT_FALSE(page.StepButton(b)->isEnabled()) << b;
+    page.OnNextLayout();
+    page.OnPrevLayout();
+    EXPECT_EQ(page.GetIndex(), 0);
+    EXPECT_EQ(page.CaptionLabel()->text(), "of 1");
+}

@@ -67,3 +67,10 @@ TEST_F(SettingPageTest, OptimizeButtonStoresOwnFieldsAndOptimizes) {
     EXPECT_DOUBLE_EQ(m_doc.GetJob().GetSetting().GetKerf(), 1.0);
     EXPECT_EQ(m_view->GetSheet().GetActiveIndex(), CSSheet::kSummary);
 }
+
+TEST_F(SettingPageTest, OptimizeJobFromSettingPageUsesTypedKerf) {
+    Page().KerfEdit()->setText(QStringLiteral("4"));
+    m_view->OnOptimizeJob();
+    EXPECT_DOUBLE_EQ(m_doc.GetJob().GetSetting().GetKerf(), 4.0);
+    EXPECT_TRUE(m_doc.HasResults());
+}
