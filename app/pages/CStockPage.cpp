@@ -249,6 +249,9 @@ void CStockPage::FillStockGrid() {
             for (int k = 0; k <= kCustomLast - kCustomFirst; ++k)
                 SetCellText(*m_grid, r, kCustomFirst + k, k < custom.size() ? custom[k] : QString());
             SetCellText(*m_grid, r, kPriority, GridUnsignedText(s.GetPriority()));
+            // Storing reads the location back from its hidden column, so it
+            // is shown there too; otherwise every visit of the page lost it.
+            SetCellText(*m_grid, r, kLocation, s.GetLocation());
             SetCellText(*m_grid, r, kRemarks, s.GetRemarks());
         }
     }

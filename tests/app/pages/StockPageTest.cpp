@@ -121,3 +121,17 @@ TEST_F(StockPageTest, CsvRowsFillEmptyLastRowFirstWithLengthsInMillimetres) {
     ASSERT_TRUE(Leave());
     EXPECT_EQ(m_doc.GetStockCount(), 2);
 }
+
+TEST_F(StockPageTest, LocationSurvivesShowingAndStoringAgain) {
+    m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P1"), 1000, 500, 2, QStringLiteral("r"),
+                                            QStringLiteral("Rack 4"), m_doc.GetDefaultThickness(),
+                                            m_doc.GetDefaultMaterial(), QStringList(), -1.0, 0, 0, 0, 0, 3));
+    MakeView();
+    Type(Grid(), 1, CStockPage::kQty, QStringLiteral("5"));
+    ASSERT_TRUE(Leave());
+    ASSERT_EQ(m_doc.GetStockCount(), 1);
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetLocation(), "Rack 4");
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetQuantity(), 5);
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetPriority(), 3);
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetRemarks(), "r");
+}
