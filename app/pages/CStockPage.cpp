@@ -5,6 +5,7 @@
 #include "app/pages/PageCustomColumns.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/units/DecimalText.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
@@ -213,10 +214,13 @@ void CStockPage::StoreStockGrid() {
             custom << CellText(*m_grid, r, c);
         const QString material = perStock ? CellText(*m_grid, r, kMaterial) : doc.GetDefaultMaterial();
         const double thickness = perStock ? CellDouble(*m_grid, r, kThk) : doc.GetDefaultThickness();
-        // The cost column is not offered to the user: every plate costs -1.
+        // The cost column travels both ways, so a job file's costs survive
+        // a visit of the page; a row without one has the "no cost" -1.
+        const QString costText = CellText(*m_grid, r, kCost).trimmed();
+        const double cost = costText.isEmpty() ? -1.0 : ParseDouble(costText);
         doc.AddStock(std::make_unique<CStock>(name, length, width, CellInt(*m_grid, r, kQty),
                                               CellText(*m_grid, r, kRemarks), CellText(*m_grid, r, kLocation),
-                                              thickness, material, custom, -1.0, margins[0], margins[1],
+                                              thickness, material, custom, cost, margins[0], margins[1],
                                               margins[2], margins[3], CellInt(*m_grid, r, kPriority)));
     }
     SetModified(true);
@@ -239,6 +243,7 @@ void CStockPage::FillStockGrid() {
             SetCellText(*m_grid, r, kLength, GridDoubleText(s.GetLength()));
             SetCellText(*m_grid, r, kWidth, GridDoubleText(s.GetWidth()));
             SetCellText(*m_grid, r, kQty, GridUnsignedText(s.GetQuantity()));
+            SetCellText(*m_grid, r, kCost, GridDoubleText(s.GetCostPerPlate()));
             SetCellText(*m_grid, r, kMaterial, s.GetMaterial());
             SetCellText(*m_grid, r, kThk, GridDoubleText(s.GetThickness()));
             SetCellText(*m_grid, r, kLeftMargin, GridDoubleText(s.GetLeftMargin()));

@@ -49,7 +49,7 @@ TEST_F(StockPageTest, MarginModesDecideStoredMargins) {
         EXPECT_DOUBLE_EQ(s.GetRightMargin(), c.expected[1]) << c.mode;
         EXPECT_DOUBLE_EQ(s.GetTopMargin(), c.expected[2]) << c.mode;
         EXPECT_DOUBLE_EQ(s.GetBottomMargin(), c.expected[3]) << c.mode;
-        EXPECT_DOUBLE_EQ(s.GetCostPerPlate(), -1.0);
+        EXPECT_DOUBLE_EQ(s.GetCostPerPlate(), -1.0) << "a typed row has no cost";
     }
 }
 
@@ -122,10 +122,10 @@ TEST_F(StockPageTest, CsvRowsFillEmptyLastRowFirstWithLengthsInMillimetres) {
     EXPECT_EQ(m_doc.GetStockCount(), 2);
 }
 
-TEST_F(StockPageTest, LocationSurvivesShowingAndStoringAgain) {
+TEST_F(StockPageTest, LocationAndCostSurviveShowingAndStoringAgain) {
     m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P1"), 1000, 500, 2, QStringLiteral("r"),
                                             QStringLiteral("Rack 4"), m_doc.GetDefaultThickness(),
-                                            m_doc.GetDefaultMaterial(), QStringList(), -1.0, 0, 0, 0, 0, 3));
+                                            m_doc.GetDefaultMaterial(), QStringList(), 125.5, 0, 0, 0, 0, 3));
     MakeView();
     Type(Grid(), 1, CStockPage::kQty, QStringLiteral("5"));
     ASSERT_TRUE(Leave());
@@ -134,4 +134,5 @@ TEST_F(StockPageTest, LocationSurvivesShowingAndStoringAgain) {
     EXPECT_EQ(m_doc.GetStockAt(0)->GetQuantity(), 5);
     EXPECT_EQ(m_doc.GetStockAt(0)->GetPriority(), 3);
     EXPECT_EQ(m_doc.GetStockAt(0)->GetRemarks(), "r");
+    EXPECT_DOUBLE_EQ(m_doc.GetStockAt(0)->GetCostPerPlate(), 125.5);
 }
