@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "app/CTipDlg.h"
+#include "app/JobViewSettingsSetup.h"
 #include "app/WebLinks.h"
 #include "foundation/controls/CBoldFontDlg.h"
 #include "foundation/controls/CCustomColSettingsDlg.h"
@@ -64,6 +65,7 @@ CAnulexApp::CAnulexApp() {
 CAnulexApp::~CAnulexApp() {
     // The job windows refer to the settings held here: they go first.
     m_mainFrame.reset();
+    RemoveJobViewSettings();
 #ifdef ANULEX_PAGE_CUSTOM_COLUMNS
     SetPageCustomColumns(nullptr, nullptr);
 #endif
@@ -110,6 +112,7 @@ bool CAnulexApp::InitInstance(const QStringList& arguments) {
     });
     GridKitInitialize(std::make_unique<CSGxControlFactory>());
     LoadSettings();
+    InstallJobViewSettings(*this);
 #ifdef ANULEX_PAGE_CUSTOM_COLUMNS
     SetPageCustomColumns(&m_ringColumns, &m_stockColumns);
 #endif

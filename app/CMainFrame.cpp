@@ -9,10 +9,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -23,6 +26,7 @@ CMainFrame::CMainFrame(CAnulexApp& app) : m_app(app) {
     setWindowIcon(QIcon(QStringLiteral(":/app/anulex.png")));
     m_area = new QMdiArea(this);
     setCentralWidget(m_area);
+    setAcceptDrops(true);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenus(); });
     CreateActions();
 }
@@ -71,6 +75,27 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    OpenDroppedFiles(event->mimeData()->urls());
+}
+
+void CMainFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
+    activateWindow();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            m_app.GetDocManager().OpenDocumentFile(url.toLocalFile());
+    }
+    UpdateMenus();
 }
 
 void CMainFrame::CreateToolBar() {

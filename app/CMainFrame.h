@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QUrl>
 #include <functional>
 #include <map>
 
@@ -43,8 +45,13 @@ public:
     // file's first topic.
     void OnContextHelp();
 
+    // Files dropped on the window open as jobs, each as if chosen in Open.
+    void OpenDroppedFiles(const QList<QUrl>& urls);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();

@@ -137,3 +137,15 @@ TEST_F(MainFrameTest, NewAndOpenCommandsAddJobWindows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, DroppedFilesOpenAsJobs) {
+    const QString path = bed.WriteJobFile("dropped.anj");
+    frame->OpenDroppedFiles({QUrl::fromLocalFile(path), QUrl("https://www.kestrane.example/x.anj")});
+    EXPECT_EQ(frame->ActiveChild()->GetDocTitle(), "dropped.anj");
+    EXPECT_EQ(bed.App()->GetDocManager().Frames().size(), 2u);
+    EXPECT_TRUE(frame->acceptDrops());
+}
+
+} // namespace
