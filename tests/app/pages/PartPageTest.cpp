@@ -5,6 +5,11 @@
 #include "app/pages/PageCsvImport.h"
 #include "foundation/grid/CSGridWnd.h"
 
+#include <QApplication>
+#include <QTest>
+#include <clocale>
+#include <string>
+
 namespace {
 class PartPageTest : public JobViewTest {
 protected:
@@ -181,4 +186,32 @@ TEST_F(PartPageTest, PerPlateMaterialMarksRowsWithoutMatchingPlateGroup) {
     EXPECT_FALSE(discs.IsColHidden(CPartPage::kMaterial));
     EXPECT_EQ(discs.GetStyleRowCol(1, CPartPage::kMaterial).textColour.value_or(1), GridRgb(0, 0, 0));
     EXPECT_EQ(discs.GetStyleRowCol(2, CPartPage::kMaterial).textColour.value_or(0), GridRgb(255, 0, 0));
+}
+
+TEST_F(PartPageTest, TabInLastCellOfRingsAppendsRowStartingLikeRowAbove) {
+    CSGridWnd& rings = Open(CSSheet::kRings);
+    Row(rings, 1, "R1", "200", "100");
+    Type(rings, 1, CPartPage::kQty, QStringLiteral("7"));
+    rings.SetModifiedFlag(false);
+    QApplication::setActiveWindow(m_view.get());
+    rings.setFocus();
+    ASSERT_TRUE(rings.SetCurrentCell(1, rings.LastVisibleCol()));
+    QTest::keyClick(&rings, Qt::Key_Tab);
+    ASSERT_EQ(rings.GetRowCount(), 2);
+    EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kQty), "7");
+    EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kName), "");
+}
+
+TEST_F(PartPageTest, StoredNumbersReadAndWriteWithPointUnderCommaLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE locale";
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    Row(discs, 1, "D1", "152.5");
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    ASSERT_EQ(m_doc.GetRingCount(), 1);
+    EXPECT_DOUBLE_EQ(m_doc.GetRingAt(0)->GetOuterDiameter(), 152.5);
+    Open(CSSheet::kDisc);
+    EXPECT_EQ(discs.GetValueRowCol(1, CPartPage::kOd), "152.5");
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
