@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -177,6 +178,27 @@ void CMainFrame::AddRecentFiles(QMenu* menu) {
         menu->addSeparator();
 }
 
+void CMainFrame::AddWindowList(QMenu* menu) {
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    menu->addSeparator();
+    int number = 1;
+    for (QMdiSubWindow* window : windows) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        if (!child)
+            continue;
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->GetDocTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(window == m_area->activeSubWindow());
+        QPointer<QMdiSubWindow> target = window;
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target)
+                m_area->setActiveSubWindow(target);
+        });
+    }
+}
+
 void CMainFrame::BuildFileMenu(bool jobOpen) {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(Action(AppId::kFileNew));
@@ -238,6 +260,7 @@ void CMainFrame::UpdateMenus() {
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     for (int command : {AppId::kWindowNew, AppId::kWindowCascade, AppId::kWindowTile, AppId::kWindowArrange})
         window->addAction(Action(command));
+    AddWindowList(window);
     help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(Action(AppId::kHelpFinder));
     help->addAction(Action(AppId::kTutorials));

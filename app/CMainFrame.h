@@ -61,6 +61,8 @@ private:
     void CreateStatusBar();
     void BuildFileMenu(bool jobOpen);
     void AddRecentFiles(QMenu* menu);
+    // One entry per job window, the active one checked.
+    void AddWindowList(QMenu* menu);
     // Runs `command` on the active job window, when there is one.
     void OnJobWindow(const std::function<void(CChildFrame&)>& command);
     void UpdateJobActions();

@@ -83,7 +83,7 @@ TEST_F(MainFrameTest, TheWindowMenuListsTheJobCommandsAndCheckForUpdatesStaysGre
     QStringList items;
     for (QAction* action : window->actions())
         items << action->text();
-    EXPECT_EQ(items, QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
+    EXPECT_EQ(items, QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "", "&1 Anulex1"}));
     EXPECT_FALSE(frame->Action(AppId::kCheckForUpdates)->isEnabled());
     EXPECT_TRUE(frame->Action(AppId::kFileSave)->isEnabled());
 }
@@ -146,6 +146,28 @@ TEST_F(MainFrameTest, DroppedFilesOpenAsJobs) {
     EXPECT_EQ(frame->ActiveChild()->GetDocTitle(), "dropped.anj");
     EXPECT_EQ(bed.App()->GetDocManager().Frames().size(), 2u);
     EXPECT_TRUE(frame->acceptDrops());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, TheWindowListNamesEveryJobAndActivatesTheChosenOne) {
+    bed.App()->GetDocManager().OpenDocumentFile(bed.WriteJobFile("listed.anj"));
+    frame->UpdateMenus();
+    QMenu* window = FindMenu(*frame, "&Window");
+    ASSERT_NE(window, nullptr);
+    QList<QAction*> entries;
+    for (QAction* action : window->actions())
+        if (action->isCheckable())
+            entries << action;
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), "&1 Anulex1");
+    EXPECT_EQ(entries[1]->text(), "&2 listed.anj");
+    EXPECT_TRUE(entries[1]->isChecked());
+    EXPECT_FALSE(entries[0]->isChecked());
+    entries[0]->trigger();
+    EXPECT_EQ(frame->ActiveChild()->GetDocTitle(), "Anulex1");
 }
 
 } // namespace
