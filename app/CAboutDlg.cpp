@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace {
 constexpr int kTitleText = 243;
@@ -16,10 +15,10 @@ constexpr int kWebAddress = 216;
 } // namespace
 
 QString CAboutDlg::TitleText(const QString& productName, int programVersion) {
-    // "%.2f" under the "C" numeric locale of the program: always a point.
-    char number[32];
-    std::snprintf(number, sizeof number, "%.2f", programVersion / 100.0);
-    return productName + u' ' + QString::fromLatin1(number);
+    // The version as a number with two decimals, always with a point.
+    const int major = programVersion / 100;
+    const int minor = programVersion % 100;
+    return QStringLiteral("%1 %2.%3").arg(productName).arg(major).arg(minor, 2, 10, QLatin1Char('0'));
 }
 
 CAboutDlg::CAboutDlg(int programVersion, QWidget* parent) : QDialog(parent) {

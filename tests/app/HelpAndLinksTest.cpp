@@ -7,7 +7,9 @@
 #include "support/QStringPrinter.h"
 
 #include <QLabel>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -61,6 +63,16 @@ TEST(ProgramVersionTest, VersionAndAboutTitle) {
     EXPECT_EQ(about.TitleLabel()->text(), "Anulex 2.21");
     EXPECT_EQ(about.windowTitle(), "About Anulex");
     EXPECT_GE(about.ContactLabel()->font().weight(), QFont::ExtraBold);
+}
+
+TEST(ProgramVersionTest, TextsKeepThePointUnderACommaLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    EXPECT_EQ(CAboutDlg::TitleText("Anulex", 221), "Anulex 2.21");
+    EXPECT_EQ(BuildWebLink("https://www.kestrane.example/", 221),
+              "https://www.kestrane.example/?anulexver=221");
+    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 struct CommandLineCase {
