@@ -7,6 +7,12 @@
 #include "app/WindowSizes.h"
 #include "foundation/util/Profile.h"
 
+#if defined(ANULEX_HAVE_JOB_VIEW) && __has_include("app/pages/CJobView.h")
+#include "app/pages/CJobView.h"
+#include "app/pages/CSSheet.h"
+#define ANULEX_JOB_VIEW 1
+#endif
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -20,6 +26,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
+#include <iterator>
 
 CMainFrame::CMainFrame(CAnulexApp& app) : m_app(app) {
     setObjectName(QStringLiteral("MainFrame"));
@@ -60,8 +67,24 @@ void CMainFrame::OnHelpFinder() {
     m_app.WinHelp(0, 1);
 }
 
+int CMainFrame::CurrentHelpNumber() const {
+    CChildFrame* child = ActiveChild();
+    if (!child)
+        return 0;
+#ifdef ANULEX_JOB_VIEW
+    // The pages in the sheet's order: Stocks, Disc, Rings, Setting, Summary, Details.
+    static constexpr int kPageHelp[] = {312, 304, 309, 310, 313, 303};
+    if (auto* view = qobject_cast<CJobView*>(child->GetView())) {
+        const int page = view->GetSheet().GetActiveIndex();
+        if (page >= 0 && page < static_cast<int>(std::size(kPageHelp)))
+            return kPageHelp[page];
+    }
+#endif
+    return AppId::kJobViewForm;
+}
+
 void CMainFrame::OnContextHelp() {
-    m_app.WinHelp(ActiveChild() ? AppId::kJobViewForm : 0, 1);
+    m_app.WinHelp(static_cast<unsigned>(CurrentHelpNumber()), 1);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -105,6 +128,10 @@ void CMainFrame::CreateToolBar() {
     m_toolBar->setIconSize(QSize(32, 32));
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_toolBar->setMovable(true);
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {
+        if (QAction* toggle = Action(AppId::kViewToolbar))
+            toggle->setChecked(visible);
+    });
     // One strip of 32 x 32 images with magenta as the transparent colour.
     QImage strip(QStringLiteral(":/app/toolbar.png"));
     if (!strip.isNull()) {

@@ -41,9 +41,11 @@ public:
     void UpdateMenus();
 
     void OnHelpFinder();
-    // F1: the help of the job view's form when a job is open, else the help
-    // file's first topic.
+    // F1: the help of the active job page (the job view's form when the page
+    // is not known), else the help file's first topic.
     void OnContextHelp();
+    // The dialog, page or command number F1 asks help for; 0 for none.
+    int CurrentHelpNumber() const;
 
     // Files dropped on the window open as jobs, each as if chosen in Open.
     void OpenDroppedFiles(const QList<QUrl>& urls);

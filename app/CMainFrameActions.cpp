@@ -127,11 +127,11 @@ void CMainFrame::CreateActions() {
         toggle->setCheckable(true);
         toggle->setChecked(true);
     }
-    connect(toolbar, &QAction::toggled, this, [this](bool on) {
+    connect(toolbar, &QAction::triggered, this, [this](bool on) {
         if (m_toolBar)
             m_toolBar->setVisible(on);
     });
-    connect(statusbar, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    connect(statusbar, &QAction::triggered, this, [this](bool on) { statusBar()->setVisible(on); });
 
     job(AppId::kUnitSettings, QStringLiteral("Unit Settings..."), JOB_VIEW_COMMAND(OnUnitSettings));
     AddAction(AppId::kManageInventory, QStringLiteral("Manage Inventory..."),

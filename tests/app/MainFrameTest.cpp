@@ -110,6 +110,10 @@ TEST_F(MainFrameTest, ToolBarHasItsFourteenButtonsDockedAtTheTop) {
     EXPECT_EQ(bar->actions().back(), frame->Action(AppId::kAppAbout));
     EXPECT_FALSE(bar->actions().front()->icon().isNull());
     EXPECT_EQ(frame->statusBar()->currentMessage(), "For Help, press F1");
+    EXPECT_TRUE(bar->isVisible());
+    frame->Action(AppId::kViewToolbar)->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(frame->Action(AppId::kViewToolbar)->isChecked());
 }
 
 TEST_F(MainFrameTest, ClosingWritesThePlaceAndAsksForModifiedJobs) {
@@ -168,6 +172,25 @@ TEST_F(MainFrameTest, TheWindowListNamesEveryJobAndActivatesTheChosenOne) {
     EXPECT_FALSE(entries[0]->isChecked());
     entries[0]->trigger();
     EXPECT_EQ(frame->ActiveChild()->GetDocTitle(), "Anulex1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, HelpKeyOpensTheHelpOfTheActiveJobPage) {
+    frame->Action(AppId::kHelp)->trigger();
+    ASSERT_EQ(bed.ui->helpCalls.size(), 1u);
+#ifdef ANULEX_HAVE_JOB_VIEW
+    EXPECT_EQ(bed.ui->helpCalls[0].context, "context-1"); // the Stocks page comes first
+#else
+    EXPECT_EQ(bed.ui->helpCalls[0].context, "context-7"); // the job view's form
+#endif
+    frame->ActiveChild()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame->Action(AppId::kHelp)->trigger();
+    ASSERT_EQ(bed.ui->helpCalls.size(), 2u);
+    EXPECT_EQ(bed.ui->helpCalls[1].context, "");
 }
 
 } // namespace
