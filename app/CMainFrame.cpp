@@ -259,6 +259,12 @@ void CMainFrame::BuildFileMenu(bool jobOpen) {
 
 void CMainFrame::UpdateMenus() {
     const bool jobOpen = ActiveChild() != nullptr;
+    // The old menus go once the event that asked for new ones is handled:
+    // that event may come from one of their own items.
+    for (QAction* entry : menuBar()->actions()) {
+        if (QMenu* menu = entry->menu())
+            menu->deleteLater();
+    }
     menuBar()->clear();
     BuildFileMenu(jobOpen);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
