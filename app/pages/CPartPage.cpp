@@ -129,18 +129,8 @@ void CPartPage::ShowMaterialColumns() {
 }
 
 void CPartPage::ApplyPartCustomColumns() {
-    if (!m_grid)
-        return;
-    const bool wasModified = m_grid->GetModifiedFlag();
-    const CCustomColSettingsInfo& names = PartCustomColumns();
-    const int n = std::min(names.GetCount(), kCustomLast - kCustomFirst + 1);
-    m_grid->HideCols(kCustomFirst, kCustomLast);
-    for (int i = 0; i < n; ++i) {
-        m_grid->HideCols(kCustomFirst + i, kCustomFirst + i, false);
-        m_grid->Model().SetValue(0, kCustomFirst + i, names.GetColumnName(i));
-    }
-    if (!wasModified)
-        m_grid->SetModifiedFlag(false);
+    if (m_grid)
+        ApplyCustomColumnHeadings(*m_grid, PartCustomColumns(), kCustomFirst, kCustomLast);
 }
 
 bool CPartPage::DoDataExchange(bool store) {

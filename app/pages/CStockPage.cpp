@@ -147,18 +147,8 @@ void CStockPage::ApplyMarginColumns() {
 }
 
 void CStockPage::ApplyStockCustomColumns() {
-    if (!m_grid)
-        return;
-    const bool wasModified = m_grid->GetModifiedFlag();
-    const CCustomColSettingsInfo& names = StockCustomColumns();
-    const int n = std::min(names.GetCount(), kCustomLast - kCustomFirst + 1);
-    m_grid->HideCols(kCustomFirst, kCustomLast);
-    for (int i = 0; i < n; ++i) {
-        m_grid->HideCols(kCustomFirst + i, kCustomFirst + i, false);
-        m_grid->Model().SetValue(0, kCustomFirst + i, names.GetColumnName(i));
-    }
-    if (!wasModified)
-        m_grid->SetModifiedFlag(false);
+    if (m_grid)
+        ApplyCustomColumnHeadings(*m_grid, StockCustomColumns(), kCustomFirst, kCustomLast);
 }
 
 bool CStockPage::DoDataExchange(bool store) {
