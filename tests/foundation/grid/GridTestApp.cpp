@@ -3,26 +3,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-namespace {
-// One application object for every test of the binary, made before the first test.
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "anulex_grid_tests";
-        static char* argv[] = {name, nullptr};
-        m_app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    QApplication* m_app = nullptr;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
-} // namespace
-
 NotifyRecorder::NotifyRecorder(CSGridWnd& grid) {
     QObject::connect(&grid, &CSGridWnd::GridNotify, [this](CSGridWnd* g, int code) {
         int r = 0, c = 0;

@@ -11,27 +11,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
-
-class WidgetAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QApplication::instance() == nullptr)
-            m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "anulex_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WidgetAppEnvironment);
-
-} // namespace
-
 TEST(DxfInfoDialog, ShowsTheItemsAndTheHeight) {
     ScopedTestProfile profile;
     CDxfSettings settings;
