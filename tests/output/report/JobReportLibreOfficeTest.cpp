@@ -62,8 +62,9 @@ TEST(JobReportLibreOfficeTest, ReportOfAnOptimisedJobOpensInLibreOffice) {
     QProcess office;
     office.start(soffice,
                  {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("lo")),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text"),
-                  QStringLiteral("--outdir"), dir.path(), JobReportPath(jobPath)});
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                  QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(),
+                  JobReportPath(jobPath)});
     ASSERT_TRUE(office.waitForFinished(180000));
     QFile text(dir.filePath(QStringLiteral("pump.txt")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << office.readAllStandardError().toStdString();
