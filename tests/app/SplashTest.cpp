@@ -46,6 +46,8 @@ TEST(SplashTest, TheSplashClosesByItselfAfterThreeSeconds) {
     ASSERT_FALSE(splash.isNull());
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, CSplashWnd::kShowMilliseconds + 2000));
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    QApplication::processEvents(); // the hand-over to the tip runs within this test
+    EXPECT_GT(GetProfileInt(kTipSection, "FilePos", 0), 0);
 }
 
 } // namespace

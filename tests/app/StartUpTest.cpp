@@ -99,9 +99,15 @@ TEST(StartUpTest, TheProgramRunsItsLoopAndQuitsCleanly) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     QTimer::singleShot(50, frame, [frame] { frame->close(); });
-    QTimer::singleShot(5000, qApp, [] { QApplication::exit(3); }); // a safety net only
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { QApplication::exit(0); });
+    // A safety net only, gone with the test so it cannot end a later loop.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QApplication::exit(3); });
+    safetyNet.start(5000);
+    const auto quit =
+        QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { QApplication::exit(0); });
     EXPECT_EQ(QApplication::exec(), 0);
+    QObject::disconnect(quit);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(app.GetDocManager().Frames().empty());
     EXPECT_EQ(app.ExitInstance(), 0);
