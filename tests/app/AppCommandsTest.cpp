@@ -16,17 +16,16 @@
 
 namespace {
 
-// Answers the next modal dialog of type T with `answer` once it shows.
+// Answers the next modal dialog of type T with `answer` once it shows. Each
+// look that finds no dialog schedules the next one, so nothing owns itself.
 template <class T>
-void AnswerNextDialog(std::function<void(T&)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
+void AnswerNextDialog(std::function<void(T&)> answer, int delayMs = 0) {
+    QTimer::singleShot(delayMs, [answer] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
             answer(*dialog);
         else
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+            AnswerNextDialog<T>(answer, 10);
+    });
 }
 
 TEST(AppCommandsTest, RingCustomColumnsConfirmedWithoutAJobAreStored) {
