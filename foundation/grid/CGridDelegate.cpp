@@ -8,19 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 
-namespace {
-Qt::Alignment EditorAlign(const CGridStyle& style) {
-    switch (style.align.value_or(EGridAlign::Left)) {
-    case EGridAlign::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case EGridAlign::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-} // namespace
-
 CGridDelegate::CGridDelegate(CGridView* view) : QStyledItemDelegate(view), m_view(view) {}
 
 QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -40,7 +27,7 @@ QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     case EGridControl::UnitVal: {
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
-        edit->setAlignment(EditorAlign(style));
+        edit->setAlignment(ToQtAlign(style.align.value_or(EGridAlign::Left)));
         return edit;
     }
     default:

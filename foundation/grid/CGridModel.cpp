@@ -13,17 +13,6 @@ QColor ToQColor(quint32 c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-Qt::Alignment ToQtAlign(EGridAlign a) {
-    switch (a) {
-    case EGridAlign::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case EGridAlign::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
 // Numbers before texts, numbers by value, texts without regard to case.
 bool SortLess(const QString& a, const QString& b) {
     double x = 0, y = 0;

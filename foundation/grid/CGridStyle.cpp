@@ -52,3 +52,14 @@ QString JoinChoiceList(const QStringList& entries) {
         out += e + QLatin1Char('\n');
     return out;
 }
+
+Qt::Alignment ToQtAlign(EGridAlign align) {
+    switch (align) {
+    case EGridAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case EGridAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}

@@ -5,8 +5,12 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <qnamespace.h>
 
 enum class EGridAlign { Left, Centre, Right };
+
+// The alignment a cell and its editor show, always centred vertically.
+Qt::Alignment ToQtAlign(EGridAlign align);
 
 // The parts of a cell's look and behaviour. Every part is optional: a cell's
 // effective style is the table default, then its column's, its row's and its

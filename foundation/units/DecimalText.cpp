@@ -18,19 +18,26 @@ QByteArray AsciiBytes(const QString& text) {
     return text.toLatin1();
 }
 
-} // namespace
-
-double ParseDouble(const QString& text) {
-    const QByteArray bytes = AsciiBytes(text);
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
+// Skips the leading blanks and one sign, as the C readers do; returns where
+// the digits should start.
+const char* SkipBlanksAndSign(const char* p, const char* end, bool& negative) {
     while (p != end && IsCSpace(*p))
         ++p;
-    bool negative = false;
+    negative = false;
     if (p != end && (*p == '+' || *p == '-')) {
         negative = *p == '-';
         ++p;
     }
+    return p;
+}
+
+} // namespace
+
+double ParseDouble(const QString& text) {
+    const QByteArray bytes = AsciiBytes(text);
+    const char* end = bytes.constData() + bytes.size();
+    bool negative = false;
+    const char* p = SkipBlanksAndSign(bytes.constData(), end, negative);
     // from_chars takes a minus of its own; a second sign is no number.
     if (p == end || *p == '+' || *p == '-')
         return 0.0;
@@ -43,15 +50,9 @@ double ParseDouble(const QString& text) {
 
 int ParseLeadingInt(const QString& text) {
     const QByteArray bytes = AsciiBytes(text);
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
-    while (p != end && IsCSpace(*p))
-        ++p;
+    const char* end = bytes.constData() + bytes.size();
     bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const char* p = SkipBlanksAndSign(bytes.constData(), end, negative);
     long long value = 0;
     for (; p != end && *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');
