@@ -39,8 +39,9 @@ TEST(GridEdit, RangeCheckFailureShowsTheMessageAndKeepsTheCellInEdit) {
     EXPECT_FALSE(grid.SetCurrentCell(2, 1));
     editor->setText(QStringLiteral("0.5"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the toolkit commits an Enter later
-    EXPECT_FALSE(grid.IsEditing());
+    // The toolkit commits an Enter through queued events; a busy machine may
+    // need more than one round of them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !grid.IsEditing(); }, 5000));
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("0.5"));
 }
 
