@@ -130,7 +130,9 @@ CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& 
             continue;
         const QStringList parts = SplitCsvLine(line, layout.delimiter);
         QStringList values;
+        values.reserve(static_cast<qsizetype>(fields.size()));
         bool rejected = false;
+        QString problem;
         for (const CCsvFieldSource& field : fields) {
             QString value;
             if (field.column >= 1) {
@@ -142,10 +144,17 @@ CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& 
             } else {
                 value = field.expression.Evaluate(parts, rowNumber);
             }
-            values.append(CleanCsvValue(value));
+            value = CleanCsvValue(value);
+            if (!CheckCsvValue(field.rule, field.name, value, problem))
+                break;
+            values.append(value);
         }
         if (rejected) {
             result.rejected.append(line);
+            continue;
+        }
+        if (!problem.isEmpty()) {
+            result.rejected.append(QStringLiteral("Line %1: %2").arg(QString::number(i + 1), problem));
             continue;
         }
         result.rows.append(values);
@@ -157,7 +166,7 @@ CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& 
 QString CsvRejectedLinesMessage(const QStringList& rejected, int maxListed) {
     QString listed;
     for (qsizetype i = 0; i < rejected.size() && i < maxListed; ++i)
-        listed += rejected[i] + QStringLiteral(",\n");
+        listed += ShowControlCharacters(rejected[i]) + QStringLiteral(",\n");
     if (rejected.size() > maxListed)
         listed += QStringLiteral("... and %1 more\n").arg(rejected.size() - maxListed);
     return QStringLiteral("The following %1 lines had errors and have been skipped\n %2")

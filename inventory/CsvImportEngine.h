@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/CCsvExpression.h"
+#include "inventory/CsvFieldRule.h"
 
 #include <QList>
 #include <QString>
@@ -52,15 +53,20 @@ QList<QStringList> CsvPreviewRows(const QStringList& lines, const CCsvLayout& la
                                   int maxRows = 4);
 
 // Where one target field takes its value: a file column (from 1) or, for 0, the
-// default expression.
+// default expression; and what the value must be, with the field's name for
+// the report of a value that is not.
 struct CCsvFieldSource {
     int column = 0;
     CCsvExpression expression;
+    QString name;
+    CCsvFieldRule rule;
 };
 
 struct CCsvImportResult {
     QList<QStringList> rows; // one list of values per accepted line, fields in order
-    QStringList rejected;    // lines whose mapped column was empty or missing
+    // Lines whose mapped column was empty or missing (the line itself), and
+    // lines with a value its field's rule refuses ("Line N: " and why).
+    QStringList rejected;
 };
 
 CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& layout,

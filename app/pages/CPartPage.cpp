@@ -325,19 +325,18 @@ CCsvTemplate CPartPage::GetPartCsvTemplate() const {
     const bool ring = IsRingPage();
     CCsvTemplate t;
     t.Add(QStringLiteral("Ring"), QStringLiteral("D1"), kName);
-    t.Add(QStringLiteral("OD"), QStringLiteral("1524"), kOd);
+    t.Add(QStringLiteral("OD"), QStringLiteral("1524"), kOd, CCsvFieldRule::Length());
     if (ring)
-        t.Add(QStringLiteral("ID"), QStringLiteral("50.8"), kId);
-    t.Add(QStringLiteral("Qty"), QStringLiteral("10"), kQty);
+        t.Add(QStringLiteral("ID"), QStringLiteral("50.8"), kId, CCsvFieldRule::Length());
+    t.Add(QStringLiteral("Qty"), QStringLiteral("10"), kQty, CCsvFieldRule::Quantity());
     if (GetDocument().IsMaterialPerStock()) {
         t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);
-        t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk);
+        t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk, CCsvFieldRule::Length());
     }
     const CCustomColSettingsInfo& names = PartCustomColumns();
     for (int i = 0; i < names.GetCount() && kCustomFirst + i <= kCustomLast; ++i)
         t.Add(names.GetColumnName(i), QStringLiteral("Proj100"), kCustomFirst + i);
     t.Add(QStringLiteral("Remarks"), ring ? QStringLiteral("Ring1") : QStringLiteral("Disc1"), kRemarks);
-    t.lengthColumns = ring ? std::vector<int>{kOd, kThk, kId} : std::vector<int>{kOd, kThk};
     return t;
 }
 

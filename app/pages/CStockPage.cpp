@@ -374,15 +374,14 @@ void CStockPage::FitRemarksColumn() {
 CCsvTemplate CStockPage::GetStockCsvTemplate() const {
     CCsvTemplate t;
     t.Add(QStringLiteral("Stock"), QStringLiteral("Stock1"), kName);
-    t.Add(QStringLiteral("Length"), QStringLiteral("3000"), kLength);
-    t.Add(QStringLiteral("Width"), QStringLiteral("1250"), kWidth);
-    t.Add(QStringLiteral("Qty"), QStringLiteral("20"), kQty);
+    t.Add(QStringLiteral("Length"), QStringLiteral("3000"), kLength, CCsvFieldRule::Length());
+    t.Add(QStringLiteral("Width"), QStringLiteral("1250"), kWidth, CCsvFieldRule::Length());
+    t.Add(QStringLiteral("Qty"), QStringLiteral("20"), kQty, CCsvFieldRule::Quantity());
     if (GetDocument().IsMaterialPerStock()) {
         t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);
-        t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk);
+        t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk, CCsvFieldRule::Length());
     }
     t.Add(QStringLiteral("Remarks"), QStringLiteral("Stock1"), kRemarks);
-    t.lengthColumns = {kLength, kWidth, kThk};
     return t;
 }
 

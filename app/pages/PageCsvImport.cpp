@@ -9,10 +9,11 @@
 
 #include <algorithm>
 
-void CCsvTemplate::Add(const QString& name, const QString& sample, int column) {
+void CCsvTemplate::Add(const QString& name, const QString& sample, int column, const CCsvFieldRule& rule) {
     names << name;
     samples << sample;
     columns.push_back(column);
+    rules.push_back(rule);
 }
 
 bool RunCsvImportDialogs(const QString& fileTitle, const QString& importTitle, const QString& profileSection,
@@ -28,6 +29,7 @@ bool RunCsvImportDialogs(const QString& fileTitle, const QString& importTitle, c
     if (path.isEmpty())
         return false;
     CCsvImportSetDlg dlg(fields.names, fields.samples, importTitle, path, profileSection, 3, nullptr);
+    dlg.SetFieldRules(fields.rules);
     if (dlg.DoModal() != QDialog::Accepted)
         return false;
     rows = dlg.ImportedRows();
@@ -45,10 +47,10 @@ void PutCsvRows(CSGridWnd& grid, const CCsvTemplate& fields, const QList<QString
         // A short row fills the fields it has; the rest stay empty.
         const int n = std::min<int>(values.size(), static_cast<int>(fields.columns.size()));
         for (int k = 0; k < n; ++k) {
-            const int col = fields.columns[static_cast<std::size_t>(k)];
+            const auto field = static_cast<std::size_t>(k);
+            const int col = fields.columns[field];
             QString value = values[k].trimmed();
-            if (std::find(fields.lengthColumns.begin(), fields.lengthColumns.end(), col) !=
-                fields.lengthColumns.end())
+            if (fields.rules[field].kind == CsvFieldKind::Length)
                 FormatDecimalTo(ParseLength(value), value, 3, 1);
             grid.SetValueRange(CGridRange::Cell(target, col), value);
         }

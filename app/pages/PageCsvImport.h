@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/CsvFieldRule.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,17 +10,19 @@
 
 class CSGridWnd;
 
-// What a page imports from a CSV file: each field's name, sample value and
-// grid column, and which columns hold lengths in the user's unit.
+// What a page imports from a CSV file: each field's name, sample value, grid
+// column and what its values must be (lengths are in the user's unit).
 struct CCsvTemplate {
     QStringList names;
     QStringList samples;
     std::vector<int> columns;
-    std::vector<int> lengthColumns;
-    void Add(const QString& name, const QString& sample, int column);
+    std::vector<CCsvFieldRule> rules;
+    void Add(const QString& name, const QString& sample, int column,
+             const CCsvFieldRule& rule = CCsvFieldRule::Text());
 };
 
-// The file dialog and the import settings dialog; false on Cancel anywhere.
+// The file dialog and the import settings dialog, which checks each value by
+// its field's rule; false on Cancel anywhere.
 bool RunCsvImportDialogs(const QString& fileTitle, const QString& importTitle, const QString& profileSection,
                          const CCsvTemplate& fields, QList<QStringList>& rows);
 

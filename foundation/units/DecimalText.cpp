@@ -48,6 +48,23 @@ double ParseDouble(const QString& text) {
     return negative ? -value : value;
 }
 
+bool ParseWholeDouble(const QString& text, double& value) {
+    const QByteArray bytes = AsciiBytes(text);
+    const char* end = bytes.constData() + bytes.size();
+    while (end != bytes.constData() && IsCSpace(end[-1]))
+        --end;
+    bool negative = false;
+    const char* p = SkipBlanksAndSign(bytes.constData(), end, negative);
+    if (p == end || *p == '+' || *p == '-')
+        return false;
+    double read = 0.0;
+    const auto res = std::from_chars(p, end, read, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != end || !std::isfinite(read))
+        return false;
+    value = negative ? -read : read;
+    return true;
+}
+
 int ParseLeadingInt(const QString& text) {
     const QByteArray bytes = AsciiBytes(text);
     const char* end = bytes.constData() + bytes.size();

@@ -15,6 +15,11 @@ double ParseDouble(const QString& text);
 // optional sign, digits up to the first other character); 0 without digits.
 // Values beyond the int range saturate instead of overflowing.
 int ParseLeadingInt(const QString& text);
+// True when the whole text, blanks at either end aside, is one finite number
+// in the form ParseDouble reads ("." as the point, optional sign and
+// exponent); `value` is then that number. "1,5", "1.000,5", "12abc", "" or a
+// number beyond the double range are not.
+bool ParseWholeDouble(const QString& text, double& value);
 
 // x printed in fixed point with n decimals and read back.
 double RoundToDecimals(double x, int decimals);

@@ -441,6 +441,9 @@ bool CCsvImportSetDlg::ReadMapping(std::vector<CCsvFieldSource>& fields, QString
 
         CCsvFieldSource field;
         field.column = column;
+        field.name = item;
+        if (r - 1 < static_cast<int>(m_rules.size()))
+            field.rule = m_rules[static_cast<std::size_t>(r - 1)];
         QString problem;
         if (column == 0 && !field.expression.Parse(expression, problem))
             problem = QStringLiteral("The default value of \"%1\" cannot be used: %2.").arg(item, problem);

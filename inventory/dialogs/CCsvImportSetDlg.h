@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class CSGridWnd;
@@ -35,6 +36,11 @@ public:
                      const QString& filePath, const QString& profileSection, int minColumns,
                      QWidget* parent = nullptr);
     ~CCsvImportSetDlg() override;
+
+    // What each target field must hold, in field order; a field without a
+    // rule takes any text. A line with a value its rule refuses is not
+    // imported and is listed in the message of rejected lines.
+    void SetFieldRules(std::vector<CCsvFieldRule> rules) { m_rules = std::move(rules); }
 
     // Runs the dialog modally; an empty or unreadable file is reported and
     // gives Rejected without showing the dialog.
@@ -103,6 +109,7 @@ private:
 
     QStringList m_fieldNames;
     QStringList m_sampleValues;
+    std::vector<CCsvFieldRule> m_rules;
     QString m_title;
     QString m_filePath;
     QString m_section;

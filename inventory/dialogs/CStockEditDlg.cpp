@@ -343,6 +343,13 @@ int CStockEditDlg::GetCsvTemplate(QStringList& names, QStringList& samples, std:
     return kCsvFieldCount;
 }
 
+std::vector<CCsvFieldRule> CStockEditDlg::GetCsvFieldRules() {
+    const CCsvFieldRule text = CCsvFieldRule::Text();
+    const CCsvFieldRule length = CCsvFieldRule::Length();
+    return {text, length, length, CCsvFieldRule::Quantity(65535), text, length, CCsvFieldRule::Number(),
+            text};
+}
+
 void CStockEditDlg::OnImportCsv() {
     if (ShowMessageBox(QString::fromLatin1(kOverwriteQuestion), MsgButtons::YesNo, MsgIcon::Question) !=
         MsgAnswer::Yes)
@@ -365,6 +372,7 @@ void CStockEditDlg::OnImportCsv() {
         request.path = path;
         request.section = QStringLiteral("StockDb_Csv");
         request.minColumns = 3;
+        request.rules = GetCsvFieldRules();
         QList<QStringList> rows;
         const bool ok = Importer() ? Importer()(request, rows) : RunCsvImportSettingsDialog(request, rows);
         if (ok)

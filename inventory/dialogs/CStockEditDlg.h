@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "inventory/CsvFieldRule.h"
 #include "inventory/dialogs/CGridRowsSnapshot.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ struct CStockCsvRequest {
     QString path;
     QString section;
     int minColumns = 3;
+    std::vector<CCsvFieldRule> rules; // one per field: what its values must be
 };
 // Runs the CSV import for a request; true after OK, with one list per
 // accepted line holding the field values in order.
@@ -83,6 +85,9 @@ public:
     // The CSV fields of an inventory import with their samples and target
     // columns; the number of targets.
     static int GetCsvTemplate(QStringList& names, QStringList& samples, std::vector<int>& targets);
+    // What each of those fields must hold: lengths in the user's unit, the
+    // quantity a whole number within the record's 0..65535, the cost a number.
+    static std::vector<CCsvFieldRule> GetCsvFieldRules();
     // The import the dialog runs; an empty function puts the CSV import
     // settings dialog back.
     static void SetCsvImporter(StockCsvImporter importer);

@@ -487,7 +487,8 @@ TEST_F(StockEditDlgTest, CsvImportRunsTheSettingsDialog) {
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
     csv.write("Name,L,W,Qty,Mate,Thick,Cost,Remarks\n"
               "Sheet A,2500,1250,4,MS,3,1000,new\n"
-              "Sheet B,2000,1000,2.7,AL,5,800,old\n");
+              "Sheet B,2000,1000,2.7,AL,5,800,old\n"
+              "Sheet C,2000,1000,2,AL,5,800,old\n");
     csv.close();
     WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
                        QStringLiteral("1::2::3::4::5::6::7::8::"));
@@ -499,6 +500,11 @@ TEST_F(StockEditDlgTest, CsvImportRunsTheSettingsDialog) {
     AcceptNextModalDialog(accepted);
     dlg.ImportButton()->click();
     ASSERT_TRUE(accepted) << ui->MessageTexts().join(QStringLiteral(" | ")).toStdString();
+    // A quantity that is no whole number is reported, not cut to one.
+    EXPECT_EQ(
+        ui->MessageTexts().last(),
+        QStringLiteral("The following 1 lines had errors and have been skipped\n Line 3: Qty \"2.7\" is "
+                       "not a whole number from 0 to 65535,\n"));
     ASSERT_EQ(stock.records.size(), 2u);
     EXPECT_EQ(stock.records[0].name, QStringLiteral("Sheet A"));
     EXPECT_EQ(stock.records[0].length, 2500.f);

@@ -1,0 +1,120 @@
+#include "inventory/CsvFieldRule.h"
+
+#include "foundation/units/CMeasureBase.h"
+#include "foundation/units/DecimalText.h"
+#include "foundation/units/ImperialText.h"
+#include "foundation/units/MeasureRegistry.h"
+
+#include <cmath>
+
+namespace {
+
+bool IsControl(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+// The fractional-inch and feet-and-inch forms are read by their own readers,
+// which take a leading number and pass over what follows; the text must
+// therefore be made of their characters only and read without a remark.
+bool ReadsAsImperialLength(const QString& text, const QString& unit) {
+    static const QString kAllowed = QStringLiteral("0123456789 /.-+'\"");
+    bool digit = false;
+    for (QChar c : text) {
+        if (!kAllowed.contains(c))
+            return false;
+        digit = digit || c.isDigit();
+    }
+    if (!digit)
+        return false;
+    double value = 0.0;
+    if (unit.compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0)
+        return ParseFractionalInch(text, GetFractionDenominator(), value) == kInchReadOk &&
+               std::isfinite(value);
+    if (unit.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0)
+        return ParseFeetInch(text, GetFractionDenominator(), value) == kInchReadOk && std::isfinite(value);
+    return false;
+}
+
+bool ReadsAsLength(const QString& text) {
+    double value = 0.0;
+    if (ParseWholeDouble(text, value))
+        return true;
+    return ReadsAsImperialLength(text.trimmed(), FindMeasureKind(QStringLiteral("Length"))->GetCurrentUnit());
+}
+
+bool ReadsAsQuantity(const QString& text, std::int64_t max, std::int64_t& quantity) {
+    double value = 0.0;
+    if (!ParseWholeDouble(text, value) || value != std::trunc(value) || value < 0.0 ||
+        value > static_cast<double>(max))
+        return false;
+    quantity = static_cast<std::int64_t>(value);
+    return true;
+}
+
+QString Quoted(const QString& value) {
+    return QStringLiteral("\"") + ShowControlCharacters(value) + QStringLiteral("\"");
+}
+
+} // namespace
+
+bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString& value, QString& problem) {
+    // No value is no number either: the field stays empty, as a cell the user
+    // left blank.
+    if (value.trimmed().isEmpty() && rule.kind != CsvFieldKind::Text) {
+        value.clear();
+        return true;
+    }
+    switch (rule.kind) {
+    case CsvFieldKind::Text:
+        value = RemoveControlCharacters(value);
+        return true;
+    case CsvFieldKind::Number: {
+        double number = 0.0;
+        if (ParseWholeDouble(value, number)) {
+            value = value.trimmed();
+            return true;
+        }
+        break;
+    }
+    case CsvFieldKind::Length:
+        if (ReadsAsLength(value)) {
+            value = value.trimmed();
+            return true;
+        }
+        break;
+    case CsvFieldKind::Quantity: {
+        std::int64_t quantity = 0;
+        if (ReadsAsQuantity(value, rule.maxQuantity, quantity)) {
+            value = QString::number(quantity);
+            return true;
+        }
+        problem = QStringLiteral("%1 %2 is not a whole number from 0 to %3")
+                      .arg(fieldName, Quoted(value), QString::number(rule.maxQuantity));
+        return false;
+    }
+    }
+    problem = QStringLiteral("%1 %2 is not a number").arg(fieldName, Quoted(value));
+    return false;
+}
+
+QString RemoveControlCharacters(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c == u'\t' || !IsControl(c))
+            out.append(c);
+    return out;
+}
+
+QString ShowControlCharacters(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (IsControl(c))
+            out += QStringLiteral("<0x%1>").arg(
+                QString::number(c.unicode(), 16).toUpper().rightJustified(2, QChar(u'0')));
+        else
+            out.append(c);
+    }
+    return out;
+}

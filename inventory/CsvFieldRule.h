@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// What one target field of a CSV import must hold. The import checks every
+// value by its field's rule where the text becomes a row, so a value that is
+// no number never reaches a caller as 0 or as the number its first digits make.
+enum class CsvFieldKind {
+    Text,     // any text; control characters other than tab are removed
+    Number,   // a decimal number in the program's form ("." as the point)
+    Length,   // a length in the user's length unit
+    Quantity, // a whole number from 0 to the rule's maximum
+};
+
+struct CCsvFieldRule {
+    CsvFieldKind kind = CsvFieldKind::Text;
+    std::int64_t maxQuantity = INT32_MAX;
+
+    static CCsvFieldRule Text() { return {}; }
+    static CCsvFieldRule Number() { return {CsvFieldKind::Number}; }
+    static CCsvFieldRule Length() { return {CsvFieldKind::Length}; }
+    static CCsvFieldRule Quantity(std::int64_t max = INT32_MAX) { return {CsvFieldKind::Quantity, max}; }
+};
+
+// Checks a cleaned value (quotes already taken off) by the rule. An empty
+// value passes and stays empty (what a blank cell holds). A text loses
+// its control characters; a number keeps its trimmed text; a quantity becomes
+// its plain decimal text ("1e2" and "100.0" are "100"). False when the value
+// does not read as the rule asks; `problem` then says why, naming the field
+// and showing the value with its control characters made visible.
+bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString& value, QString& problem);
+
+// The text with NUL and every other control character removed, tab kept.
+QString RemoveControlCharacters(const QString& text);
+// The text with each control character written as "<0xNN>", for messages.
+QString ShowControlCharacters(const QString& text);
