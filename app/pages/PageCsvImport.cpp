@@ -42,8 +42,12 @@ void PutCsvRows(CSGridWnd& grid, const CCsvTemplate& fields, const QList<QString
     int target = grid.GetRowCount();
     if (target > 0 && !isRowUsed(target))
         --target;
+    // The rows are made in one step: a table growing row by row would do
+    // work for every row already there.
+    if (!rows.isEmpty())
+        grid.SetRowCount(target + static_cast<int>(rows.size()));
     for (const QStringList& values : rows) {
-        grid.SetRowCount(++target);
+        ++target;
         // A short row fills the fields it has; the rest stay empty.
         const int n = std::min<int>(values.size(), static_cast<int>(fields.columns.size()));
         for (int k = 0; k < n; ++k) {

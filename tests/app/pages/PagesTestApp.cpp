@@ -2,9 +2,15 @@
 
 #include "app/pages/CSSheet.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/util/Profile.h"
+#include "inventory/dialogs/CCsvImportSetDlg.h"
 #include "model/CStock.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 void JobViewTest::SetUp() {
     MakeView();
@@ -32,4 +38,31 @@ void JobViewTest::AddPlate(const QString& name, double length, double width, int
     m_doc.AddStock(std::make_unique<CStock>(name, length, width, quantity, QString(), QString(),
                                             m_doc.GetDefaultThickness(), m_doc.GetDefaultMaterial(),
                                             QStringList(), -1.0, 0.0, 0.0, 0.0, 0.0, 0));
+}
+
+bool JobViewTest::ImportCsvFile(QPushButton& button, const QByteArray& bytes, const QString& section,
+                                int fields) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("import.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    QString mapping;
+    for (int k = 1; k <= fields; ++k)
+        mapping += QString::number(k) + QStringLiteral("::");
+    WriteProfileString(section, QStringLiteral("MappedColumnNos"), mapping);
+    m_ui->openAnswers = {path};
+    bool accepted = false;
+    QTimer::singleShot(0, [&accepted] {
+        auto* dlg = qobject_cast<CCsvImportSetDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->accept();
+        accepted = dlg->result() == QDialog::Accepted;
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    button.click();
+    return accepted;
 }

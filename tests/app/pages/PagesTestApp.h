@@ -9,6 +9,7 @@
 #include <memory>
 
 class CSGridWnd;
+class QPushButton;
 
 // A job window over a fresh job, with the profile in a temporary folder and
 // every message box answered by the recording fake.
@@ -21,6 +22,11 @@ protected:
     // Sets a cell as the user's typing would (marks the grid modified).
     static void Type(CSGridWnd& grid, int row, int col, const QString& text);
     void AddPlate(const QString& name, double length, double width, int quantity);
+    // Imports the bytes as a CSV file through the page's import button: the
+    // file dialog answers the file, the profile section maps the fields to
+    // the file's columns in order, and the import settings dialog is closed
+    // with OK. True when it was accepted.
+    bool ImportCsvFile(QPushButton& button, const QByteArray& bytes, const QString& section, int fields);
 
     ScopedTestProfile m_profile;
     CScopedFakeUiServices m_ui;

@@ -4,6 +4,7 @@
 #include "app/pages/CSSheet.h"
 #include "app/pages/PageCsvImport.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "support/CsvValueCases.h"
 
 #include <QApplication>
 #include <QTest>
@@ -171,6 +172,27 @@ TEST_F(PartPageTest, CsvRowsAppendAfterUsedRows) {
     EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kRemarks), "imported");
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
     EXPECT_EQ(m_doc.GetRingEntryCount(), 2);
+}
+
+TEST_F(PartPageTest, CsvImportStoresWhatReadsWhollyAndReportsTheRest) {
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    const CCsvCaseFile file =
+        MakeCsvCaseFile({QStringLiteral("Ring;OD;Qty;Remarks"), QStringLiteral("OD"), QStringLiteral("Qty"),
+                         INT32_MAX, [](const QString& name, const QString& od, const QString& qty) {
+                             return QStringList{name, od, qty, QStringLiteral("x")}.join(u';');
+                         }});
+    ASSERT_TRUE(ImportCsvFile(*m_view->GetSheet().DiscPage().ImportButton(), file.bytes, "Disc_Csv", 4));
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{file.message});
+    ASSERT_EQ(discs.GetRowCount(), file.rows.size());
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    ASSERT_EQ(m_doc.GetRingCount(), file.rows.size());
+    for (int i = 0; i < file.rows.size(); ++i) {
+        SCOPED_TRACE(file.rows[i].name.toStdString());
+        EXPECT_EQ(m_doc.GetRingAt(i)->GetName(), file.rows[i].name);
+        EXPECT_DOUBLE_EQ(m_doc.GetRingAt(i)->GetOuterDiameter(), file.rows[i].length.toDouble());
+        EXPECT_EQ(m_doc.GetRingAt(i)->GetQuantity(), file.rows[i].quantity.toInt());
+        EXPECT_EQ(m_doc.GetRingAt(i)->GetRemarks(), "x");
+    }
 }
 
 TEST_F(PartPageTest, PerPlateMaterialMarksRowsWithoutMatchingPlateGroup) {

@@ -4,6 +4,9 @@
 #include "app/pages/PageCsvImport.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "inventory/CsStockRec.h"
+#include "support/CsvValueCases.h"
+
+#include <QPushButton>
 
 namespace {
 class StockPageTest : public JobViewTest {
@@ -120,6 +123,31 @@ TEST_F(StockPageTest, CsvRowsFillEmptyLastRowFirstWithLengthsInMillimetres) {
     EXPECT_TRUE(Grid().GetModifiedFlag());
     ASSERT_TRUE(Leave());
     EXPECT_EQ(m_doc.GetStockCount(), 2);
+}
+
+TEST_F(StockPageTest, CsvImportStoresWhatReadsWhollyAndReportsTheRest) {
+    const CCsvCaseFile file = MakeCsvCaseFile(
+        {QStringLiteral("Stock;Length;Width;Qty;Remarks"), QStringLiteral("Length"), QStringLiteral("Qty"),
+         INT32_MAX, [](const QString& name, const QString& length, const QString& qty) {
+             return QStringList{name, length, QStringLiteral("50"), qty, QStringLiteral("x")}.join(u';');
+         }});
+    QPushButton* import = nullptr;
+    for (QPushButton* b : Page().findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Import stock from CSV"))
+            import = b;
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(ImportCsvFile(*import, file.bytes, "Stock_Csv", 5));
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{file.message});
+    ASSERT_EQ(Grid().GetRowCount(), file.rows.size());
+    ASSERT_TRUE(Leave());
+    ASSERT_EQ(m_doc.GetStockCount(), file.rows.size());
+    for (int i = 0; i < file.rows.size(); ++i) {
+        SCOPED_TRACE(file.rows[i].name.toStdString());
+        EXPECT_EQ(m_doc.GetStockAt(i)->GetName(), file.rows[i].name);
+        EXPECT_DOUBLE_EQ(m_doc.GetStockAt(i)->GetLength(), file.rows[i].length.toDouble());
+        EXPECT_DOUBLE_EQ(m_doc.GetStockAt(i)->GetWidth(), 50.0);
+        EXPECT_EQ(m_doc.GetStockAt(i)->GetQuantity(), file.rows[i].quantity.toInt());
+    }
 }
 
 TEST_F(StockPageTest, LocationAndCostSurviveShowingAndStoringAgain) {

@@ -10,6 +10,7 @@
 #include "model/CAnulexDoc.h"
 #include "model/CRing.h"
 #include "support/CFakeUiServices.h"
+#include "support/CsvValueCases.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
 
@@ -513,6 +514,40 @@ TEST_F(StockEditDlgTest, CsvImportRunsTheSettingsDialog) {
     EXPECT_EQ(stock.records[1].thickness, 5.f);
     EXPECT_EQ(stock.records[1].id, 2);
     EXPECT_EQ(dlg.Grid()->GetRowCount(), 2);
+}
+
+TEST_F(StockEditDlgTest, CsvImportStoresWhatReadsWhollyAndReportsTheRest) {
+    const CCsvCaseFile file = MakeCsvCaseFile(
+        {QStringLiteral("Name;L;W;Qty;Mate;Thick;Cost;Remarks"), QStringLiteral("L"), QStringLiteral("Qty"),
+         65535, [](const QString& name, const QString& length, const QString& qty) {
+             return QStringList{name, length, "50", qty, "MS", "3", "1000.5", "x"}.join(u';');
+         }});
+    const QString path = dir.path() + QStringLiteral("/cases.csv");
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(file.bytes);
+    csv.close();
+    WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
+                       QStringLiteral("1::2::3::4::5::6::7::8::"));
+    ui->messageAnswers = {MsgAnswer::Yes};
+    ui->openAnswers = {path};
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    bool accepted = false;
+    AcceptNextModalDialog(accepted);
+    dlg.ImportButton()->click();
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(ui->MessageTexts().mid(1), QStringList{file.message});
+    ASSERT_EQ(stock.records.size(), static_cast<std::size_t>(file.rows.size()));
+    for (int i = 0; i < file.rows.size(); ++i) {
+        SCOPED_TRACE(file.rows[i].name.toStdString());
+        const CsStockRec& r = stock.records[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.name, file.rows[i].name);
+        EXPECT_FLOAT_EQ(r.length, file.rows[i].length.toFloat());
+        EXPECT_FLOAT_EQ(r.width, 50.f);
+        EXPECT_EQ(r.quantity, file.rows[i].quantity.toInt());
+        EXPECT_FLOAT_EQ(r.costPerSheet, 1000.5f);
+    }
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#include "support/CsvValueCases.h"
+
+namespace {
+
+QString WithNul(const char* before, const char* after) {
+    return QString::fromLatin1(before) + QChar(u'\0') + QString::fromLatin1(after);
+}
+
+} // namespace
+
+const QList<CCsvValueCase>& CsvValueCases() {
+    using F = CsvCaseField;
+    static const QList<CCsvValueCase> cases = {
+        {F::Name, WithNul("Na", "me"), "Name"},
+        {F::Name, QStringLiteral("Bell\x07 T\tab"), "Bell T\tab"},
+        {F::Length, "1524", "1524"},
+        {F::Length, " 12.5 ", "12.5"},
+        {F::Length, "+7", "7"},
+        {F::Length, "1e3", "1000"},
+        {F::Length, "abc", ""},
+        {F::Length, "1.000,5", ""},
+        {F::Length, "1,000.5", ""},
+        {F::Length, "1000,5", ""},
+        {F::Length, WithNul("2", "00"), ""},
+        {F::Length, "12mm", ""},
+        // Quotes do not protect the delimiter: the length is cut at it.
+        {F::Length, "\"1;5\"", ""},
+        {F::Quantity, "10", "10"},
+        {F::Quantity, "0", "0"},
+        {F::Quantity, "5.0", "5"},
+        {F::Quantity, "1e2", "100"},
+        {F::Quantity, "70000", "70000", true},
+        {F::Quantity, "-3", ""},
+        {F::Quantity, "2.7", ""},
+        {F::Quantity, "99999999999", ""},
+        {F::Quantity, "many", ""},
+    };
+    return cases;
+}
+
+CCsvCaseFile MakeCsvCaseFile(const CCsvCaller& caller) {
+    CCsvCaseFile file;
+    QString text = caller.heading + QStringLiteral("\r\n");
+    QStringList listed;
+    int lineNumber = 1;
+    for (const CCsvValueCase& c : CsvValueCases()) {
+        ++lineNumber;
+        const QString plainName = QStringLiteral("N%1").arg(lineNumber);
+        const QString name = c.field == CsvCaseField::Name ? c.value : plainName;
+        const QString length = c.field == CsvCaseField::Length ? c.value : QStringLiteral("100");
+        const QString quantity = c.field == CsvCaseField::Quantity ? c.value : QStringLiteral("1");
+        text += caller.line(name, length, quantity) + QStringLiteral("\r\n");
+
+        const bool tooMany = c.overUint16 && caller.maxQuantity < 65536;
+        if (!c.stored.isEmpty() && !tooMany) {
+            file.rows.append({c.field == CsvCaseField::Name ? c.stored : plainName,
+                              c.field == CsvCaseField::Length ? c.stored : QStringLiteral("100"),
+                              c.field == CsvCaseField::Quantity ? c.stored : QStringLiteral("1")});
+            continue;
+        }
+        QString shown = c.value.trimmed();
+        shown.replace(QChar(u'\0'), QStringLiteral("<0x00>"));
+        if (shown.startsWith(u'"'))
+            shown = shown.section(u';', 0, 0);
+        const QString why = c.field == CsvCaseField::Quantity
+                                ? QStringLiteral("%1 \"%2\" is not a whole number from 0 to %3")
+                                      .arg(caller.quantityName, shown, QString::number(caller.maxQuantity))
+                                : QStringLiteral("%1 \"%2\" is not a number").arg(caller.lengthName, shown);
+        listed << QStringLiteral("Line %1: %2,\n").arg(QString::number(lineNumber), why);
+    }
+    file.bytes = text.toUtf8();
+    file.message = QStringLiteral("The following %1 lines had errors and have been skipped\n %2")
+                       .arg(QString::number(listed.size()), listed.join(QString()));
+    return file;
+}
