@@ -195,6 +195,24 @@ TEST_F(PartPageTest, CsvImportStoresWhatReadsWhollyAndReportsTheRest) {
     }
 }
 
+TEST_F(PartPageTest, CsvImportOfALongFileTakesEveryLine) {
+    constexpr int kLines = 200000;
+    QByteArray bytes = "Ring;OD;Qty;Remarks\n";
+    for (int i = 1; i <= kLines; ++i)
+        bytes += "D" + QByteArray::number(i) + ";" + QByteArray::number(100 + i % 900) + ".5;" +
+                 QByteArray::number(i % 50) + ";batch " + QByteArray::number(i / 1000) + "\n";
+    CSGridWnd& discs = Open(CSSheet::kDisc);
+    ASSERT_TRUE(ImportCsvFile(*m_view->GetSheet().DiscPage().ImportButton(), bytes, "Disc_Csv", 4));
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList());
+    ASSERT_EQ(discs.GetRowCount(), kLines);
+    EXPECT_EQ(discs.GetValueRowCol(kLines, CPartPage::kName), "D200000");
+    EXPECT_EQ(discs.GetValueRowCol(kLines, CPartPage::kOd), "300.5");
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    ASSERT_EQ(m_doc.GetRingCount(), kLines);
+    EXPECT_EQ(m_doc.GetRingAt(kLines - 1)->GetQuantity(), 0);
+    EXPECT_EQ(m_doc.GetRingAt(kLines - 1)->GetRemarks(), "batch 200");
+}
+
 TEST_F(PartPageTest, PerPlateMaterialMarksRowsWithoutMatchingPlateGroup) {
     m_doc.SetMaterialPerStock(true);
     m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P1"), 1000, 1000, 1, QString(), QString(), 10.0,
