@@ -1,5 +1,6 @@
 // Feeds arbitrary file bytes and a default-value expression through the whole
-// CSV import: decoding, sampling, detection, preview and the row import.
+// CSV import: decoding, sampling, detection, preview and the row import with
+// its value checks.
 #include "inventory/CsvImportEngine.h"
 #include "inventory/CsvTextFile.h"
 
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<CCsvFieldSource> fields(3);
     fields[0].column = 1;
     fields[1].column = static_cast<int>(names.size());
+    fields[1].rule = CCsvFieldRule::Length();
+    fields[2].rule = CCsvFieldRule::Quantity();
     QString error;
     if (fields[2].expression.Parse(exprText, error))
         fields[2].expression.HighestField();
