@@ -145,6 +145,12 @@ CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& 
                 value = field.expression.Evaluate(parts, rowNumber);
             }
             value = CleanCsvValue(value);
+            // A mapped column that holds only blanks or quotes is as empty
+            // as a missing one where a number is wanted.
+            if (field.column >= 1 && value.isEmpty() && field.rule.kind != CsvFieldKind::Text) {
+                rejected = true;
+                break;
+            }
             if (!CheckCsvValue(field.rule, field.name, value, problem))
                 break;
             values.append(value);

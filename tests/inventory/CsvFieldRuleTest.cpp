@@ -81,7 +81,7 @@ TEST(CsvFieldRule, ValuesReadWhollyOrAreRefusedWithTheirText) {
 }
 
 TEST(CsvFieldRule, TheImportChecksMappedAndExpressionValuesAndNamesTheLine) {
-    const QStringList lines = {"Name,Qty", "A,3", "B,x", "C,", "D,4"};
+    const QStringList lines = {"Name,Qty,Size", "A,3,1", "B,x,2", "C,,3", "D,4,\"\"", "E,5, ", "F,6,7"};
     CCsvLayout layout;
     layout.delimiter = ",";
     layout.headers = true;
@@ -92,13 +92,20 @@ TEST(CsvFieldRule, TheImportChecksMappedAndExpressionValuesAndNamesTheLine) {
     ASSERT_TRUE(qty.expression.Parse(QStringLiteral("$2"), error));
     qty.name = QStringLiteral("Qty");
     qty.rule = CCsvFieldRule::Quantity();
+    CCsvFieldSource size;
+    size.column = 3;
+    size.name = QStringLiteral("Size");
+    size.rule = CCsvFieldRule::Length();
     std::vector<CCsvFieldSource> fields;
     fields.push_back(std::move(name));
     fields.push_back(std::move(qty));
+    fields.push_back(std::move(size));
     const CCsvImportResult r = ImportCsvLines(lines, layout, fields);
-    // A default that gives nothing leaves the field empty.
-    EXPECT_EQ(r.rows, (QList<QStringList>{{"A", "3"}, {"C", ""}, {"D", "4"}}));
-    EXPECT_EQ(r.rejected, QStringList{"Line 3: Qty \"x\" is not a whole number from 0 to 2147483647"});
+    // A default that gives nothing leaves the field empty; a mapped number
+    // column with nothing but blanks or quotes rejects its line.
+    EXPECT_EQ(r.rows, (QList<QStringList>{{"A", "3", "1"}, {"C", "", "3"}, {"F", "6", "7"}}));
+    EXPECT_EQ(r.rejected, (QStringList{"Line 3: Qty \"x\" is not a whole number from 0 to 2147483647",
+                                       "D,4,\"\"", "E,5,"}));
 }
 
 TEST(CsvFieldRule, TheMessageShowsControlCharacters) {
