@@ -21,6 +21,33 @@ TEST(ParseDouble, ReadsTheLeadingNumber) {
         EXPECT_DOUBLE_EQ(ParseDouble(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+TEST(ParseWholeDouble, ReadsOnlyTextsThatAreOneNumber) {
+    const struct {
+        const char* text;
+        bool whole;
+        double value;
+    } cases[] = {
+        {"25.4", true, 25.4},  {" \t-3.5 ", true, -3.5}, {"+7", true, 7.0},  {"1e3", true, 1000.0},
+        {".5", true, 0.5},     {"12abc", false, 0},      {"", false, 0},     {"  ", false, 0},
+        {"-", false, 0},       {"--5", false, 0},        {"- 5", false, 0},  {"1,5", false, 0},
+        {"1.000,5", false, 0}, {"1,000.5", false, 0},    {"12 5", false, 0}, {"nan", false, 0},
+        {"-inf", false, 0},    {"1e999", false, 0},      {"0x10", false, 0}, {"5.", true, 5.0},
+    };
+    for (const auto& c : cases) {
+        double value = -1.0;
+        EXPECT_EQ(ParseWholeDouble(QString::fromLatin1(c.text), value), c.whole) << c.text;
+        if (c.whole)
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        else
+            EXPECT_EQ(value, -1.0) << c.text;
+    }
+    double value = 0.0;
+    EXPECT_FALSE(
+        ParseWholeDouble(QString::fromLatin1("2") + QChar(u'\0') + QString::fromLatin1("00"), value));
+    EXPECT_FALSE(
+        ParseWholeDouble(QString::fromUtf8("12\xC2\xA0"), value)); // a no-break space is no blank here
+}
+
 TEST(ParseLeadingInt, ReadsLikeAtoiAndSaturates) {
     EXPECT_EQ(ParseLeadingInt(" 42x"), 42);
     EXPECT_EQ(ParseLeadingInt("-7/8"), -7);

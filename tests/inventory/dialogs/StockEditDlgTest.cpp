@@ -395,6 +395,13 @@ TEST_F(StockEditDlgTest, CsvImportReplacesTheRecords) {
     EXPECT_EQ(requests[0].path, dir.path() + QStringLiteral("/stock.csv"));
     EXPECT_EQ(requests[0].minColumns, 3);
     EXPECT_EQ(requests[0].fieldNames.size(), 8);
+    // The importer is told what each field must hold.
+    ASSERT_EQ(requests[0].rules.size(), 8u);
+    EXPECT_EQ(requests[0].rules[1].kind, CsvFieldKind::Length);
+    EXPECT_EQ(requests[0].rules[3].kind, CsvFieldKind::Quantity);
+    EXPECT_EQ(requests[0].rules[3].maxQuantity, 65535);
+    EXPECT_EQ(requests[0].rules[6].kind, CsvFieldKind::Number);
+    EXPECT_EQ(requests[0].rules[7].kind, CsvFieldKind::Text);
 
     ASSERT_EQ(stock.records.size(), 3u);
     EXPECT_EQ(stock.records[0].id, 1);
