@@ -71,12 +71,10 @@ bool CDetailsPage::OnInitDialog() {
         label->setAlignment(Qt::AlignCenter);
     auto* fields = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        auto* caption = new QLabel(QString::fromUtf8(kFieldCaptions[i]), this);
-        if (i != 2)
-            ApplyAreaUnitToCaption(*caption);
+        m_fieldCaptions[i] = new QLabel(QString::fromUtf8(kFieldCaptions[i]), this);
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setReadOnly(true);
-        fields->addWidget(caption, i, 0);
+        fields->addWidget(m_fieldCaptions[i], i, 0);
         fields->addWidget(m_fields[i], i, 1);
     }
     m_layoutWindow = new CSPatternWnd(JobDrawSettings(), this);
@@ -148,7 +146,15 @@ bool CDetailsPage::DoDataExchange(bool store) {
     return true;
 }
 
+void CDetailsPage::ShowFieldCaptions() {
+    for (int i = 0; i < 4; ++i)
+        m_fieldCaptions[i]->setText(
+            CaptionInCurrentUnit(QString::fromUtf8(kFieldCaptions[i]), QStringLiteral("Area")));
+}
+
 void CDetailsPage::ShowNumbers() {
+    // The areas are shown in the unit of the moment, so are their captions.
+    ShowFieldCaptions();
     m_captionLabel->setText(m_caption);
     double values[4] = {AreaToUserUnit(m_usableArea), AreaToUserUnit(m_wasteArea), m_utilization,
                         AreaToUserUnit(m_partsArea)};

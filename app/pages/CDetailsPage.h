@@ -40,6 +40,9 @@ public:
     QLabel* CutLabel() const { return m_cutText; }
     QLabel* CaptionLabel() const { return m_captionLabel; }
     QLineEdit* UtilizationField() const { return m_fields[2]; }
+    // The captions of the four numbers, in the order usable, waste,
+    // utilisation, parts area.
+    QLabel* FieldCaption(int i) const { return m_fieldCaptions[i]; }
     QPushButton* StepButton(int which) const { return m_steps[which]; }
     // StepButton indexes.
     enum { kFirst, kPrev, kNext, kLast };
@@ -53,6 +56,7 @@ private:
     void EnableSteps(bool enable);
     void FillPartsGrid();
     void ShowNumbers();
+    void ShowFieldCaptions();
 
     const CLayout* m_layout = nullptr;
     double m_usableArea = 0.0;
@@ -69,6 +73,7 @@ private:
     CColorButton* m_reject = nullptr;
     QLineEdit* m_number = nullptr;
     QLineEdit* m_fields[4] = {};
+    QLabel* m_fieldCaptions[4] = {};
     QLabel* m_plateText = nullptr;
     QLabel* m_cutText = nullptr;
     QLabel* m_captionLabel = nullptr;

@@ -23,6 +23,8 @@ constexpr quint32 kHighlight = GridRgb(0, 255, 255);
 constexpr quint32 kPlain = kGridReadOnlyGrey;
 constexpr quint32 kLeftColour = GridRgb(255, 24, 24);
 constexpr quint32 kNestedColour = GridRgb(128, 0, 128);
+const QString kAreaCaption = QStringLiteral("Area [m²]");
+const QString kWeightCaption = QStringLiteral("Weight (Kg)");
 
 void SetRowTip(CSGridWnd& grid, int row, const QString& tip) {
     CGridStyle style;
@@ -82,9 +84,10 @@ bool CSummaryPage::OnInitDialog() {
     totalsLayout->addWidget(m_fields[kSheets], 0, 1);
     totalsLayout->addWidget(new QLabel(QStringLiteral("Overall Utilazation %"), this), 1, 0);
     totalsLayout->addWidget(m_fields[kUtilization], 1, 1);
-    m_areaCaption = new QLabel(QStringLiteral("Area [m²]"), this);
+    m_areaCaption = new QLabel(kAreaCaption, this);
     totalsLayout->addWidget(m_areaCaption, 2, 1);
-    totalsLayout->addWidget(new QLabel(QStringLiteral("Weight (Kg)"), this), 2, 2);
+    m_weightCaption = new QLabel(kWeightCaption, this);
+    totalsLayout->addWidget(m_weightCaption, 2, 2);
     const char* rows[] = {"Stock", "Parts", "Scrap"};
     for (int i = 0; i < 3; ++i) {
         totalsLayout->addWidget(new QLabel(QString::fromLatin1(rows[i]), this), 3 + i, 0);
@@ -119,7 +122,7 @@ bool CSummaryPage::OnInitDialog() {
     for (CSGridWnd* grid : {m_layouts, m_rings, m_stocks})
         grid->SetReadOnlyProtection(true);
     m_layouts->LoadColumnLayout(QStringLiteral("LAY_SUMM_PAGE_GRID"));
-    ApplyAreaUnitToCaption(*m_areaCaption);
+    ShowUnitCaptions();
     return true;
 }
 
@@ -128,6 +131,7 @@ bool CSummaryPage::DoDataExchange(bool store) {
     if (store || !m_layouts)
         return true;
     UpdateTotals();
+    ShowUnitCaptions();
     m_fields[kSheets]->setText(QString::number(m_sheetCount));
     m_fields[kPartsLeft]->setText(QString::number(m_partsLeft));
     m_fields[kPartsCut]->setText(QString::number(m_partsCut));
@@ -136,10 +140,18 @@ bool CSummaryPage::DoDataExchange(bool store) {
     ShowNumber(*m_fields[kPartsArea], AreaToUserUnit(m_partsArea), 3);
     ShowNumber(*m_fields[kScrapArea], AreaToUserUnit(m_scrapArea), 3);
     ShowNumber(*m_fields[kUtilization], m_utilization, 2);
-    ShowNumber(*m_fields[kStockWeight], m_stockWeight, 2);
-    ShowNumber(*m_fields[kPartsWeight], m_partsWeight, 2);
-    ShowNumber(*m_fields[kScrapWeight], GetDocument().GetWasteWeight(), 2);
+    ShowNumber(*m_fields[kStockWeight], WeightToUserUnit(m_stockWeight), 2);
+    ShowNumber(*m_fields[kPartsWeight], WeightToUserUnit(m_partsWeight), 2);
+    ShowNumber(*m_fields[kScrapWeight], WeightToUserUnit(GetDocument().GetWasteWeight()), 2);
     return true;
+}
+
+// The areas and weights are shown in the units of the moment, so are their
+// captions.
+void CSummaryPage::ShowUnitCaptions() {
+    m_areaCaption->setText(CaptionInCurrentUnit(kAreaCaption, QStringLiteral("Area")));
+    m_weightCaption->setText(
+        CaptionInCurrentUnit(kWeightCaption, QStringLiteral("Weight"), QChar(u'('), QChar(u')')));
 }
 
 void CSummaryPage::UpdateTotals() {

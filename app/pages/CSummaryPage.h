@@ -59,6 +59,8 @@ public:
     CSGridWnd* StockGrid() const { return m_stocks; }
     QLineEdit* TotalField(Field field) const { return m_fields[field]; }
     QPushButton* UpdateInventoryButton() const { return m_updateInventory; }
+    QLabel* AreaCaption() const { return m_areaCaption; }
+    QLabel* WeightCaption() const { return m_weightCaption; }
 
 protected:
     bool OnInitDialog() override;
@@ -66,6 +68,7 @@ protected:
 private:
     CSGridWnd* MakeGrid(const QString& layout, int readOnlyCols);
     void OnGridNotify(CSGridWnd* grid, int code);
+    void ShowUnitCaptions();
 
     double m_materialCost = 0.0;
     int m_sheetCount = 0;
@@ -84,5 +87,6 @@ private:
     QLineEdit* m_fields[kFieldCount] = {};
     QLineEdit* m_timeText = nullptr;
     QLabel* m_areaCaption = nullptr;
+    QLabel* m_weightCaption = nullptr;
     QPushButton* m_updateInventory = nullptr;
 };

@@ -6,9 +6,8 @@
 CMeasureEdit::CMeasureEdit(QWidget* parent) : QLineEdit(parent), m_kindName(QStringLiteral("Length")) {}
 
 void CMeasureEdit::NormalizeText() {
-    CMeasureBase* kind = FindMeasureKind(m_kindName);
-    kind->Parse(text());
-    setText(kind->Format());
+    const CMeasureBase* kind = FindMeasureKind(m_kindName);
+    setText(kind->FormatBase(kind->ParseToBase(text())));
 }
 
 void CMeasureEdit::focusOutEvent(QFocusEvent* event) {

@@ -50,7 +50,7 @@ struct Example {
     const char* unit;
 };
 
-// The values the example column shows, read into the kinds' scratch values.
+// The values the example column shows, each given in a unit of its kind.
 constexpr Example kExamples[] = {
     {"Qty", "12", "unit"},         {"Length", "1181.89375", "mm"},
     {"Area", "45.85240", "Sqm"},   {"Volume", "5.49375", "lit"},
@@ -61,6 +61,14 @@ constexpr Example kExamples[] = {
 
 const char* const kRadioTexts[] = {"MKS", "FPS", "Custom"};
 
+// The kind's example in its base unit; a kind without one shows 0.
+double ExampleValue(const CMeasureBase& kind) {
+    for (const Example& e : kExamples)
+        if (kind.GetKindName().compare(QLatin1String(e.kind), Qt::CaseInsensitive) == 0)
+            return kind.ParseToBaseInUnit(QLatin1String(e.text), QLatin1String(e.unit));
+    return 0.0;
+}
+
 } // namespace
 
 CSetMeasureUnitsDlg::CSetMeasureUnitsDlg(QWidget* parent) : CBoldFontDlg(0, parent) {
@@ -69,8 +77,10 @@ CSetMeasureUnitsDlg::CSetMeasureUnitsDlg(QWidget* parent) : CBoldFontDlg(0, pare
     BuildMeasureList(m_kinds);
     const char mode = GetUnitSystemMode();
     m_system = mode == 'M' ? kMks : mode == 'F' ? kFps : kCustom;
-    for (const Example& e : kExamples)
-        FindMeasureKind(e.kind)->ParseInUnit(e.text, e.unit);
+    // The dialog keeps its examples itself: the kind objects are shared with
+    // every grid behind it, whose painting must not show through here.
+    for (const CMeasureBase* kind : m_kinds)
+        m_examples.append(ExampleValue(*kind));
 
     m_radios = new QButtonGroup(this);
     auto* radioRow = new QHBoxLayout;
@@ -178,7 +188,8 @@ void CSetMeasureUnitsDlg::FillGrid() {
         m_grid->SetRowCount(int(m_kinds.size()));
         const bool all = CtrlHeld();
         int row = 0;
-        for (CMeasureBase* kind : m_kinds) {
+        for (qsizetype i = 0; i < m_kinds.size(); ++i) {
+            const CMeasureBase* kind = m_kinds[i];
             if (!all && kind->GetFlag() == 0)
                 continue;
             ++row;
@@ -188,7 +199,7 @@ void CSetMeasureUnitsDlg::FillGrid() {
                                   QString::number(kind->GetPrecision()));
             m_grid->SetValueRange(CGridRange::Cell(row, kColCompact),
                                   QString::number(kind->GetCompactForm()));
-            m_grid->SetValueRange(CGridRange::Cell(row, kColExample), kind->Format());
+            m_grid->SetValueRange(CGridRange::Cell(row, kColExample), kind->FormatBase(m_examples[i]));
         }
         m_grid->SetRowCount(row);
     }

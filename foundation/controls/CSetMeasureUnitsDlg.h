@@ -63,6 +63,8 @@ private:
     QButtonGroup* m_radios = nullptr;
     int m_system = kMks;
     QList<CMeasureBase*> m_kinds;
+    // The example of each kind of m_kinds, in its base unit.
+    QList<double> m_examples;
 };
 
 // Shows the units dialog; when it is not ended with OK the settings of the

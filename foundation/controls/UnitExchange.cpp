@@ -67,14 +67,11 @@ void SetCaption(QWidget& w, const QString& caption) {
 } // namespace
 
 void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value) {
-    CMeasureBase* kind = FindMeasureKind(edit.GetKindName());
-    if (save) {
-        kind->Parse(edit.text().left(kMaxUnitText));
-        value = kind->GetBaseValue();
-    } else {
-        kind->SetBaseValue(value);
-        edit.setText(kind->Format());
-    }
+    const CMeasureBase* kind = FindMeasureKind(edit.GetKindName());
+    if (save)
+        value = kind->ParseToBase(edit.text().left(kMaxUnitText));
+    else
+        edit.setText(kind->FormatBase(value));
 }
 
 bool DDX_TextRounded(bool save, QLineEdit& edit, double& value, int decimals) {

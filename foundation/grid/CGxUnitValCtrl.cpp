@@ -1,6 +1,7 @@
 #include "foundation/grid/CGxUnitValCtrl.h"
 
 #include "foundation/units/CMeasureBase.h"
+#include "foundation/units/DecimalText.h"
 #include "foundation/units/MeasureRegistry.h"
 
 namespace {
@@ -12,17 +13,14 @@ CMeasureBase& KindOf(const CGridStyle& style) {
 QString CGxUnitValCtrl::UserTextToValue(const QString& text, const QString& kind) {
     if (text.trimmed().isEmpty())
         return QString();
-    CMeasureBase& m = *FindMeasureKind(kind);
-    m.Parse(text);
-    return m.FormatBaseValue();
+    return CMeasureBase::BaseValueText(FindMeasureKind(kind)->ParseToBase(text));
 }
 
 QString CGxUnitValCtrl::GetControlText(const QString& value, const CGridStyle& style) const {
     if (value.trimmed().isEmpty())
         return QString();
-    CMeasureBase& m = KindOf(style);
-    m.ParseBaseValue(value);
-    return m.Format();
+    // Through the value: a paint must leave the shared kind object alone.
+    return KindOf(style).FormatBase(ParseDouble(value));
 }
 
 bool CGxUnitValCtrl::GetValue(const QString& editText, const CGridStyle& style, QString& value) const {

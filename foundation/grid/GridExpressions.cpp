@@ -29,10 +29,8 @@ CMeasureBase* UnitKindOf(const CSGridWnd& grid, int row, int col) {
 // user's unit (from the stored value, so fractions of an inch are exact),
 // others from the leading number of their shown text.
 double ReferencedNumber(const CSGridWnd& grid, int row, int col) {
-    if (CMeasureBase* kind = UnitKindOf(grid, row, col)) {
-        kind->ParseBaseValue(grid.GetValueRowCol(row, col));
-        return kind->GetValue();
-    }
+    if (const CMeasureBase* kind = UnitKindOf(grid, row, col))
+        return kind->BaseToCurrentUnit(ParseDouble(grid.GetValueRowCol(row, col)));
     return ParseDouble(grid.GetControlText(row, col));
 }
 
@@ -109,20 +107,16 @@ bool EvaluateExpression(CSGridWnd& grid, int row, int col, const QString& text, 
         const double value = p == 0 ? double(row) : ReferencedNumber(grid, row, int(i));
         SetFormulaVariable(*parser, QStringLiteral("V%1").arg(p), value);
     }
-    CMeasureBase* kind = UnitKindOf(grid, row, col);
+    const CMeasureBase* kind = UnitKindOf(grid, row, col);
     double own = ParseDouble(grid.GetValueRowCol(row, col));
-    if (kind) {
-        kind->SetBaseValue(own);
-        own = kind->GetValue();
-    }
+    if (kind)
+        own = kind->BaseToCurrentUnit(own);
     SetFormulaVariable(*parser, QStringLiteral("VX"), own);
     double result = 0.0;
     if (!EvaluateFormula(*parser, text, result, error))
         return false;
-    if (kind) {
-        kind->SetValue(result);
-        result = kind->GetBaseValue();
-    }
+    if (kind)
+        result = kind->CurrentUnitToBase(result);
     QString stored;
     FormatDecimalTo(result, stored, 3, 1);
     grid.SetValueRange(CGridRange::Cell(row, col), stored);

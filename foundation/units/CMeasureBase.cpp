@@ -33,6 +33,38 @@ void CMeasureBase::Parse(const QString& text) {
     ParseInUnit(text, GetCurrentUnit());
 }
 
+QString CMeasureBase::FormatBase(double baseValue) const {
+    return FormatBaseInUnit(baseValue, GetCurrentUnit());
+}
+
+QString CMeasureBase::FormatBaseInUnit(double baseValue, const QString& unit) const {
+    const std::unique_ptr<CMeasureBase> scratch = Clone();
+    scratch->SetBaseValue(baseValue);
+    return scratch->FormatInUnit(unit);
+}
+
+double CMeasureBase::ParseToBase(const QString& text) const {
+    return ParseToBaseInUnit(text, GetCurrentUnit());
+}
+
+double CMeasureBase::ParseToBaseInUnit(const QString& text, const QString& unit) const {
+    const std::unique_ptr<CMeasureBase> scratch = Clone();
+    scratch->ParseInUnit(text, unit);
+    return scratch->GetBaseValue();
+}
+
+double CMeasureBase::BaseToCurrentUnit(double baseValue) const {
+    const std::unique_ptr<CMeasureBase> scratch = Clone();
+    scratch->SetBaseValue(baseValue);
+    return scratch->GetValue();
+}
+
+double CMeasureBase::CurrentUnitToBase(double x) const {
+    const std::unique_ptr<CMeasureBase> scratch = Clone();
+    scratch->SetValue(x);
+    return scratch->GetBaseValue();
+}
+
 QString CMeasureBase::FormatNumber(double x, int precision, int compact) {
     return FormatDecimal(x, precision, compact);
 }
@@ -42,5 +74,9 @@ void CMeasureBase::ParseBaseValue(const QString& text) {
 }
 
 QString CMeasureBase::FormatBaseValue() const {
-    return FormatDecimal(m_value, 6, 0);
+    return BaseValueText(m_value);
+}
+
+QString CMeasureBase::BaseValueText(double baseValue) {
+    return FormatDecimal(baseValue, 6, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // A physical quantity held in its kind's base unit (millimetres, square
 // millimetres, grams ...) and converted only where the user sees or types it.
@@ -39,6 +40,8 @@ public:
     virtual void SetFlag(int flag) = 0;
     virtual int GetFlag() const = 0;
     virtual void SetCompactForm(int compact) = 0;
+    // A new object of the same kind holding the same value.
+    virtual std::unique_ptr<CMeasureBase> Clone() const = 0;
 
     double GetBaseValue() const { return m_value; }
     void SetBaseValue(double value) { m_value = value; }
@@ -48,12 +51,24 @@ public:
     QString Format() const;
     void Parse(const QString& text);
 
+    // The same conversions through values: the object's own value is neither
+    // read nor written. The process-wide kind objects are shared by every
+    // window, so painting a cell or showing a total must go this way; only
+    // the value being edited belongs in an object.
+    QString FormatBase(double baseValue) const;
+    QString FormatBaseInUnit(double baseValue, const QString& unit) const;
+    double ParseToBase(const QString& text) const;
+    double ParseToBaseInUnit(const QString& text, const QString& unit) const;
+    double BaseToCurrentUnit(double baseValue) const;
+    double CurrentUnitToBase(double x) const;
+
     // x with `precision` decimals, trailing zeros removed when compact is not 0.
     static QString FormatNumber(double x, int precision, int compact);
     // The base value itself as text: read with ParseDouble, written with six
     // decimals (untrimmed). Grid cells keep base values this way.
     void ParseBaseValue(const QString& text);
     QString FormatBaseValue() const;
+    static QString BaseValueText(double baseValue);
 
 protected:
     CMeasureBase() = default;

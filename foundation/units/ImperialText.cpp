@@ -68,13 +68,22 @@ qsizetype SkipBlanks(const QString& text, qsizetype i) {
     return i;
 }
 
+bool IsSign(QChar c) {
+    return c == QChar(u'-') || c == QChar(u'+');
+}
+
 // Leading blanks off; a leading minus taken off (with the blanks after it)
-// and reported, so that it applies to the whole value.
-QString TakeSign(const QString& text, bool& negative) {
+// and reported, so that it applies to the whole value. A second sign after
+// the first ("--2", "+ -2") makes the text no number, as in the decimal
+// reader: `twoSigns` is set then.
+QString TakeSign(const QString& text, bool& negative, bool& twoSigns) {
     qsizetype i = SkipBlanks(text, 0);
-    negative = i < text.size() && text.at(i) == QChar(u'-');
+    const bool hasSign = i < text.size() && IsSign(text.at(i));
+    negative = hasSign && text.at(i) == QChar(u'-');
+    const qsizetype afterSign = hasSign ? SkipBlanks(text, i + 1) : i;
+    twoSigns = hasSign && afterSign < text.size() && IsSign(text.at(afterSign));
     if (negative)
-        i = SkipBlanks(text, i + 1);
+        i = afterSign;
     return text.mid(i);
 }
 
@@ -162,14 +171,25 @@ QString FormatFeetInch(double millimetres, int denominator, int compact) {
 int ParseFractionalInch(const QString& text, int denominator, double& inches) {
     int status = kInchReadOk;
     bool negative = false;
-    const double value = ReadUnsignedInches(TakeSign(text, negative), Denominator(denominator), status);
+    bool twoSigns = false;
+    const QString unsignedText = TakeSign(text, negative, twoSigns);
+    if (twoSigns) {
+        inches = 0.0;
+        return kInchNotAnInteger;
+    }
+    const double value = ReadUnsignedInches(unsignedText, Denominator(denominator), status);
     inches = negative ? -value : value;
     return status;
 }
 
 int ParseFeetInch(const QString& text, int denominator, double& millimetres) {
     bool negative = false;
-    const QString t = TakeSign(text.trimmed(), negative);
+    bool twoSigns = false;
+    const QString t = TakeSign(text.trimmed(), negative, twoSigns);
+    if (twoSigns) {
+        millimetres = 0.0;
+        return kInchNotAnInteger;
+    }
     const qsizetype foot = t.indexOf(kFootMark);
     double feet = 0.0;
     double inches = 0.0;

@@ -30,9 +30,12 @@ QString FormatFractionalInch(double millimetres, int denominator, int compact);
 QString FormatFeetInch(double millimetres, int denominator, int compact);
 
 // Reads "W N/M\"", "N/M", "W N", "1.25" or "5" (the inch mark optional). A
-// leading minus applies to the whole value. Returns a FractionalInchStatus.
+// leading minus applies to the whole value; a second sign after the first
+// ("--2", "+ -2") reads as no number (0, kInchNotAnInteger). Returns a
+// FractionalInchStatus.
 int ParseFractionalInch(const QString& text, int denominator, double& inches);
 // Reads "F' W N/M\"", "F'", "F' W N/M" (inches without their mark), "W N/M\""
 // (inches only) or a decimal number of feet. A leading minus applies to the
-// whole value. Returns the status of the inch part (0 when there is none).
+// whole value; two signs read as no number (0, kInchNotAnInteger). Returns
+// the status of the inch part (0 when there is none).
 int ParseFeetInch(const QString& text, int denominator, double& millimetres);

@@ -108,6 +108,11 @@ void CMeasureKind<Kind>::SetCompactForm(int compact) {
     State().compact = compact;
 }
 
+template <class Kind>
+std::unique_ptr<CMeasureBase> CMeasureKind<Kind>::Clone() const {
+    return std::make_unique<Kind>(static_cast<const Kind&>(*this));
+}
+
 template class CMeasureKind<CMeasureLengthMm>;
 template class CMeasureKind<CMeasureAreaSqmm>;
 template class CMeasureKind<CMeasureTimeSec>;

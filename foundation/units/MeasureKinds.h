@@ -21,6 +21,7 @@ public:
     void SetFlag(int flag) override;
     int GetFlag() const override;
     void SetCompactForm(int compact) override;
+    std::unique_ptr<CMeasureBase> Clone() const override;
 
     // The kind's setting, shared by all its objects; starts at its table's
     // initial unit, precision and compact form, flag 0.

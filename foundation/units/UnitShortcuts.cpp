@@ -14,45 +14,35 @@ constexpr double kGramsPerKilogram = 1000.0;
 } // namespace
 
 QString FormatLength(double millimetres) {
-    CMeasureBase& length = Kind("Length");
-    length.SetBaseValue(millimetres);
-    return length.Format();
+    return Kind("Length").FormatBase(millimetres);
 }
 
 double ParseLength(const QString& text) {
-    CMeasureBase& length = Kind("Length");
-    length.Parse(text);
-    return length.GetBaseValue();
+    return Kind("Length").ParseToBase(text);
 }
 
 double LengthToUserUnit(double millimetres) {
-    CMeasureBase& length = Kind("Length");
-    length.SetBaseValue(millimetres);
-    return length.GetValue();
+    return Kind("Length").BaseToCurrentUnit(millimetres);
 }
 
 double LengthFromUserUnit(double value) {
-    CMeasureBase& length = Kind("Length");
-    length.SetValue(value);
-    return length.GetBaseValue();
+    return Kind("Length").CurrentUnitToBase(value);
 }
 
 double AreaToUserUnit(double squareMillimetres) {
-    CMeasureBase& area = Kind("Area");
-    area.SetBaseValue(squareMillimetres);
-    return area.GetValue();
+    return Kind("Area").BaseToCurrentUnit(squareMillimetres);
 }
 
 QString FormatArea(double squareMillimetres) {
-    CMeasureBase& area = Kind("Area");
-    area.SetBaseValue(squareMillimetres);
-    return area.Format();
+    return Kind("Area").FormatBase(squareMillimetres);
+}
+
+double WeightToUserUnit(double kilograms) {
+    return Kind("Weight").BaseToCurrentUnit(kilograms * kGramsPerKilogram);
 }
 
 QString FormatWeight(double kilograms) {
-    CMeasureBase& weight = Kind("Weight");
-    weight.SetBaseValue(kilograms * kGramsPerKilogram);
-    return weight.Format();
+    return Kind("Weight").FormatBase(kilograms * kGramsPerKilogram);
 }
 
 bool IsLengthUnitInch() {
@@ -61,14 +51,38 @@ bool IsLengthUnitInch() {
            unit.compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0;
 }
 
-void ReplaceBracketText(QString& text, const QString& insert) {
-    const qsizetype open = text.indexOf(QChar(u'['));
-    const qsizetype close = text.indexOf(QChar(u']'));
-    if (open < 0 || close < 0)
-        return;
-    // A "]" before the "[" encloses nothing: take the first one after it.
-    const qsizetype end = close > open ? close : text.indexOf(QChar(u']'), open + 1);
+namespace {
+
+// The span strictly between the first `open` and the first `close` after it;
+// false when the text has no such pair.
+bool FindMarkedSpan(const QString& text, QChar open, QChar close, qsizetype& from, qsizetype& length) {
+    const qsizetype first = text.indexOf(open);
+    if (first < 0 || text.indexOf(close) < 0)
+        return false;
+    // A close mark before the open one encloses nothing: take the first one after it.
+    const qsizetype end = text.indexOf(close, first + 1);
     if (end < 0)
-        return;
-    text.replace(open + 1, end - open - 1, insert);
+        return false;
+    from = first + 1;
+    length = end - first - 1;
+    return true;
+}
+
+} // namespace
+
+void ReplaceBracketText(QString& text, const QString& insert) {
+    qsizetype from = 0, length = 0;
+    if (FindMarkedSpan(text, QChar(u'['), QChar(u']'), from, length))
+        text.replace(from, length, insert);
+}
+
+QString CaptionInCurrentUnit(const QString& caption, const QString& kindName, QChar open, QChar close) {
+    const QString unit = FindMeasureKind(kindName)->GetCurrentUnit();
+    qsizetype from = 0, length = 0;
+    if (!FindMarkedSpan(caption, open, close, from, length) ||
+        caption.mid(from, length).compare(unit, Qt::CaseInsensitive) == 0)
+        return caption;
+    QString text = caption;
+    text.replace(from, length, unit);
+    return text;
 }
