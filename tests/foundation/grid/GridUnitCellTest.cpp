@@ -111,6 +111,28 @@ TEST(GridUnitCells, CellWithoutKindIsALengthAndAreaKindsConvertTheirOwnWay) {
     EXPECT_EQ(grid.GetControlText(1, 2), area.Format());
 }
 
+TEST(GridUnitCells, PaintingAndTypingLeaveTheKindObjectsAlone) {
+    LengthUnit inch("inch", 4, 1);
+    CSGridWnd grid;
+    MakeUnitGrid(grid);
+    grid.SetColUnitKind(3, QStringLiteral("Area"));
+    grid.Model().SetValue(1, 2, QStringLiteral("40.000000"));
+    grid.Model().SetValue(1, 3, QStringLiteral("1000.000000"));
+    CMeasureBase& length = *FindMeasureKind("Length");
+    CMeasureBase& area = *FindMeasureKind("Area");
+    length.SetBaseValue(1181.89375);
+    area.SetBaseValue(45852400);
+    grid.resize(400, 200);
+    grid.show();
+    grid.grab();
+    EXPECT_EQ(grid.GetControlText(1, 2), QStringLiteral("1 9/16\""));
+    TypeInto(grid, 2, 2, QStringLiteral("2"));
+    EXPECT_EQ(grid.GetValueRowCol(2, 2), QStringLiteral("50.800000"));
+    grid.grab();
+    EXPECT_EQ(length.GetBaseValue(), 1181.89375);
+    EXPECT_EQ(area.GetBaseValue(), 45852400);
+}
+
 TEST(GridUnitCells, CopiedTextIsInTheUserUnit) {
     LengthUnit inch("inch", 3, 1);
     CSGridWnd grid;

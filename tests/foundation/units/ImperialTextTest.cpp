@@ -53,6 +53,7 @@ TEST(FormatFeetInch, Table) {
         {(12 + 11.94) * 25.4, 8, "2'"},
         {-(12 + 11.94) * 25.4, 8, "-2'"},
         {(12 + 11.94) * 25.4, 32, "1' 11 15/16\""},
+        {608, 2, "2'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFeetInch(c.mm, c.d, 1), T(c.text)) << c.mm << " D=" << c.d;
@@ -89,6 +90,16 @@ TEST(ParseFractionalInch, Table) {
         {"inf.", 0, kInchReadOk},
         {"1 99999999999/3", 1, kInchNumeratorTooLarge},
         {"1 3/-8", 1 + 3.0 / 32, kInchNumeratorTooLarge},
+        // Two signs make no number, with or without blanks between them.
+        {"--2", 0, kInchNotAnInteger},
+        {"+-2", 0, kInchNotAnInteger},
+        {"-+2", 0, kInchNotAnInteger},
+        {"++2", 0, kInchNotAnInteger},
+        {"- -2", 0, kInchNotAnInteger},
+        {" + - 2", 0, kInchNotAnInteger},
+        {"-- 1 1/2\"", 0, kInchNotAnInteger},
+        {"--1.25", 0, kInchNotAnInteger},
+        {"- 5", -5, kInchReadOk},
     };
     for (const auto& c : cases) {
         double inches = -99;
@@ -116,12 +127,27 @@ TEST(ParseFeetInch, Table) {
         {"", 0},
         {"nan'", 0},
         {"1e308", 0},
+        // Two signs make no number; one sign with blanks after it is a sign.
+        {"--2", 0},
+        {"+-2", 0},
+        {"-+2", 0},
+        {"- -2", 0},
+        {"-- 5' 6\"", 0},
+        {"+ - 6 1/2\"", 0},
+        {"- 5", -1524},
+        {"   5' 6", 1676.4},
     };
     for (const auto& c : cases) {
         double mm = -99;
         ParseFeetInch(T(c.text), 32, mm);
         EXPECT_NEAR(mm, c.mm, 1e-9) << c.text;
     }
+}
+
+TEST(ParseFeetInch, TwoSignsAreNoNumber) {
+    double mm = -99;
+    EXPECT_EQ(ParseFeetInch(T("--2"), 32, mm), kInchNotAnInteger);
+    EXPECT_EQ(mm, 0);
 }
 
 TEST(ParseFeetInch, ReturnsTheStatusOfTheInchPart) {

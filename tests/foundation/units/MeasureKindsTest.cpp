@@ -305,3 +305,45 @@ TEST_F(MeasureKindsTest, LengthAreaFlags) {
         EXPECT_EQ(k->GetFlag(), listed ? 1 : 0) << k->GetKindName().toStdString();
     }
 }
+
+TEST_F(MeasureKindsTest, ConversionsThroughValuesLeaveTheObjectsValueAlone) {
+    Kind("Length").SetUnitSettings("inch", 5, 1);
+    Kind("Weight").SetUnitSettings("lbs", 3, 1);
+    Kind("Area").SetUnitSettings("Sqft", 3, 1);
+    const struct {
+        const char* kind;
+        double base;
+        const char* text;
+        const char* typed;
+        double typedBase;
+    } cases[] = {
+        {"Length", 40, "1 9/16\"", "1 1/2\"", 38.1},
+        {"Weight", 1000, "2.205", "1", 1000 / 2.20462262},
+        {"Area", 92903.04, "1", "2", 2 * 92903.04},
+        {"Currency", 101.5, "101.50", "3", 3},
+    };
+    for (const auto& c : cases) {
+        CMeasureBase& k = Kind(c.kind);
+        k.SetBaseValue(-7);
+        EXPECT_EQ(k.FormatBase(c.base), c.text) << c.kind;
+        EXPECT_NEAR(k.ParseToBase(c.typed), c.typedBase, 1e-9) << c.kind;
+        EXPECT_NEAR(k.CurrentUnitToBase(k.BaseToCurrentUnit(c.base)), c.base, 1e-9) << c.kind;
+        EXPECT_EQ(k.GetBaseValue(), -7) << c.kind;
+    }
+    CMeasureBase& length = Kind("Length");
+    EXPECT_EQ(length.FormatBaseInUnit(304.8, "ft"), "1' 0\"");
+    EXPECT_DOUBLE_EQ(length.ParseToBaseInUnit("5' 6", "ft"), 1676.4);
+    EXPECT_DOUBLE_EQ(length.ParseToBase("--2"), 0);
+    EXPECT_EQ(length.GetBaseValue(), -7);
+}
+
+TEST_F(MeasureKindsTest, CloneIsOfTheSameKindAndValue) {
+    QList<CMeasureBase*> kinds;
+    BuildMeasureList(kinds);
+    for (const CMeasureBase* kind : kinds) {
+        const std::unique_ptr<CMeasureBase> copy = kind->Clone();
+        EXPECT_EQ(copy->GetKindName(), kind->GetKindName());
+        EXPECT_EQ(copy->GetBaseValue(), kind->GetBaseValue());
+        EXPECT_NE(copy.get(), FindMeasureKind(kind->GetKindName()));
+    }
+}

@@ -183,6 +183,40 @@ TEST_F(UnitSystemTest, ShortcutsInTheUsersUnits) {
     EXPECT_EQ(FormatLength(1676.4), "5' 6\"");
 }
 
+TEST_F(UnitSystemTest, WeightInTheUsersUnit) {
+    ApplyUnitSystem("MKS");
+    EXPECT_DOUBLE_EQ(WeightToUserUnit(2.5), 2.5);
+    ApplyUnitSystem("FPS");
+    EXPECT_DOUBLE_EQ(WeightToUserUnit(2.5), 2.5 * 2.20462262);
+}
+
+TEST_F(UnitSystemTest, CaptionsNameTheCurrentUnit) {
+    const struct {
+        const char* system;
+        const char* caption;
+        const char* kind;
+        char open, close;
+        const char* shown;
+    } cases[] = {
+        {"MKS", "Area [m\xb2]", "Area", '[', ']', "Area [Sqm]"},
+        {"FPS", "Area [m\xb2]", "Area", '[', ']', "Area [Sqft]"},
+        {"CUS@Area:Sqcm:3:1@", "Nett Stock area [m\xb2]", "Area", '[', ']', "Nett Stock area [Sqcm]"},
+        // A caption that names the unit already keeps its own spelling.
+        {"MKS", "Weight (Kg)", "Weight", '(', ')', "Weight (Kg)"},
+        {"FPS", "Weight (Kg)", "Weight", '(', ')', "Weight (lbs)"},
+        {"CUS@Weight:g:3:1@", "Weight (Kg)", "Weight", '(', ')', "Weight (g)"},
+        {"FPS", "Utilization % ", "Area", '[', ']', "Utilization % "},
+        {"FPS", "Weight (Kg)", "Weight", '[', ']', "Weight (Kg)"},
+    };
+    for (const auto& c : cases) {
+        ApplyUnitSystem(c.system);
+        EXPECT_EQ(CaptionInCurrentUnit(QString::fromLatin1(c.caption), QString::fromLatin1(c.kind),
+                                       QChar::fromLatin1(c.open), QChar::fromLatin1(c.close)),
+                  QString::fromLatin1(c.shown))
+            << c.system << " " << c.caption;
+    }
+}
+
 TEST(ReplaceBracketText, Table) {
     const struct {
         const char* text;
