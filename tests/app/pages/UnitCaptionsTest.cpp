@@ -127,9 +127,10 @@ TEST_F(UnitCaptionsTest, CaptionsOfEveryPageFollowEachSwitch) {
         const char* stockArea;
         const char* stockWeight;
         const char* thickness;
+        const char* discOd;
     } steps[] = {
         {"FPS", [](CSetMeasureUnitsDlg& d) { d.ChooseSystem(CSetMeasureUnitsDlg::kFps); }, "Sqft",
-         "Weight (lbs)", "10.764", "171.96", "13/32\""},
+         "Weight (lbs)", "10.764", "171.96", "13/32\"", "1 9/16\""},
         {"custom",
          [](CSetMeasureUnitsDlg& d) {
              d.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
@@ -139,9 +140,9 @@ TEST_F(UnitCaptionsTest, CaptionsOfEveryPageFollowEachSwitch) {
                                      "g");
              d.Grid()->SetModifiedFlag(true);
          },
-         "Sqcm", "Weight (g)", "10000", "78000", "13/32\""},
+         "Sqcm", "Weight (g)", "10000", "78000", "13/32\"", "1 9/16\""},
         {"MKS", [](CSetMeasureUnitsDlg& d) { d.ChooseSystem(CSetMeasureUnitsDlg::kMks); }, "Sqm",
-         "Weight (Kg)", "1", "78", "10"},
+         "Weight (Kg)", "1", "78", "10", "40"},
     };
     // Every kind is listed, so that the custom step reaches the weight.
     CSetMeasureUnitsDlg::SetCtrlKeyQuery([] { return true; });
@@ -169,6 +170,8 @@ TEST_F(UnitCaptionsTest, CaptionsOfEveryPageFollowEachSwitch) {
                                          "Utilization % ", "Pattern area [" + area + "]"}));
         CStockPage& stock = Show<CStockPage>(CSSheet::kStocks);
         EXPECT_EQ(stock.DefaultThicknessField()->text(), step.thickness);
+        CDiscPage& disc = Show<CDiscPage>(CSSheet::kDisc);
+        EXPECT_EQ(disc.Grid()->GetControlText(1, 2), step.discOd);
     }
     EXPECT_TRUE(m_doc.HasResults());
 }
