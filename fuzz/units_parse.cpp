@@ -54,6 +54,8 @@ void CheckLengthTexts(const QString& text, int d) {
     FormatFeetInch(inches * 25.4, d, 0);
 
     CMeasureBase* length = FindMeasureKind(QStringLiteral("Length"));
+    // The shortcuts go through values: the shared object keeps its own.
+    length->SetBaseValue(42.0);
     QStringList units;
     length->GetUnitList(units);
     for (const QString& unit : units) {
@@ -62,6 +64,7 @@ void CheckLengthTexts(const QString& text, int d) {
         Check(std::isfinite(value));
         FormatLength(value);
     }
+    Check(length->GetBaseValue() == 42.0);
 }
 
 } // namespace

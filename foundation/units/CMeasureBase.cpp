@@ -33,34 +33,37 @@ void CMeasureBase::Parse(const QString& text) {
     ParseInUnit(text, GetCurrentUnit());
 }
 
+std::unique_ptr<CMeasureBase> CMeasureBase::Scratch(double baseValue) const {
+    std::unique_ptr<CMeasureBase> scratch = Clone();
+    scratch->SetBaseValue(baseValue);
+    return scratch;
+}
+
 QString CMeasureBase::FormatBase(double baseValue) const {
     return FormatBaseInUnit(baseValue, GetCurrentUnit());
 }
 
 QString CMeasureBase::FormatBaseInUnit(double baseValue, const QString& unit) const {
-    const std::unique_ptr<CMeasureBase> scratch = Clone();
-    scratch->SetBaseValue(baseValue);
-    return scratch->FormatInUnit(unit);
+    return Scratch(baseValue)->FormatInUnit(unit);
 }
 
 double CMeasureBase::ParseToBase(const QString& text) const {
     return ParseToBaseInUnit(text, GetCurrentUnit());
 }
 
+// A unit the kind does not offer leaves the scratch value as it started: 0.
 double CMeasureBase::ParseToBaseInUnit(const QString& text, const QString& unit) const {
-    const std::unique_ptr<CMeasureBase> scratch = Clone();
+    const std::unique_ptr<CMeasureBase> scratch = Scratch(0.0);
     scratch->ParseInUnit(text, unit);
     return scratch->GetBaseValue();
 }
 
 double CMeasureBase::BaseToCurrentUnit(double baseValue) const {
-    const std::unique_ptr<CMeasureBase> scratch = Clone();
-    scratch->SetBaseValue(baseValue);
-    return scratch->GetValue();
+    return Scratch(baseValue)->GetValue();
 }
 
 double CMeasureBase::CurrentUnitToBase(double x) const {
-    const std::unique_ptr<CMeasureBase> scratch = Clone();
+    const std::unique_ptr<CMeasureBase> scratch = Scratch(0.0);
     scratch->SetValue(x);
     return scratch->GetBaseValue();
 }

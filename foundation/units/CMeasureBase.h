@@ -77,4 +77,8 @@ protected:
 
     // The quantity in the kind's base unit.
     double m_value = 0.0;
+
+private:
+    // A new object of this kind holding the value, for one conversion.
+    std::unique_ptr<CMeasureBase> Scratch(double baseValue) const;
 };

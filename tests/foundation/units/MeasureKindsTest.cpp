@@ -334,6 +334,8 @@ TEST_F(MeasureKindsTest, ConversionsThroughValuesLeaveTheObjectsValueAlone) {
     EXPECT_EQ(length.FormatBaseInUnit(304.8, "ft"), "1' 0\"");
     EXPECT_DOUBLE_EQ(length.ParseToBaseInUnit("5' 6", "ft"), 1676.4);
     EXPECT_DOUBLE_EQ(length.ParseToBase("--2"), 0);
+    // A unit the kind does not offer reads nothing, whatever the object holds.
+    EXPECT_EQ(length.ParseToBaseInUnit("5", "Sqft"), 0);
     EXPECT_EQ(length.GetBaseValue(), -7);
 }
 
