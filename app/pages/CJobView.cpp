@@ -98,9 +98,17 @@ void CJobView::OnGenerateNcCode() {
 }
 
 void CJobView::OnUnitSettings() {
-    ExchangeActivePage(true);
+    // Every open job window shows its active page in the new units at once,
+    // not only the one the command came from.
+    QList<CJobView*> views{this};
+    for (CJobView* other : window()->findChildren<CJobView*>())
+        if (other != this)
+            views.append(other);
+    for (CJobView* view : views)
+        view->ExchangeActivePage(true);
     EditUnitSettings(this);
-    ExchangeActivePage(false);
+    for (CJobView* view : views)
+        view->ExchangeActivePage(false);
 }
 
 void CJobView::OnDxfSettings() {

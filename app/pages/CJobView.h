@@ -32,6 +32,9 @@ public:
     void OnMultiLayoutsPage();
     void OnExportDxfFiles();
     void OnGenerateNcCode();
+    // "Unit Settings...": the active page of every job window in this one's
+    // top-level window stores its data, the units dialog runs, and each page
+    // then shows its data again in the units now in force.
     void OnUnitSettings();
     void OnDxfSettings();
     void OnCustomizeHeader();

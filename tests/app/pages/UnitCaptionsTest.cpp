@@ -175,3 +175,23 @@ TEST_F(UnitCaptionsTest, CaptionsOfEveryPageFollowEachSwitch) {
     }
     EXPECT_TRUE(m_doc.HasResults());
 }
+
+TEST_F(UnitCaptionsTest, EveryOpenJobWindowFollowsAtOnce) {
+    QWidget frame;
+    m_view->setParent(&frame);
+    auto* other = new CJobView(m_doc, &frame);
+    other->OnInitialUpdate();
+    frame.show();
+    ASSERT_TRUE(other->GetSheet().SetActivePage(CSSheet::kSummary));
+    auto& summary = static_cast<CSummaryPage&>(*other->GetSheet().GetPage(CSSheet::kSummary));
+    EXPECT_EQ(summary.AreaCaption()->text(), "Area [Sqm]");
+    RunUnitSettings([](CSetMeasureUnitsDlg& dialog) {
+        dialog.ChooseSystem(CSetMeasureUnitsDlg::kFps);
+        dialog.accept();
+    });
+    EXPECT_EQ(summary.AreaCaption()->text(), "Area [Sqft]");
+    EXPECT_EQ(summary.WeightCaption()->text(), "Weight (lbs)");
+    EXPECT_EQ(summary.TotalField(CSummaryPage::kStockArea)->text(), "10.764");
+    // The fixture owns its view; the frame deletes only the other one.
+    m_view->setParent(nullptr);
+}
