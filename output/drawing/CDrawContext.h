@@ -82,8 +82,13 @@ public:
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+    // A whole circle as one closed curve, not a chain of lines. Inside a path
+    // bracket it adds one closed figure to the path; outside it is outlined
+    // with the pen and filled with the brush. The current position stays
+    // where it was. A radius of 0 or less draws nothing.
+    virtual void Circle(int cx, int cy, int radius) = 0;
 
-    // Between BeginPath and EndPath, MoveTo/LineTo build the path instead of drawing.
+    // Between BeginPath and EndPath, MoveTo/LineTo/Circle build the path instead of drawing.
     virtual void BeginPath() = 0;
     virtual void EndPath() = 0;
     virtual void StrokePath() = 0;

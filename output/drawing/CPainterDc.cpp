@@ -118,10 +118,36 @@ void CPainterDc::LineTo(int x, int y) {
     m_current = p;
 }
 
+QRectF CPainterDc::CircleBox(int cx, int cy, int radius) const {
+    const QPointF centre = Map(cx, cy);
+    const double rx = radius * std::fabs(ScaleX());
+    const double ry = radius * std::fabs(ScaleY());
+    return {centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry};
+}
+
+void CPainterDc::Circle(int cx, int cy, int radius) {
+    if (radius <= 0)
+        return;
+    const QRectF box = CircleBox(cx, cy, radius);
+    if (m_inPath) {
+        m_path.addEllipse(box);
+        // The figure is closed; a later line still starts at the current position.
+        m_path.moveTo(m_current);
+        m_pathHasCurves = true;
+        return;
+    }
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    ApplyBrush(m_brush);
+    m_painter.drawEllipse(box);
+    m_painter.restore();
+}
+
 void CPainterDc::BeginPath() {
     m_path = QPainterPath();
     m_path.setFillRule(Qt::OddEvenFill);
     m_path.moveTo(m_current);
+    m_pathHasCurves = false;
     m_inPath = true;
 }
 
@@ -129,15 +155,29 @@ void CPainterDc::EndPath() {
     m_inPath = false;
 }
 
-void CPainterDc::StrokePath() {
-    m_painter.strokePath(m_path, m_painter.pen());
+// Paths with circles are antialiased; the plate's straight outlines keep
+// their crisp single pixels.
+void CPainterDc::DrawPathWith(bool fill) {
+    m_painter.save();
+    if (m_pathHasCurves)
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+    if (fill) {
+        ApplyBrush(m_brush);
+        m_painter.drawPath(m_path);
+    } else {
+        m_painter.strokePath(m_path, m_painter.pen());
+    }
+    m_painter.restore();
     m_path = QPainterPath();
+    m_pathHasCurves = false;
+}
+
+void CPainterDc::StrokePath() {
+    DrawPathWith(false);
 }
 
 void CPainterDc::StrokeAndFillPath() {
-    ApplyBrush(m_brush);
-    m_painter.drawPath(m_path);
-    m_path = QPainterPath();
+    DrawPathWith(true);
 }
 
 CDcPen CPainterDc::SelectPen(const CDcPen& pen) {

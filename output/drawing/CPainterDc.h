@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 class QPainter;
 
@@ -13,7 +14,9 @@ class QPainter;
 // viewport extent / window extent + viewport origin; the isotropic mode keeps
 // one scale for both axes (the smaller one) and keeps the signs, so a negative
 // y extent makes y point up. Text is drawn in the painter's font at its pixel
-// size, so labels stay readable at every zoom.
+// size, so labels stay readable at every zoom. Circles are true ellipses at
+// the mapped (fractional) device position and drawn antialiased, so they stay
+// round and smooth at every zoom; straight lines are drawn as they are.
 class CPainterDc : public CDrawContext {
 public:
     enum class MapMode { Text, Isotropic };
@@ -26,6 +29,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Circle(int cx, int cy, int radius) override;
     void BeginPath() override;
     void EndPath() override;
     void StrokePath() override;
@@ -48,6 +52,8 @@ private:
     double ScaleY() const;
     void ApplyPen();
     void ApplyBrush(const CDcBrush& brush);
+    QRectF CircleBox(int cx, int cy, int radius) const;
+    void DrawPathWith(bool fill);
 
     QPainter& m_painter;
     ColourValue m_background;
@@ -60,6 +66,7 @@ private:
     CDcBrush m_brush;
     QPointF m_current;
     bool m_inPath = false;
+    bool m_pathHasCurves = false;
     QPainterPath m_path;
 };
 

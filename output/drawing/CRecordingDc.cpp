@@ -21,6 +21,13 @@ void CRecordingDc::LineTo(int x, int y) {
     Add(Op::LineTo).point = {x, y};
 }
 
+// Every call is noted, radius 0 too, so tests see what the drawing asked for.
+void CRecordingDc::Circle(int cx, int cy, int radius) {
+    Entry& e = Add(Op::Circle);
+    e.point = {cx, cy};
+    e.radius = radius;
+}
+
 void CRecordingDc::BeginPath() {
     Add(Op::BeginPath);
     m_inPath = true;

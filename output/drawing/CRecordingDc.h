@@ -12,6 +12,7 @@ public:
     enum class Op {
         MoveTo,
         LineTo,
+        Circle,
         BeginPath,
         EndPath,
         StrokePath,
@@ -26,13 +27,14 @@ public:
     };
     struct Entry {
         Op op;
-        CDcPoint point;      // MoveTo, LineTo, TextOut, SetWindowExt/Org
+        CDcPoint point;      // MoveTo, LineTo, TextOut, SetWindowExt/Org; the centre of a Circle
+        int radius = 0;      // Circle
         CDcRect outer;       // FillRectBand
         CDcRect inner;       // FillRectBand
         CDcPen pen;          // SelectPen; the pen in force for everything else
         CDcBrush brush;      // SelectBrush, FillRectBand; the brush in force otherwise
         QString text;        // TextOut
-        bool inPath = false; // MoveTo/LineTo inside a path bracket
+        bool inPath = false; // MoveTo/LineTo/Circle inside a path bracket
         bool flag = false;   // SetTransparent
     };
 
@@ -40,6 +42,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Circle(int cx, int cy, int radius) override;
     void BeginPath() override;
     void EndPath() override;
     void StrokePath() override;

@@ -4,6 +4,8 @@
 #include "foundation/util/Tolerance.h"
 #include "output/drawing/DrawHelpers.h"
 
+#include <cmath>
+
 CDcRect ModelRectToDevice(const CCSExtent2D& rect) {
     return {ScaleToDevice(rect.xmin), ScaleToDevice(rect.ymin), ScaleToDevice(rect.xmax),
             ScaleToDevice(rect.ymax)};
@@ -18,9 +20,15 @@ void CScaleDc::LineTo(double x, double y) {
 }
 
 void CScaleDc::AngleArc(double cx, double cy, double radius, double startAngle, double sweepAngle) {
-    if (IsEqual(sweepAngle, 360.0))
-        MoveTo(cx + radius, cy);
+    if (IsEqual(std::fabs(sweepAngle), 360.0)) {
+        Circle(cx, cy, radius);
+        return;
+    }
     DrawArcByLines(m_dc, ScaleToDevice(cx), ScaleToDevice(cy), ScaleToDevice(radius), startAngle, sweepAngle);
+}
+
+void CScaleDc::Circle(double cx, double cy, double radius) {
+    m_dc.Circle(ScaleToDevice(cx), ScaleToDevice(cy), ScaleToDevice(radius));
 }
 
 void CScaleDc::TextOut(double x, double y, const QString& text) {

@@ -23,9 +23,12 @@ public:
 
     void MoveTo(double x, double y);
     void LineTo(double x, double y);
-    // Angles in degrees; a full turn first moves to the start point so the
-    // circle is one closed chain.
+    // Angles in degrees. A full turn (either way) is the context's circle;
+    // a partial arc a chain of line steps (DrawArcByLines) that starts with
+    // a line from the current position.
     void AngleArc(double cx, double cy, double radius, double startAngle, double sweepAngle);
+    // The context's circle at the scaled centre and radius.
+    void Circle(double cx, double cy, double radius);
     void TextOut(double x, double y, const QString& text);
     // The band between the rectangles in the hatch style and colour; nothing
     // for kHatchNone.

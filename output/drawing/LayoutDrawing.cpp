@@ -107,8 +107,8 @@ void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, doubl
     CDcBrush brush;
     brush.colour = settings.useColour ? fill : context.GetBackgroundColour();
     const CDcBrush old = context.SelectBrush(brush);
-    dc.AngleArc(cx, cy, outerDiameter / 2.0, 0.0, 360.0);
-    dc.AngleArc(cx, cy, innerDiameter / 2.0, 0.0, 360.0);
+    dc.Circle(cx, cy, outerDiameter / 2.0);
+    dc.Circle(cx, cy, innerDiameter / 2.0); // a disc's hole of radius 0 adds nothing
     context.EndPath();
     if (settings.useColour)
         context.StrokeAndFillPath();

@@ -35,7 +35,8 @@ void DrawPlacedParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& s
 void DrawPatternRing(const CPatternRing& part, const CJobData& job, CScaleDc& dc,
                      const CDrawSettings& settings, double offsetX, double offsetY, CInfoTipArray& tips);
 // Two circles in one path: filled between them (alternate rule) in the colour
-// when colours are on, else only outlined.
+// when colours are on, else only outlined. A disc's inner circle has radius
+// 0 and adds nothing, so the disc is filled whole.
 void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, double cy, double outerDiameter,
                    double innerDiameter, ColourValue fill);
 // Name, ":" + sizes after it, the remarks one line below, from the centre.

@@ -141,6 +141,15 @@ void CEmfWriter::LineTo(int x, int y) {
     m_polyline.push_back(ToDevice(x, y));
 }
 
+void CEmfWriter::Circle(int cx, int cy, int radius) {
+    if (radius <= 0)
+        return;
+    FlushPolyline();
+    const CDcRect box = LogicalToDevice({cx - radius, cy - radius, cx + radius, cy + radius}).Normalized();
+    Append(Record(emf::kEllipse).Rect(box));
+    Include(box);
+}
+
 void CEmfWriter::BeginPath() {
     FlushPolyline();
     Append(Record(emf::kBeginPath));

@@ -18,6 +18,10 @@ class QFontMetricsF;
 // A layout drawn at drawing scale 1.0 (one model millimetre per logical unit)
 // thus comes out at 1:10; the report scales the picture to the page anyway.
 //
+// A circle is one ellipse record (24 bytes) in its bounding square: inside
+// a path it is one closed figure of that path, so the alternate fill mode set
+// at the start leaves a ring's hole empty.
+//
 // Hatched bands are written as lines in the hatch colour, every
 // kHatchSpacing device units, not as hatched brushes: some readers fill
 // hatched brushes solid, lines look the same everywhere.
@@ -42,6 +46,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Circle(int cx, int cy, int radius) override;
     void BeginPath() override;
     void EndPath() override;
     void StrokePath() override;

@@ -19,6 +19,7 @@ enum RecordType : std::uint32_t {
     kCreatePen = 38,
     kCreateBrushIndirect = 39,
     kDeleteObject = 40,
+    kEllipse = 42,
     kLineTo = 54,
     kBeginPath = 59,
     kEndPath = 60,

@@ -37,16 +37,19 @@ TEST(DrawArcByLinesTest, PointsUseTruncationAndTurnYDown) {
     EXPECT_EQ(e.size(), 1u + 53u + 1u);
 }
 
-TEST(ScaleDcTest, FullTurnMovesToStartFirstAndScalesEveryValue) {
+TEST(ScaleDcTest, FullTurnEitherWayIsOneCircleWithScaledCentreAndRadius) {
     CRecordingDc dc;
     CScaleDc scaled(dc);
     SetDrawScale(2.0);
     scaled.AngleArc(1.5, 2.5, 10.0, 0.0, 360.0);
+    scaled.AngleArc(1.5, 2.5, 10.0, 90.0, -360.0);
     SetDrawScale(1.0);
-    ASSERT_GT(dc.Entries().size(), 2u);
-    EXPECT_EQ(dc.Entries()[0].op, Op::MoveTo);
-    EXPECT_EQ(dc.Entries()[0].point, (CDcPoint{23, 5}));
-    EXPECT_EQ(dc.Entries()[1].point, (CDcPoint{23, 5}));
+    ASSERT_EQ(dc.Entries().size(), 2u);
+    for (const auto& e : dc.Entries()) {
+        EXPECT_EQ(e.op, Op::Circle);
+        EXPECT_EQ(e.point, (CDcPoint{3, 5}));
+        EXPECT_EQ(e.radius, 20);
+    }
 }
 
 TEST(ScaleDcTest, PartialArcStartsWithALineFromTheCurrentPosition) {

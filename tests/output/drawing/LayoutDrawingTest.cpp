@@ -23,7 +23,7 @@ protected:
         DrawLayout(*job.GetResult().GetLayoutAt(0), dc, settings, tips, cornerMark);
     }
 
-    // The points of every MoveTo/LineTo between the n-th BeginPath and its EndPath.
+    // What the n-th path bracket holds: its moves, lines and circles.
     std::vector<CRecordingDc::Entry> PathEntries(int n) const {
         std::vector<CRecordingDc::Entry> out;
         int seen = -1;
@@ -33,7 +33,7 @@ protected:
                 inside = true;
             else if (e.op == Op::EndPath)
                 inside = false;
-            else if (inside && (e.op == Op::MoveTo || e.op == Op::LineTo))
+            else if (inside && (e.op == Op::MoveTo || e.op == Op::LineTo || e.op == Op::Circle))
                 out.push_back(e);
         }
         return out;
@@ -84,36 +84,29 @@ TEST_F(LayoutDrawingTest, RingHoldingDiscIsFilledInPartColoursHolderFirst) {
     // The previous brush comes back after each part.
     EXPECT_EQ(dc.EntriesOf(Op::SelectBrush).back().brush, CDcBrush());
 
-    // Truncating both coordinates may pull a point up to 1.5 units inwards.
-    // The ring's path: a closed chain on the outer circle from (cx + r, cy),
-    // then one on the inner circle; centre (160, 130) in plate coordinates.
+    // The ring's path: its outer and its inner circle around the centre
+    // (160, 130) in plate coordinates, nothing else.
     const auto ring = PathEntries(0);
-    ASSERT_GT(ring.size(), 400u);
-    EXPECT_EQ(ring.front().op, Op::MoveTo);
-    EXPECT_EQ(ring.front().point, (CDcPoint{260, 130}));
-    int moves = 0;
+    ASSERT_EQ(ring.size(), 2u);
     for (const auto& e : ring) {
-        moves += e.op == Op::MoveTo;
-        const int dx = e.point.x - 160;
-        const int dy = e.point.y - 130;
-        const int d2 = dx * dx + dy * dy;
-        EXPECT_TRUE((d2 >= 98 * 98 && d2 <= 100 * 100) || (d2 >= 48 * 48 && d2 <= 50 * 50))
-            << dx << "," << dy;
+        EXPECT_EQ(e.op, Op::Circle);
+        EXPECT_TRUE(e.inPath);
+        EXPECT_EQ(e.point, (CDcPoint{160, 130}));
     }
-    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(ring[0].radius, 100);
+    EXPECT_EQ(ring[1].radius, 50);
 }
 
-TEST_F(LayoutDrawingTest, DiscHoleOfRadiusZeroIsAChainAtTheCentre) {
+TEST_F(LayoutDrawingTest, DiscHoleIsACircleOfRadiusZeroAtTheCentre) {
     testjobs::MakeRingWithDisc(job);
     Draw();
     const auto disc = PathEntries(1);
-    std::size_t second = 1;
-    while (second < disc.size() && disc[second].op != Op::MoveTo)
-        ++second;
-    ASSERT_LT(second, disc.size());
-    ASSERT_GT(disc.size() - second, 200u);
-    for (std::size_t i = second; i < disc.size(); ++i)
-        EXPECT_EQ(disc[i].point, (CDcPoint{160, 130}));
+    ASSERT_EQ(disc.size(), 2u);
+    EXPECT_EQ(disc[0].op, Op::Circle);
+    EXPECT_EQ(disc[0].radius, 40);
+    EXPECT_EQ(disc[1].op, Op::Circle);
+    EXPECT_EQ(disc[1].point, (CDcPoint{160, 130}));
+    EXPECT_EQ(disc[1].radius, 0);
 }
 
 TEST_F(LayoutDrawingTest, TipsHoldDescriptionAndCentreAndNestInsideTheHolder) {

@@ -73,6 +73,16 @@ struct Checker {
                 Point(r.I32(32 + 4 * lines + 8 * i), r.I32(36 + 4 * lines + 8 * i), "poly-polyline");
             break;
         }
+        case 42: // ellipse
+            if (r.bytes.size() != 24) {
+                Problem(QStringLiteral("ellipse record has size %1").arg(r.bytes.size()));
+                break;
+            }
+            if (r.I32(8) > r.I32(16) || r.I32(12) > r.I32(20))
+                Problem(QStringLiteral("ellipse box not normalised"));
+            Point(r.I32(8), r.I32(12), "ellipse");
+            Point(r.I32(16), r.I32(20), "ellipse");
+            break;
         case 84: { // text
             Point(r.I32(36), r.I32(40), "text");
             const std::uint32_t n = r.U32(44);

@@ -93,6 +93,63 @@ TEST(EmfWriterTest, CircleIsOneMoveAndOnePolyline) {
     EXPECT_EQ(f.bounds.bottom, 0);
 }
 
+// The ring (centre (160, 130), radii 100 and 50) and the disc in its hole
+// (radius 40, hole 0): each part one path of its circles as ellipse records,
+// in device units with y turned down, filled in the alternate mode.
+TEST(EmfWriterTest, PartsArePathsOfEllipsesFilledAlternately) {
+    const EmfFile f = WalkEmf(DrawnLayout());
+    ExpectSound(f);
+    ASSERT_FALSE(f.list.size() < 2);
+    EXPECT_EQ(f.list[1].type, 19u);
+    EXPECT_EQ(f.list[1].U32(8), 1u); // alternate
+    std::vector<std::vector<EmfRect>> paths;
+    bool inside = false;
+    for (const EmfRecord& r : f.list) {
+        if (r.type == 59) {
+            inside = true;
+            paths.emplace_back();
+        } else if (r.type == 60) {
+            inside = false;
+        } else if (r.type == 42) {
+            EXPECT_TRUE(inside);
+            paths.back().push_back({r.I32(8), r.I32(12), r.I32(16), r.I32(20)});
+        } else if (inside) {
+            EXPECT_NE(r.type, 6u) << "line steps inside a part's path";
+        }
+    }
+    ASSERT_EQ(paths.size(), 2u);
+    ASSERT_EQ(paths[0].size(), 2u);
+    ASSERT_EQ(paths[1].size(), 1u);
+    const auto expectBox = [](const EmfRect& b, int cx, int cy, int r) {
+        EXPECT_EQ(b.left, cx - r);
+        EXPECT_EQ(b.right, cx + r);
+        EXPECT_EQ(b.top, cy - r);
+        EXPECT_EQ(b.bottom, cy + r);
+    };
+    expectBox(paths[0][0], 160, -130, 100);
+    expectBox(paths[0][1], 160, -130, 50);
+    expectBox(paths[1][0], 160, -130, 40);
+}
+
+TEST(EmfWriterTest, CircleLeavesTheCurrentPositionAndRadiusZeroWritesNothing) {
+    CEmfWriter emf(QStringLiteral("c"));
+    emf.MoveTo(0, 0);
+    emf.LineTo(10, 0);
+    emf.Circle(50, 50, 0);
+    emf.Circle(50, 50, -3);
+    emf.Circle(50, 50, 20);
+    emf.LineTo(10, 10);
+    const EmfFile f = WalkEmf(emf.Finish());
+    ExpectSound(f);
+    ASSERT_EQ(f.OfType(42).size(), 1u);
+    // The line before the circle went out before it, the next one continues from (10, 0).
+    ASSERT_EQ(f.OfType(6).size(), 2u);
+    EXPECT_LT(f.OfType(6)[0], f.OfType(42)[0]);
+    EXPECT_EQ(f.OfType(27).size(), 1u);
+    EXPECT_EQ(f.bounds.right, 70);
+    EXPECT_EQ(f.bounds.top, -70);
+}
+
 TEST(EmfWriterTest, SolidBandIsAFilledPathOfTwoRectangles) {
     CEmfWriter emf(QStringLiteral("band"));
     CDcBrush brush;
