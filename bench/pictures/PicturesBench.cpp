@@ -25,8 +25,8 @@ void EnsureApp() {
     }
 }
 
-// A 3000 x 1500 plate with n x n rings, each holding a disc.
-void MakeFullPlate(CJobData& job, int n) {
+// A 3000 x 1500 plate with n x n rings, each holding a disc unless told otherwise.
+void MakeFullPlate(CJobData& job, int n, bool discsInHoles = true) {
     testjobs::AddRing(job, QStringLiteral("R"), 100.0, 60.0, QStringLiteral("deburr"));
     testjobs::AddRing(job, QStringLiteral("D"), 50.0, 0.0);
     const CStock* stock = testjobs::AddStock(job, QStringLiteral("P"), 3000.0, 1500.0, 10.0);
@@ -34,7 +34,8 @@ void MakeFullPlate(CJobData& job, int n) {
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             auto ring = std::make_unique<CPatternRing>(60.0 + 105.0 * i, 60.0 + 105.0 * j, 0);
-            ring->AddNested(std::make_unique<CPatternRing>(60.0 + 105.0 * i, 60.0 + 105.0 * j, 1));
+            if (discsInHoles)
+                ring->AddNested(std::make_unique<CPatternRing>(60.0 + 105.0 * i, 60.0 + 105.0 * j, 1));
             layout.GetPlacedParts().push_back(std::move(ring));
         }
 }
@@ -56,6 +57,32 @@ void BM_DrawLayoutPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(Picture(job));
 }
 BENCHMARK(BM_DrawLayoutPicture)->Arg(4)->Arg(12);
+
+// What one placed part adds to a layout picture, labelled with name and
+// sizes as the default drawing settings do: the picture of a plate of 12 x 12
+// parts less that of the bare plate, per part, as metafile bytes and as the
+// hex digits the report embeds. Argument 0: rings alone; 1: each ring
+// holding a disc (two placed parts).
+void BM_PictureBytesPerPlacedPart(benchmark::State& state) {
+    EnsureApp();
+    const bool discs = state.range(0) != 0;
+    CJobData bare;
+    MakeFullPlate(bare, 0, discs);
+    CJobData full;
+    constexpr int kSide = 12;
+    MakeFullPlate(full, kSide, discs);
+    const qsizetype plate = Picture(bare).size();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = Picture(full).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    const double parts = kSide * kSide * (discs ? 2.0 : 1.0);
+    state.counters["emf_bytes_per_part"] = static_cast<double>(bytes - plate) / parts;
+    state.counters["rtf_bytes_per_part"] = 2.0 * static_cast<double>(bytes - plate) / parts;
+    state.counters["parts"] = parts;
+}
+BENCHMARK(BM_PictureBytesPerPlacedPart)->Arg(0)->Arg(1);
 
 void BM_EmbedPicture(benchmark::State& state) {
     EnsureApp();
