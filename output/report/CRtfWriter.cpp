@@ -34,8 +34,6 @@ const char kCellBorders[] = "\\clbrdrt\\brdrw15\\brdrs\\clbrdrl\\brdrw15\\brdrs\
 
 // A template larger than this is no word-processor header; the built-in one is used.
 constexpr qint64 kMaxTemplateBytes = 16 * 1024 * 1024;
-// Layout pictures are a few hundred kilobytes; anything far larger is not embedded.
-constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 
 QStringList Escaped(const QStringList& texts) {
     QStringList out;
@@ -63,6 +61,7 @@ CRtfWriter::CRtfWriter(const QString& outputPath, const QString& headerTemplateP
     : m_outputPath(outputPath), m_defaultHeaderShading(defaultHeaderShading),
       m_headerTemplatePath(headerTemplatePath) {
     m_word97 = GetProfileInt(QStringLiteral("Options"), QStringLiteral("Wrd97Rtf"), 0);
+    m_measure = std::make_unique<CRtfCellMeasure>();
     ComputePageSize();
 }
 
@@ -110,11 +109,20 @@ bool CRtfWriter::Open() {
 }
 
 bool CRtfWriter::Close() {
+    if (!m_file) {
+        m_tableHeld = false;
+        m_heldRows.clear();
+        m_widths.clear();
+        m_alignments.clear();
+        return false;
+    }
+    FlushTable();
     m_widths.clear();
     m_alignments.clear();
-    if (!m_file)
-        return false;
-    WriteText(QStringLiteral("}"));
+    // Only the end follows: nothing to move to a new page, the break stays as asked.
+    if (TakePageBreak())
+        Emit(QStringLiteral("\\page"));
+    Emit(QStringLiteral("}"));
     const bool ok = m_file->write(m_buffer) == m_buffer.size() && m_file->commit();
     if (!ok)
         m_file->cancelWriting();
@@ -124,6 +132,12 @@ bool CRtfWriter::Close() {
 }
 
 void CRtfWriter::WriteText(const QString& rtf) {
+    FlushTable();
+    WritePendingBreakAsPage();
+    Emit(rtf);
+}
+
+void CRtfWriter::Emit(const QString& rtf) {
     QByteArray bytes;
     bytes.reserve(rtf.size());
     for (QChar c : rtf) {
@@ -140,6 +154,19 @@ void CRtfWriter::WriteText(const QString& rtf) {
     }
     m_sinceLineBreak += rtf.size();
     m_buffer.append(bytes);
+}
+
+bool CRtfWriter::TakePageBreak() {
+    const bool pending = m_pageBreakPending;
+    m_pageBreakPending = false;
+    return pending;
+}
+
+// LibreOffice drops a \page that follows a table row directly; after a
+// paragraph mark it keeps it, as Word does.
+void CRtfWriter::WritePendingBreakAsPage() {
+    if (TakePageBreak())
+        Emit(QStringLiteral("\\par\\page"));
 }
 
 QString CRtfWriter::GetHeaderText() const {
@@ -166,7 +193,8 @@ void CRtfWriter::WriteHeader(const QStringList& placeholders, const QStringList&
             continue;
         text.replace(placeholders[i], i < values.size() ? RtfEscape(values[i]) : QString());
     }
-    WriteText(text);
+    FlushTable();
+    Emit(text);
 }
 
 void CRtfWriter::WriteDefaultHeader() {
@@ -174,21 +202,27 @@ void CRtfWriter::WriteDefaultHeader() {
 }
 
 void CRtfWriter::WriteHeading1(const QString& text) {
-    WriteText(QStringLiteral("\\pard\\keepn\\s1\\sb240\\sa60\\kerning32\\b\\f1\\fs32 ") + RtfEscape(text));
-    WriteText(QStringLiteral("\\par\\pard\\kerning0\\b0\\f0\\fs20"));
+    FlushTable();
+    const QString pard = TakePageBreak() ? QStringLiteral("\\pard\\pagebb") : QStringLiteral("\\pard");
+    Emit(pard + QStringLiteral("\\keepn\\s1\\sb240\\sa60\\kerning32\\b\\f1\\fs32 ") + RtfEscape(text));
+    Emit(QStringLiteral("\\par\\pard\\kerning0\\b0\\f0\\fs20"));
 }
 
 void CRtfWriter::WriteHeading3(const QString& text) {
-    WriteText(QStringLiteral("\\pard\\keepn\\s3\\sb240\\sa60\\b\\f0\\fs26 ") + RtfEscape(text));
-    WriteText(QStringLiteral("\\par\\pard\\b0\\f1\\fs20"));
+    FlushTable();
+    const QString pard = TakePageBreak() ? QStringLiteral("\\pard\\pagebb") : QStringLiteral("\\pard");
+    Emit(pard + QStringLiteral("\\keepn\\s3\\sb240\\sa60\\b\\f0\\fs26 ") + RtfEscape(text));
+    Emit(QStringLiteral("\\par\\pard\\b0\\f1\\fs20"));
 }
 
 void CRtfWriter::WriteNormalParagraph() {
-    WriteText(QStringLiteral("\\pard\\f0\\fs20"));
+    FlushTable();
+    Emit(QStringLiteral("\\pard\\f0\\fs20"));
 }
 
 void CRtfWriter::WritePageBreak() {
-    WriteText(QStringLiteral("\\page"));
+    FlushTable();
+    m_pageBreakPending = true;
 }
 
 QString CRtfWriter::RowCells(const QStringList& cells, int firstColumn) const {
@@ -204,23 +238,54 @@ QString CRtfWriter::RowCells(const QStringList& cells, int firstColumn) const {
 
 void CRtfWriter::WriteTableHeader(const QStringList& captions, const std::vector<char>& alignments,
                                   const std::vector<std::uint16_t>& widths, int shading) {
-    if (shading == -1)
-        shading = m_defaultHeaderShading;
-    const int n = static_cast<int>(captions.size());
-    const int m = std::min({n, kMaxCellsPerRow, static_cast<int>(widths.size())});
-    WriteText(QStringLiteral("\\trowd\\trgaph108\\trleft-108\\trhdr") + QLatin1String(kTableBorders));
-
-    long long sum = 0;
-    for (int j = 0; j < m; ++j)
-        sum += widths[static_cast<std::size_t>(j)];
-    m_widths.clear();
-    for (std::uint16_t w : widths) {
-        // Without any width every column gets an equal share.
-        const long long scaled =
-            sum > 0 ? w * static_cast<long long>(m_pageWidth) / sum : m_pageWidth / std::max(m, 1);
-        m_widths.push_back(static_cast<std::uint16_t>(std::clamp<long long>(scaled, 0, 65535)));
-    }
+    FlushTable();
+    m_tableHeld = true;
+    m_heldCaptions = captions;
+    m_heldShading = shading == -1 ? m_defaultHeaderShading : shading;
+    m_heldRows.clear();
+    m_widths = widths;
     m_alignments = alignments;
+}
+
+void CRtfWriter::WriteTable(const QStringList& cells, bool skipFirstGroup) {
+    AddRow(Escaped(cells), cells, skipFirstGroup);
+}
+
+void CRtfWriter::WriteTableRtf(const QStringList& cells, bool skipFirstGroup) {
+    AddRow(cells, QStringList(cells.size(), QString()), skipFirstGroup);
+}
+
+// Rows after the held table was written continue it with its cell definitions.
+void CRtfWriter::AddRow(const QStringList& rtf, const QStringList& plain, bool skipFirstGroup) {
+    if (m_tableHeld) {
+        m_heldRows.push_back({rtf, plain, skipFirstGroup});
+        return;
+    }
+    WritePendingBreakAsPage();
+    WriteBodyRows(rtf, skipFirstGroup);
+}
+
+void CRtfWriter::FlushTable() {
+    if (!m_tableHeld)
+        return;
+    m_tableHeld = false;
+    WriteHeldTable();
+    m_heldRows.clear();
+}
+
+// Header row (bold, shaded when asked, repeated on every page), its
+// continuation rows, then the held body rows.
+void CRtfWriter::WriteHeldTable() {
+    const int n = static_cast<int>(m_heldCaptions.size());
+    const int m = std::min({n, kMaxCellsPerRow, static_cast<int>(m_widths.size())});
+    WritePendingBreakAsPage();
+    Emit(QStringLiteral("\\trowd\\trgaph108\\trleft-108\\trhdr") + QLatin1String(kTableBorders));
+
+    const std::vector<std::uint16_t> relative(m_widths.begin(), m_widths.begin() + m);
+    const std::vector<int> fitted = FitColumnWidths(relative, NeededWidths(m), m_pageWidth);
+    m_widths.clear();
+    for (int w : fitted)
+        m_widths.push_back(static_cast<std::uint16_t>(std::clamp(w, 0, 65535)));
 
     QString headerCells;
     m_cellDefinitions.clear();
@@ -228,26 +293,56 @@ void CRtfWriter::WriteTableHeader(const QStringList& captions, const std::vector
     for (int j = 0; j < m; ++j) {
         x += m_widths[static_cast<std::size_t>(j)];
         headerCells += QLatin1String(kCellBorders) + QStringLiteral("\\clcfpat9\\clcbpat8");
-        if (shading != 0)
+        if (m_heldShading != 0)
             headerCells += QStringLiteral("\\clshdng10000");
         headerCells += QStringLiteral("\\cellx") + QString::number(x);
         m_cellDefinitions += QLatin1String(kCellBorders) + QStringLiteral("\\cellx") + QString::number(x);
     }
-    const QStringList escaped = Escaped(captions);
-    WriteText(headerCells);
-    WriteText(QStringLiteral("\\pard\\intbl\\cf0\\b\\f0\\fs20"));
-    WriteText(QStringLiteral("\\intbl") + RowCells(escaped.mid(0, m), 0) + QStringLiteral("\\row"));
-    WriteText(QStringLiteral("\\pard\\intbl\\cf0\\b0"));
+    const QStringList escaped = Escaped(m_heldCaptions);
+    Emit(headerCells);
+    Emit(QStringLiteral("\\pard\\intbl\\cf0\\b\\f0\\fs20"));
+    Emit(QStringLiteral("\\intbl") + RowCells(escaped.mid(0, m), 0) + QStringLiteral("\\row"));
+    Emit(QStringLiteral("\\pard\\intbl\\cf0\\b0"));
     if (n > kMaxCellsPerRow)
         WriteBodyRows(escaped, true);
+    for (const HeldRow& row : m_heldRows)
+        WriteBodyRows(row.rtf, row.skipFirstGroup);
 }
 
-void CRtfWriter::WriteTable(const QStringList& cells, bool skipFirstGroup) {
-    WriteBodyRows(Escaped(cells), skipFirstGroup);
+// What each of the table's cell positions needs for the texts that go there:
+// the bold captions, their continuation rows and every body row. Body cells
+// of right-aligned columns (numbers) are kept whole, others by word.
+std::vector<int> CRtfWriter::NeededWidths(int columns) const {
+    std::vector<int> needed(static_cast<std::size_t>(columns), 0);
+    NoteNeeds(needed, m_heldCaptions.mid(0, columns), false, true, true);
+    if (m_heldCaptions.size() > kMaxCellsPerRow)
+        NoteNeeds(needed, m_heldCaptions, true, false, true);
+    for (const HeldRow& row : m_heldRows)
+        NoteNeeds(needed, row.plain, row.skipFirstGroup, false, false);
+    return needed;
 }
 
-void CRtfWriter::WriteTableRtf(const QStringList& cells, bool skipFirstGroup) {
-    WriteBodyRows(cells, skipFirstGroup);
+// The cells go to their positions as WriteBodyRows puts them.
+void CRtfWriter::NoteNeeds(std::vector<int>& needed, const QStringList& plain, bool skipFirstGroup, bool bold,
+                           bool captions) const {
+    qsizetype start = skipFirstGroup ? kMaxCellsPerRow : 0;
+    int group = skipFirstGroup ? 2 : 1;
+    while (start < plain.size()) {
+        const qsizetype size = group == 1 ? kMaxCellsPerRow : kMaxCellsPerRow - 1;
+        const QStringList cells = plain.mid(start, size);
+        const qsizetype firstColumn = group == 1 ? 0 : start;
+        const qsizetype lead = group == 1 ? 0 : kMaxCellsPerRow - cells.size();
+        for (qsizetype k = 0; k < cells.size(); ++k) {
+            const auto position = static_cast<std::size_t>(lead + k);
+            if (position >= needed.size())
+                continue;
+            const auto column = static_cast<std::size_t>(firstColumn + k);
+            const bool number = !captions && column < m_alignments.size() && m_alignments[column] == 'r';
+            needed[position] = std::max(needed[position], m_measure->NeededTwips(cells[k], bold, number));
+        }
+        start += size;
+        ++group;
+    }
 }
 
 // Group 1 holds cells 0 to 9, every later group the next 9.
@@ -271,8 +366,7 @@ void CRtfWriter::WriteBodyRows(const QStringList& cells, bool skipFirstGroup) {
 void CRtfWriter::WriteTableRow(const QStringList& cells, int group) {
     if (cells.isEmpty())
         return;
-    WriteText(QStringLiteral("\\trowd\\trgaph108\\trleft-108") + QLatin1String(kTableBorders) +
-              m_cellDefinitions);
+    Emit(QStringLiteral("\\trowd\\trgaph108\\trleft-108") + QLatin1String(kTableBorders) + m_cellDefinitions);
     QString row = QStringLiteral("\\intbl");
     if (group == 1) {
         row += RowCells(cells, 0);
@@ -287,7 +381,13 @@ void CRtfWriter::WriteTableRow(const QStringList& cells, int group) {
         row += RowCells(cells, kMaxCellsPerRow + (group - 2) * (kMaxCellsPerRow - 1));
     }
     row += QStringLiteral("\\row");
-    WriteText(row);
+    Emit(row);
+}
+
+QString CRtfWriter::PictureTooLargeText(const QString& fileName, qint64 bytes) {
+    const double megabytes = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    return QStringLiteral("The picture %1 is too large to embed (%2 MB; at most %3 MB).")
+        .arg(fileName, QString::number(megabytes, 'f', 1), QString::number(kMaxPictureBytes / (1024 * 1024)));
 }
 
 bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {
@@ -295,9 +395,20 @@ bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {
     if (metafilePath.isEmpty() || !QFileInfo(path).isFile())
         return false;
     CEMF metafile;
-    if (!metafile.Load(path) || QFileInfo(path).size() > kMaxPictureBytes)
+    if (!metafile.Load(path))
         return false;
-    WriteText(QStringLiteral("\\par"));
+    FlushTable();
+    Emit(QStringLiteral("\\par"));
+    const QString pard = TakePageBreak() ? QStringLiteral("\\pard\\pagebb") : QString();
+    const qint64 bytes = QFileInfo(path).size();
+    if (bytes > kMaxPictureBytes) {
+        Emit((pard.isEmpty() ? QStringLiteral("\\pard") : pard) + QLatin1Char(' ') +
+             RtfEscape(PictureTooLargeText(QFileInfo(path).fileName(), bytes)));
+        Emit(QStringLiteral("\\par"));
+        return false;
+    }
+    if (!pard.isEmpty())
+        Emit(pard);
     int widthMm = 0;
     int heightMm = 0;
     metafile.GetSizeMm(widthMm, heightMm);
@@ -317,11 +428,11 @@ bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {
     pict += QStringLiteral("\\picw%1\\pich%2").arg(widthMm * 100).arg(heightMm * 100);
     pict += QStringLiteral("\\picwgoal%1\\pichgoal%2").arg(goalWidth).arg(goalHeight);
     pict += QStringLiteral("\\wmetafile8\\emfblip ");
-    WriteText(pict);
+    Emit(pict);
     metafile.ReleaseMetafile();
     WritePictureData(path);
-    WriteText(QStringLiteral("}"));
-    WriteText(QStringLiteral("\\par"));
+    Emit(QStringLiteral("}"));
+    Emit(QStringLiteral("\\par"));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/report/RtfColumnFit.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
@@ -24,6 +26,16 @@ void LoadRtfColumns(const RtfColumnDef* table, QStringList& captions, std::vecto
 // template or built in), headings, paragraphs, page breaks, bordered tables
 // whose relative column widths are scaled to the printable page width, and
 // embedded enhanced-metafile pictures.
+//
+// A table is held back until something else is written, so that its columns
+// can be sized from what they hold (RtfColumnFit): no number or word is then
+// broken inside a cell where the page has room for it.
+//
+// A page break is written with whatever comes after it, in the form that
+// both LibreOffice and Word keep: a heading or a picture starts its paragraph
+// with \pagebb, a table or other text follows \par\page. Breaks asked for
+// one after another with nothing between them are one break; one that only
+// the end of the document follows stays a plain \page.
 //
 // Texts given to the heading, table and header-value operations are plain
 // text and are escaped (RtfEscape); only WriteText and the *Rtf variants take
@@ -78,10 +90,31 @@ public:
     void WriteTableRtf(const QStringList& cells, bool skipFirstGroup = false);
 
     // Embeds the metafile; false (nothing written) when the file is missing
-    // or is no enhanced metafile.
+    // or is no enhanced metafile. A metafile larger than kMaxPictureBytes is
+    // not embedded either: a paragraph naming it says so in its place.
     bool WritePicture(const QString& metafilePath, bool fitToPage);
+    static constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+    // The paragraph that stands for a picture too large to embed.
+    static QString PictureTooLargeText(const QString& fileName, qint64 bytes);
 
 private:
+    struct HeldRow {
+        QStringList rtf;
+        QStringList plain; // empty texts for cells given as RTF
+        bool skipFirstGroup = false;
+    };
+
+    // Every write but WriteTable goes through these: the held table first,
+    // then the text.
+    void Emit(const QString& rtf);
+    void FlushTable();
+    void WriteHeldTable();
+    std::vector<int> NeededWidths(int columns) const;
+    void NoteNeeds(std::vector<int>& needed, const QStringList& plain, bool skipFirstGroup, bool bold,
+                   bool captions) const;
+    bool TakePageBreak();
+    void WritePendingBreakAsPage();
+    void AddRow(const QStringList& rtf, const QStringList& plain, bool skipFirstGroup);
     void WriteBodyRows(const QStringList& cells, bool skipFirstGroup);
     void WriteTableRow(const QStringList& cells, int group);
     QString RowCells(const QStringList& cells, int firstColumn) const;
@@ -91,6 +124,12 @@ private:
     std::vector<std::uint16_t> m_widths;
     std::vector<char> m_alignments;
     QString m_cellDefinitions;
+    bool m_tableHeld = false;
+    QStringList m_heldCaptions;
+    int m_heldShading = 0;
+    std::vector<HeldRow> m_heldRows;
+    std::unique_ptr<CRtfCellMeasure> m_measure;
+    bool m_pageBreakPending = false;
     int m_word97 = 0;
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_buffer;

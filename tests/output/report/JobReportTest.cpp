@@ -95,8 +95,13 @@ TEST_F(JobReportTest, PageBreaksFollowTheirItemsButNeverTheLastOne) {
     for (int i = 0; i < items.GetItemCount(); ++i)
         items.GetItemAt(i).pageBreak = 1;
     const QByteArray rtf = Run();
-    // Nine breaks after sections and one page per layout.
-    EXPECT_EQ(rtf.count("\\page"), 9 + 2);
+    // Nine breaks after sections and one page per layout, the break after the
+    // layout summary and the first layout's own break being one; each starts
+    // the heading or the picture after it on a new page.
+    EXPECT_EQ(rtf.count("\\page"), 9 + 2 - 1);
+    EXPECT_EQ(rtf.count("\\pagebb"), 9 + 2 - 1);
+    EXPECT_EQ(rtf.count("\\pard\\pagebb\\keepn\\s3"), 8);
+    EXPECT_EQ(rtf.count("\\par\\pard\\pagebb{\\pict"), 2);
     EXPECT_TRUE(rtf.endsWith("\\pard\\f0\\fs20}"));
 }
 
@@ -140,9 +145,11 @@ TEST_F(JobReportTest, JobWithoutDiscsSkipsDiscSectionsButKeepsTheirBreaks) {
     EXPECT_TRUE(rtf.contains(Heading3("Rings Details")));
     EXPECT_FALSE(rtf.contains("Disc Details"));
     EXPECT_FALSE(rtf.contains("Discs Nested"));
-    // Rings Details, then the empty Disc Details; Discs Nested Details is not last.
-    EXPECT_EQ(rtf.count("\\page"), 3);
-    EXPECT_TRUE(rtf.contains("\\pard\\f0\\fs20\\page\\page"));
+    // The breaks after Rings Details, the empty Disc Details and Discs Nested
+    // Details (not last) come one after another: one break, and as only the
+    // end follows it, a plain one.
+    EXPECT_EQ(rtf.count("\\page"), 1);
+    EXPECT_TRUE(rtf.endsWith("\\pard\\f0\\fs20\\page}"));
 }
 
 TEST_F(JobReportTest, RejectedLayoutKeepsPagePictureAndHeadingOnly) {
@@ -238,7 +245,8 @@ TEST_F(JobReportTest, CodesWithoutSectionWriteNothing) {
 // Per-plate material, a margin for each side, no custom columns: 13 columns
 // of relative widths 10, 8, 8, 6, 9, 9, 8, 5, 7, 3, 3, 3, 3; the first ten
 // (sum 73) share the 8736-twip page, the last three continue on a second row
-// behind seven empty cells.
+// behind seven empty cells. A share of 3 (359 twips) cannot hold "Lm": that
+// column is widened within the page.
 TEST_F(JobReportTest, StockDetailsWithMaterialAndEachMarginContinueOnASecondRow) {
     doc.SetMaterialPerStock(true);
     doc.SetMarginMode(4);
@@ -252,8 +260,18 @@ TEST_F(JobReportTest, StockDetailsWithMaterialAndEachMarginContinueOnASecondRow)
 
     const QByteArray borders = "\\clbrdrt\\brdrw15\\brdrs\\clbrdrl\\brdrw15\\brdrs\\clbrdrb\\brdrw15\\brdrs"
                                "\\clbrdrr\\brdrw15\\brdrs";
+    std::vector<int> edges;
+    const qsizetype rowEnd = rtf.indexOf("\\pard\\intbl");
+    for (qsizetype at = rtf.indexOf("\\cellx"); at >= 0 && at < rowEnd; at = rtf.indexOf("\\cellx", at + 1))
+        edges.push_back(rtf.mid(at + 6, rtf.indexOf('\\', at + 1) - at - 6).toInt());
+    ASSERT_EQ(edges.size(), 10u);
+    for (std::size_t j = 1; j < edges.size(); ++j)
+        EXPECT_GT(edges[j], edges[j - 1]);
+    EXPECT_LE(edges.back(), CRtfWriter::kDefaultPageWidth);
+    EXPECT_GT(edges.back(), CRtfWriter::kDefaultPageWidth - 10);
+    EXPECT_GT(edges[9] - edges[8], 3 * CRtfWriter::kDefaultPageWidth / 73);
     QByteArray header, body;
-    for (int x : {1196, 2153, 3110, 3828, 4905, 5982, 6939, 7537, 8374, 8733}) {
+    for (int x : edges) {
         header += borders + "\\clcfpat9\\clcbpat8\\clshdng10000\\cellx" + QByteArray::number(x);
         body += borders + "\\cellx" + QByteArray::number(x);
     }

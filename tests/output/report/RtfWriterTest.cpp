@@ -3,9 +3,13 @@
 #include "output/report/RtfText.h"
 #include "support/ScopedTestProfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -230,6 +234,93 @@ TEST_F(RtfWriterTest, NothingReplacesTheOldFileUntilCloseAndAFailedOpenSaysSo) {
     CRtfWriter blocked(Path(QStringLiteral("no/such/folder/out.rtf")), QString(), 1);
     EXPECT_FALSE(blocked.Open());
     EXPECT_FALSE(blocked.Close());
+}
+
+// Each way a page break meets what follows it, in the form LibreOffice and
+// Word both keep (never \page straight after a table row).
+struct BreakCase {
+    const char* name;
+    std::function<void(CRtfWriter&)> after; // written after two breaks in a row
+    const char* expected;                   // the bytes from the end of the table row on
+};
+
+class RtfPageBreakTest : public RtfWriterTest, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(RtfPageBreakTest, BreakTakesEffectOnceWhateverFollows) {
+    const QString emf = Path(QStringLiteral("Layout-1.WMF"));
+    WriteAll(emf, MetafileOfSize(10, 10));
+    const QByteArray out = Output([&](CRtfWriter& w) {
+        w.WriteTableHeader({QStringLiteral("A")}, {'l'}, {1}, 0);
+        w.WriteTable({QStringLiteral("1")});
+        w.WriteNormalParagraph();
+        w.WritePageBreak();
+        w.WritePageBreak();
+        GetParam().after(w);
+    });
+    const QByteArray tail = out.mid(out.indexOf("\\ql 1\\cell \\row") + 15);
+    EXPECT_TRUE(tail.startsWith(GetParam().expected)) << tail.left(120).constData();
+    EXPECT_EQ(out.count("\\page"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Followers, RtfPageBreakTest,
+    ::testing::Values(
+        BreakCase{"Heading3", [](CRtfWriter& w) { w.WriteHeading3(QStringLiteral("H")); },
+                  "\\pard\\f0\\fs20\\pard\\pagebb\\keepn\\s3\\sb240\\sa60\\b\\f0\\fs26 H\\par"},
+        BreakCase{"Heading1", [](CRtfWriter& w) { w.WriteHeading1(QStringLiteral("H")); },
+                  "\\pard\\f0\\fs20\\pard\\pagebb\\keepn\\s1"},
+        BreakCase{"Picture",
+                  [](CRtfWriter& w) {
+                      w.WritePicture(QFileInfo(w.OutputPath()).dir().filePath(QStringLiteral("Layout-1.WMF")),
+                                     true);
+                  },
+                  "\\pard\\f0\\fs20\\par\\pard\\pagebb{\\pict"},
+        BreakCase{"Table",
+                  [](CRtfWriter& w) {
+                      w.WriteTableHeader({QStringLiteral("B")}, {'l'}, {1}, 0);
+                      w.WriteTable({QStringLiteral("2")});
+                  },
+                  "\\pard\\f0\\fs20\\par\\page\\trowd"},
+        BreakCase{"RowOfTheLastTable", [](CRtfWriter& w) { w.WriteTable({QStringLiteral("2")}); },
+                  "\\pard\\f0\\fs20\\par\\page\\trowd"},
+        BreakCase{"RawText", [](CRtfWriter& w) { w.WriteText(QStringLiteral("\\pard x")); },
+                  "\\pard\\f0\\fs20\\par\\page\\pard x}"},
+        BreakCase{"EndOfDocument", [](CRtfWriter&) {}, "\\pard\\f0\\fs20\\page}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RtfWriterTest, MissingPictureLeavesTheBreakToTheHeadingAfterIt) {
+    const QByteArray out = Output([&](CRtfWriter& w) {
+        w.WritePageBreak();
+        EXPECT_FALSE(w.WritePicture(Path(QStringLiteral("none.WMF")), true));
+        w.WriteHeading3(QStringLiteral("H"));
+    });
+    EXPECT_EQ(out,
+              QByteArray("\\pard\\pagebb\\keepn\\s3\\sb240\\sa60\\b\\f0\\fs26 H\\par\\pard\\b0\\f1\\fs20}"));
+}
+
+// A picture over the cap is not embedded; a paragraph in its place names it.
+// The file is sparse: its size costs no disk.
+TEST_F(RtfWriterTest, PictureTooLargeToEmbedIsNamedInItsPlace) {
+    const QString emf = Path(QStringLiteral("Layout-3.WMF"));
+    WriteAll(emf, MetafileOfSize(100, 50));
+    {
+        QFile f(emf);
+        ASSERT_TRUE(f.resize(CRtfWriter::kMaxPictureBytes + 1));
+    }
+    bool written = true;
+    const QByteArray out = Output([&](CRtfWriter& w) {
+        w.WritePageBreak();
+        written = w.WritePicture(emf, true);
+    });
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(out.contains("\\pict"));
+    EXPECT_EQ(out, "\\par\\pard\\pagebb " +
+                       RtfEscape(CRtfWriter::PictureTooLargeText(QStringLiteral("Layout-3.WMF"),
+                                                                 CRtfWriter::kMaxPictureBytes + 1))
+                           .toLatin1() +
+                       "\\par}");
+    EXPECT_EQ(CRtfWriter::PictureTooLargeText(QStringLiteral("Layout-3.WMF"), 86'000'000),
+              QStringLiteral("The picture Layout-3.WMF is too large to embed (82.0 MB; at most 64 MB)."));
 }
 
 TEST(RtfUnitsTest, TwipsTruncate) {
