@@ -104,9 +104,10 @@ private:
         bool skipFirstGroup = false;
     };
 
-    // Every write but WriteTable goes through these: the held table first,
-    // then the text.
+    // The text as it is (WriteText's byte and line-feed rules), without
+    // flushing anything held.
     void Emit(const QString& rtf);
+    // Writes the held table, if any; every write but a body row calls it first.
     void FlushTable();
     void WriteHeldTable();
     std::vector<int> NeededWidths(int columns) const;
