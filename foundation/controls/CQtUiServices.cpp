@@ -1,5 +1,7 @@
 #include "foundation/controls/CQtUiServices.h"
 
+#include "foundation/controls/CHelpBrowser.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -7,7 +9,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -185,18 +186,12 @@ void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context
         return;
     }
     if (!m_help) {
-        m_help = new QTextBrowser;
+        m_help = new CHelpBrowser;
         m_help->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_help->setOpenExternalLinks(true);
-        m_help->resize(800, 600);
+        m_help->resize(1000, 700);
     }
     m_help->setWindowTitle(Caption(QString()) + QStringLiteral(" Help"));
-    QUrl url = QUrl::fromLocalFile(helpFilePath);
-    if (!context.isEmpty())
-        url.setFragment(context);
-    m_help->setSource(url);
-    if (!context.isEmpty())
-        m_help->scrollToAnchor(context);
+    m_help->ShowAt(helpFilePath, context);
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

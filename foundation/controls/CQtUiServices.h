@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class QTextBrowser;
+class CHelpBrowser;
 
 // The desktop implementation of CUiServices: toolkit message boxes and file
 // dialogs, the desktop's programs for files and links, "soffice" for printing
@@ -26,5 +26,5 @@ private:
     QString RunFileDialog(const CFileDialogRequest& request, bool save);
 
     // One help window for the whole run, made on first use.
-    QPointer<QTextBrowser> m_help;
+    QPointer<CHelpBrowser> m_help;
 };

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,6 +45,20 @@ TEST(SetupFiles, TheHelpPageHasAnAnchorForEveryContext) {
     const QString help = QString::fromUtf8(Read(kRoot + "/resources/program/Anulex.html"));
     for (int i = 1; i <= 20; ++i)
         EXPECT_TRUE(help.contains(QStringLiteral("id=\"context-%1\"").arg(i))) << i;
+}
+
+TEST(SetupFiles, ThePicturesOfTheHelpFilesAreLaidOutBesideThem) {
+    QTemporaryDir dataHome, program;
+    ASSERT_TRUE(LayOut(dataHome.path(), program.path()));
+    const QString tutorial = QString::fromUtf8(Read(program.path() + "/anulex_tutor.html"));
+    const QRegularExpression image(QStringLiteral("<img\\b[^>]*\\bsrc=\"([^\"]+)\""));
+    int pictures = 0;
+    for (auto it = image.globalMatch(tutorial); it.hasNext(); ++pictures) {
+        const QString src = it.next().captured(1);
+        EXPECT_EQ(Read(program.path() + "/" + src), Read(kRoot + "/resources/program/" + src))
+            << src.toStdString();
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST(SetupFiles, TheHeaderTemplateIsAnOpenRtfDocument) {

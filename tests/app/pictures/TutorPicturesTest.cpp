@@ -1,0 +1,90 @@
+#include "TutorPictures.h"
+
+#include "HelpFileText.h"
+#include "support/ScopedTestProfile.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// Share of pixels that differ clearly between two pictures of one size.
+double DifferingShare(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            const int d = std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                          std::abs(qBlue(p[col]) - qBlue(q[col]));
+            if (d > 96)
+                ++differing;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+class TutorPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(m_dir.isValid());
+        for (const TutorPicture& p : WriteTutorPictures(m_dir.path()))
+            m_written[p.fileName] = p;
+        ASSERT_FALSE(m_written.empty());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    ScopedTestProfile m_profile;
+    QTemporaryDir m_dir;
+    std::map<QString, TutorPicture> m_written;
+};
+
+} // namespace
+
+// Every picture either file shows is made again from the window its text
+// names: a picture of a window the tool does not draw fails here.
+TEST_F(TutorPicturesTest, EveryPictureTheHelpFilesNameIsRegeneratedFromItsWindow) {
+    for (const QString file : {QStringLiteral("Anulex.html"), QStringLiteral("anulex_tutor.html")}) {
+        const QList<HelpImage> images = Images(ReadProgramFile(file));
+        ASSERT_FALSE(images.isEmpty()) << file.toStdString();
+        for (const HelpImage& image : images) {
+            ASSERT_TRUE(image.src.startsWith(QStringLiteral("pictures/"))) << image.src.toStdString();
+            const auto found = m_written.find(image.src.mid(9));
+            ASSERT_NE(found, m_written.end()) << file.toStdString() << ": " << image.src.toStdString();
+            EXPECT_EQ(image.alt, found->second.window) << image.src.toStdString();
+            const QImage made(QDir(m_dir.path()).filePath(found->first));
+            EXPECT_EQ(made.size(), found->second.size);
+        }
+    }
+}
+
+// The pictures shipped with the program are those the windows draw now; run
+// scripts/make-pictures after changing a page.
+TEST_F(TutorPicturesTest, ShippedPicturesMatchTheWindowsAsTheyAre) {
+    for (const auto& [name, picture] : m_written) {
+        const QImage shipped(QDir(ProgramFilesFolder()).filePath(QStringLiteral("pictures/") + name));
+        const QImage made(QDir(m_dir.path()).filePath(name));
+        ASSERT_FALSE(shipped.isNull()) << name.toStdString();
+        ASSERT_EQ(shipped.size(), made.size()) << name.toStdString();
+        EXPECT_LT(DifferingShare(shipped, made), 0.02) << name.toStdString();
+    }
+}
+
+// Each page's picture shows that page: no two are alike.
+TEST_F(TutorPicturesTest, EachPageGivesItsOwnPicture) {
+    for (auto a = m_written.begin(); a != m_written.end(); ++a)
+        for (auto b = std::next(a); b != m_written.end(); ++b) {
+            const QImage x(QDir(m_dir.path()).filePath(a->first));
+            const QImage y(QDir(m_dir.path()).filePath(b->first));
+            if (x.size() == y.size())
+                EXPECT_GT(DifferingShare(x, y), 0.005)
+                    << a->first.toStdString() << " " << b->first.toStdString();
+        }
+}
