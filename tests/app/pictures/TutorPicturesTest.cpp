@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -33,6 +34,9 @@ double DifferingShare(const QImage& a, const QImage& b) {
 class TutorPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // As the program does at start: points in numbers, and dates drawn
+        // the same whatever the desktop's language.
+        std::setlocale(LC_NUMERIC, "C");
         QLocale::setDefault(QLocale::c());
         ASSERT_TRUE(m_dir.isValid());
         for (const TutorPicture& p : WriteTutorPictures(m_dir.path()))
