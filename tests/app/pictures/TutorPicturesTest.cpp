@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -91,4 +92,26 @@ TEST_F(TutorPicturesTest, EachPageGivesItsOwnPicture) {
                 EXPECT_GT(DifferingShare(x, y), 0.005)
                     << a->first.toStdString() << " " << b->first.toStdString();
         }
+}
+
+// scripts/make-pictures runs the tool; it writes every picture and lists
+// each with the window it shows.
+TEST(TutorPicturesTool, WritesAndListsEveryPicture) {
+    QTemporaryDir dir;
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(ANULEX_TUTOR_PICTURES), {dir.path()});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 0);
+    const QStringList lines =
+        QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 6);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 2) << line.toStdString();
+        EXPECT_FALSE(QImage(QDir(dir.path()).filePath(fields[0])).isNull()) << line.toStdString();
+    }
 }
