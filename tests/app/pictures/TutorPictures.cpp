@@ -2,6 +2,9 @@
 
 #include "app/pages/CJobView.h"
 #include "app/pages/CSSheet.h"
+#include "foundation/grid/CSGridWnd.h"
+#include "inventory/dialogs/CCsvImportSetDlg.h"
+#include "inventory/dialogs/CStockmarginSettingDlg.h"
 #include "model/CAnulexDoc.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
@@ -10,7 +13,9 @@
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -50,6 +55,52 @@ constexpr PageShot kShots[] = {
     {CSSheet::kSummary, "summary-page.png", "Summary page"},
     {CSSheet::kDetails, "details-page.png", "Details page"},
 };
+
+// A drawing list whose ring names are built from two of its columns, as the
+// manual's example does.
+constexpr char kDrawingList[] = "Drawing,Pos,OD,ID,Qty\n"
+                                "F100,3,500,300,4\n"
+                                "F100,4,250,140,8\n"
+                                "F200,1,320,180,2\n";
+
+bool WriteText(const QString& path, const QByteArray& text) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
+
+std::optional<TutorPicture> Shoot(QWidget& window, const QString& folder, const char* fileName,
+                                  const char* name) {
+    window.show();
+    Settle();
+    const QImage image = window.grab().toImage();
+    const QString file = QString::fromLatin1(fileName);
+    if (!SavePng(image, QDir(folder).filePath(file)))
+        return std::nullopt;
+    return TutorPicture{file, QString::fromLatin1(name), image.size()};
+}
+
+// The Rings page's import with the names made by the expression $1-$2.
+std::optional<TutorPicture> ShootCsvImport(const QString& folder) {
+    QTemporaryDir work;
+    const QString csv = QDir(work.path()).filePath(QStringLiteral("drawings.csv"));
+    if (!work.isValid() || !WriteText(csv, kDrawingList))
+        return std::nullopt;
+    CCsvImportSetDlg dialog({"Ring", "OD", "ID", "Qty", "Remarks"}, {"D1", "1524", "50.8", "10", "Ring1"},
+                            QStringLiteral("CSV Rings Input..."), csv, QStringLiteral("Ring_Csv"), 3);
+    dialog.EnsureInitialized();
+    CSGridWnd& mapping = *dialog.MappingGrid();
+    const char* columns[5] = {"<Expression>", "OD", "ID", "Qty", "<Expression>"};
+    for (int r = 1; r <= 5; ++r)
+        mapping.SetValueRange(CGridRange::Cell(r, 2), QString::fromLatin1(columns[r - 1]));
+    mapping.SetValueRange(CGridRange::Cell(1, 4), QStringLiteral("$1-$2"));
+    return Shoot(dialog, folder, "csv-import-dialog.png", "Csv Import Settings dialog");
+}
+
+std::optional<TutorPicture> ShootStockMargins(const QString& folder) {
+    CStockmarginSettingDlg dialog(1);
+    dialog.EnsureInitialized();
+    return Shoot(dialog, folder, "stock-margins-dialog.png", "Stock Margins... dialog");
+}
 
 } // namespace
 
@@ -93,6 +144,12 @@ std::vector<TutorPicture> WriteTutorPictures(const QString& folder) {
         if (!SavePng(image, QDir(folder).filePath(name)))
             return {};
         written.push_back({name, QString::fromLatin1(shot.window), image.size()});
+    }
+    for (auto shoot : {&ShootStockMargins, &ShootCsvImport}) {
+        const auto picture = shoot(folder);
+        if (!picture)
+            return {};
+        written.push_back(*picture);
     }
     return written;
 }

@@ -108,7 +108,7 @@ TEST(TutorPicturesTool, WritesAndListsEveryPicture) {
     EXPECT_EQ(tool.exitCode(), 0);
     const QStringList lines =
         QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines.size(), 8);
     for (const QString& line : lines) {
         const QStringList fields = line.split(u'\t');
         ASSERT_EQ(fields.size(), 2) << line.toStdString();
