@@ -188,7 +188,7 @@ void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context
     if (!m_help) {
         m_help = new CHelpBrowser;
         m_help->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_help->resize(1000, 700);
+        m_help->resize(1060, 760);
     }
     m_help->setWindowTitle(Caption(QString()) + QStringLiteral(" Help"));
     m_help->ShowAt(helpFilePath, context);
