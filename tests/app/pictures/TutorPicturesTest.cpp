@@ -1,6 +1,9 @@
 #include "TutorPictures.h"
 
 #include "HelpFileText.h"
+#include "model/CAnulexDoc.h"
+#include "model/CRing.h"
+#include "model/CStock.h"
 #include "support/ScopedTestProfile.h"
 
 #include <QDir>
@@ -114,4 +117,41 @@ TEST(TutorPicturesTool, WritesAndListsEveryPicture) {
         ASSERT_EQ(fields.size(), 2) << line.toStdString();
         EXPECT_FALSE(QImage(QDir(dir.path()).filePath(fields[0])).isNull()) << line.toStdString();
     }
+}
+
+// The tutorial has the user type the job its pictures are made from, and
+// tells the result that job gives.
+TEST(TutorJob, TheTutorialTypesTheJobThePicturesShow) {
+    ScopedTestProfile profile;
+    CAnulexDoc doc;
+    FillTutorJob(doc);
+    const QString tutorial = ReadProgramFile(QStringLiteral("anulex_tutor.html"));
+    const auto number = [](double x) { return QString::number(x, 'g', 10); };
+    for (int i = 0; i < doc.GetRingCount(); ++i) {
+        const CRing& part = *doc.GetRingAt(i);
+        const QString row =
+            part.GetKind() == 1
+                ? QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                      .arg(part.GetName(), number(part.GetOuterDiameter()))
+                      .arg(part.GetQuantity())
+                : QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
+                      .arg(part.GetName(), number(part.GetOuterDiameter()), number(part.GetInnerDiameter()))
+                      .arg(part.GetQuantity());
+        EXPECT_TRUE(tutorial.contains(row)) << row.toStdString();
+    }
+    const CStock& plate = *doc.GetStockAt(0);
+    EXPECT_TRUE(tutorial.contains(
+        QStringLiteral("Name <code>%1</code>, Length <code>%2</code>, Width <code>%3</code>, "
+                       "Qty <code>%4</code>")
+            .arg(plate.GetName(), number(plate.GetLength()), number(plate.GetWidth()))
+            .arg(plate.GetQuantity())));
+    const CSetting& setting = doc.GetJob().GetSetting();
+    EXPECT_TRUE(tutorial.contains(
+        QStringLiteral("<code>%1</code> as the allowance").arg(number(setting.GetAllowance()))));
+    EXPECT_TRUE(
+        tutorial.contains(QStringLiteral("<code>%1</code> as the kerf").arg(number(setting.GetKerf()))));
+    const CResult& result = doc.GetJob().GetResult();
+    EXPECT_TRUE(
+        tutorial.contains(QStringLiteral("All %1 parts fit on one plate").arg(result.GetPartCount())));
+    EXPECT_EQ(result.GetSheetCount(), 1);
 }
