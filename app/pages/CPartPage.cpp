@@ -140,6 +140,9 @@ bool CPartPage::DoDataExchange(bool store) {
         FillPartGrid();
         return true;
     }
+    // A row Tab appended (with the values copied from the row above) that
+    // the user left alone is no entry.
+    m_grid->DropUntouchedAppendedRows();
     if (!ValidatePartGrid()) {
         m_grid->setFocus();
         return false;

@@ -6,6 +6,7 @@
 #include "foundation/grid/CGridSelectionModel.h"
 #include "foundation/util/CUiServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -30,6 +31,7 @@ CGridView::CGridView(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CGridView::HeadingDoubleClicked);
     connect(m_model, &CGridModel::DataModified, this, &CGridView::OnDataModified);
     connect(qApp, &QApplication::focusChanged, this, &CGridView::OnFocusChanged);
+    ConnectHeadingMenus();
 }
 
 CGridView::~CGridView() {
@@ -596,9 +598,34 @@ void CGridView::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void CGridView::contextMenuEvent(QContextMenuEvent* e) {
     const QModelIndex i = indexAt(e->pos());
-    if (!i.isValid())
+    if (i.isValid()) {
+        OnRightClick(CGridModel::GridRow(i), CGridModel::GridCol(i), e->globalPos());
         return;
-    OnRightClick(CGridModel::GridRow(i), CGridModel::GridCol(i), e->globalPos());
+    }
+    // Below the last row or right of the last column: the column under the
+    // point, if any, and no row.
+    const int section = columnAt(e->pos().x());
+    OnRightClick(0, section >= 0 ? section + 1 : 0, e->globalPos());
+}
+
+void CGridView::ConnectHeadingMenus() {
+    // The headings are windows of their own; their right clicks reach the
+    // grid's menu as clicks on row 0 (column headings) or column 0 (row headings).
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& pos) {
+            const int section = header->logicalIndexAt(pos);
+            const bool columns = header->orientation() == Qt::Horizontal;
+            const int row = columns ? 0 : (section >= 0 ? section + 1 : 0);
+            const int col = columns ? (section >= 0 ? section + 1 : 0) : 0;
+            OnRightClick(row, col, header->viewport()->mapToGlobal(pos));
+        });
+    }
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        corner->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(corner, &QWidget::customContextMenuRequested, this,
+                [this, corner](const QPoint& pos) { OnRightClick(0, 0, corner->mapToGlobal(pos)); });
+    }
 }
 
 void CGridView::paintEvent(QPaintEvent* e) {

@@ -135,6 +135,8 @@ protected:
     virtual void OnFillDone();
     // Keys before the kit's own handling; true when consumed.
     virtual bool ProcessKeys(QKeyEvent* event);
+    // A right click anywhere in the window: on a cell, on a heading (row or
+    // column 0) or on the empty area (row 0, the column under the point or 0).
     virtual void OnRightClick(int row, int col, const QPoint& globalPos);
     // Painted after the table itself.
     virtual void OnDrawGrid(QPainter& painter);
@@ -155,6 +157,7 @@ protected:
 private:
     friend class CGridSelectionModel;
     bool BeforeCurrentChange(const QModelIndex& current);
+    void ConnectHeadingMenus();
     bool CheckEditorValue(QWidget* editor);
     void ToggleCheckBox(int row, int col);
     void OnFocusChanged(QWidget* old, QWidget* now);

@@ -209,6 +209,7 @@ void CSGridWnd::OnDeactivated() {
 }
 
 void CSGridWnd::OnRowsSorted() {
+    ForgetAppendedRows();
     Notify(kGridNotifyRowsSorted);
 }
 
@@ -245,6 +246,17 @@ bool CSGridWnd::ProcessKeys(QKeyEvent* e) {
 bool CSGridWnd::HandleTab(bool backwards) {
     if (!StoreCurrentCell())
         return true; // the cell stays in edit with its message shown
+    if (GetRowCount() == 0) {
+        // An empty table has no last cell; Tab gives it its first row.
+        if (!backwards && m_allowAppendRow) {
+            const bool wasModified = m_modified;
+            SetRowCount(1);
+            SetCurrentCell(1, FirstUnfrozenCol());
+            Notify(kGridNotifyRowAppended);
+            NoteAppendedRow(wasModified);
+        }
+        return true;
+    }
     int row = 1, col = 1;
     if (!GetCurrentCell(row, col)) {
         row = 1;
@@ -260,10 +272,12 @@ bool CSGridWnd::HandleTab(bool backwards) {
             MoveCurrentCell(kGridMoveFirstCol);
             MoveCurrentCell(kGridMoveDown);
         } else if (m_allowAppendRow) {
+            const bool wasModified = m_modified;
             SetRowCount(GetRowCount() + 1);
             MoveCurrentCell(kGridMoveFirstCol);
             MoveCurrentCell(kGridMoveDown);
             Notify(kGridNotifyRowAppended);
+            NoteAppendedRow(wasModified);
         }
         return true;
     }

@@ -39,7 +39,16 @@ public:
     bool GetAllowAppendRow() const { return m_allowAppendRow; }
 
     virtual bool GetModifiedFlag() const { return m_modified; }
-    void SetModifiedFlag(bool modified) { m_modified = modified; }
+    // Clearing the flag also makes the table as it stands the one that rows
+    // appended later are measured against (see DropUntouchedAppendedRows).
+    void SetModifiedFlag(bool modified);
+
+    // Removes the rows at the end of the table that Tab or "Append Row" added
+    // and the user has not changed since the parent's notification 7 filled
+    // them; one row always stays. When the table then holds what it held
+    // before the first of them while unmodified, the modified flag is cleared
+    // again. Returns the number of rows removed.
+    int DropUntouchedAppendedRows();
 
     // Picture drawn in the empty area right of the last column and below the
     // last row: 1 tile, 2 centre, 3 stretch, other: plain at the area's origin.
@@ -125,6 +134,10 @@ protected:
 
 private:
     bool HandleTab(bool backwards);
+    // After notification 7: remembers the new last row as the parent left it.
+    void NoteAppendedRow(bool wasModified);
+    void ForgetAppendedRows();
+    QStringList RowValues(int row) const;
     bool HandleFindKey(QKeyEvent* event);
     std::vector<int> MergedSelectedRows() const;
     void RemoveRowSet(const std::vector<int>& rows);
@@ -146,6 +159,16 @@ private:
     bool m_hasLayout = false;
     int m_lastReportedRow = -1;
     int m_lastReportedCol = -1;
+    // The run of rows appended at the end of the table, each with its values
+    // right after notification 7, and the rows above the run as they were
+    // when the first of it was appended to an unmodified table.
+    struct AppendedRow {
+        int row;
+        QStringList values;
+    };
+    std::vector<AppendedRow> m_appended;
+    bool m_baseKnown = false;
+    std::vector<QStringList> m_baseRows;
 };
 
 // The parent's answer to notification 6: false cancels the deletion.

@@ -29,9 +29,9 @@ std::unique_ptr<QMenu> CSGridWnd::BuildPopupMenu(int col) {
     return menu;
 }
 
-void CSGridWnd::OnRightClick(int row, int col, const QPoint& globalPos) {
-    if (row < 1)
-        return;
+void CSGridWnd::OnRightClick(int, int col, const QPoint& globalPos) {
+    // Also over the headings and the empty area, so that "Append Row" can
+    // give an empty table its first row.
     std::unique_ptr<QMenu> menu = BuildPopupMenu(col);
     menu->exec(globalPos);
 }

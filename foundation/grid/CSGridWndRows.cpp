@@ -41,6 +41,7 @@ void CSGridWnd::OnEditDelete() {
 }
 
 void CSGridWnd::RemoveRowSet(const std::vector<int>& rows) {
+    ForgetAppendedRows();
     BeginTransaction(QStringLiteral("Delete Rows"));
     LockUpdate(true);
     // Bottom-up, one run of neighbouring rows at a time, so row numbers stay valid.
@@ -89,10 +90,68 @@ void CSGridWnd::OnAppendRow() {
         return;
     if (!StoreCurrentCell())
         return;
+    const bool wasModified = m_modified;
     SetRowCount(GetRowCount() + 1);
     MoveCurrentCell(kGridMoveFirstCol);
     MoveCurrentCell(kGridMoveLastRow);
     Notify(kGridNotifyRowAppended);
+    NoteAppendedRow(wasModified);
+}
+
+void CSGridWnd::SetModifiedFlag(bool modified) {
+    m_modified = modified;
+    if (!modified)
+        ForgetAppendedRows();
+}
+
+QStringList CSGridWnd::RowValues(int row) const {
+    QStringList values;
+    for (int c = 1; c <= GetColCount(); ++c)
+        values << GetValueRowCol(row, c);
+    return values;
+}
+
+void CSGridWnd::ForgetAppendedRows() {
+    m_appended.clear();
+    m_baseKnown = false;
+    m_baseRows.clear();
+}
+
+void CSGridWnd::NoteAppendedRow(bool wasModified) {
+    const int row = GetRowCount();
+    // A row appended below another one of the run extends it; any other starts a new run.
+    if (m_appended.empty() || m_appended.back().row != row - 1) {
+        ForgetAppendedRows();
+        m_baseKnown = !wasModified;
+        for (int r = 1; m_baseKnown && r < row; ++r)
+            m_baseRows.push_back(RowValues(r));
+    }
+    m_appended.push_back({row, RowValues(row)});
+}
+
+int CSGridWnd::DropUntouchedAppendedRows() {
+    if (!StoreCurrentCell())
+        return 0;
+    int dropped = 0;
+    while (!m_appended.empty() && GetRowCount() > 1) {
+        const AppendedRow& last = m_appended.back();
+        if (last.row != GetRowCount() || RowValues(last.row) != last.values)
+            break;
+        RemoveRows(last.row, last.row);
+        m_appended.pop_back();
+        ++dropped;
+    }
+    if (dropped == 0)
+        return 0;
+    if (m_appended.empty() && m_baseKnown && GetRowCount() == int(m_baseRows.size())) {
+        bool same = true;
+        for (int r = 1; same && r <= GetRowCount(); ++r)
+            same = RowValues(r) == m_baseRows[size_t(r - 1)];
+        if (same)
+            SetModifiedFlag(false);
+    }
+    Redraw();
+    return dropped;
 }
 
 bool CSGridWnd::PasteAddingRows() {
