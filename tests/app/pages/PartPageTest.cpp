@@ -5,8 +5,10 @@
 #include "app/pages/PageCsvImport.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "support/CsvValueCases.h"
+#include "support/gui/PopupMenuDriver.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <clocale>
 #include <string>
@@ -254,4 +256,88 @@ TEST_F(PartPageTest, StoredNumbersReadAndWriteWithPointUnderCommaLocale) {
     Open(CSSheet::kDisc);
     EXPECT_EQ(discs.GetValueRowCol(1, CPartPage::kOd), "152.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+namespace {
+// Types into a cell through its editor, as a user would.
+void TypeInto(CSGridWnd& grid, int row, int col, const char* text) {
+    ASSERT_TRUE(grid.SetCurrentCell(row, col));
+    grid.setFocus();
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString::fromLatin1(text));
+    ASSERT_TRUE(grid.StoreCurrentCell());
+}
+
+std::pair<int, int> Current(const CSGridWnd& grid) {
+    int row = 0, col = 0;
+    grid.GetCurrentCell(row, col);
+    return {row, col};
+}
+
+class PartPageAppendTest : public PartPageTest {
+protected:
+    void AddRing(const char* name, int quantity) {
+        m_doc.AddRing(std::make_unique<CRing>(QString::fromLatin1(name), 200.0, 100.0, quantity,
+                                              m_doc.GetDefaultMaterial(), m_doc.GetDefaultThickness(),
+                                              QString(), QStringList(), 0.0, 0, 0));
+    }
+    void TabInLastCell(CSGridWnd& grid) {
+        QApplication::setActiveWindow(m_view.get());
+        grid.setFocus();
+        ASSERT_TRUE(grid.SetCurrentCell(grid.GetRowCount(), grid.LastVisibleCol()));
+        QTest::keyClick(&grid, Qt::Key_Tab);
+    }
+    bool LeaveForStocks() { return m_view->GetSheet().SetActivePage(CSSheet::kStocks); }
+};
+} // namespace
+
+TEST_F(PartPageAppendTest, AnUntouchedRowTabAppendedIsDroppedWhenThePageIsLeft) {
+    AddRing("R1", 4);
+    AddRing("R2", 7);
+    m_doc.SetModifiedFlag(false);
+    CSGridWnd& rings = Open(CSSheet::kRings);
+    TabInLastCell(rings);
+    ASSERT_EQ(rings.GetRowCount(), 3);
+    EXPECT_EQ(rings.GetValueRowCol(3, CPartPage::kQty), "7"); // the row shows a quantity
+    EXPECT_TRUE(LeaveForStocks());
+    EXPECT_TRUE(m_ui->messages.empty()) << m_ui->MessageTexts().join("|").toStdString();
+    EXPECT_EQ(m_doc.GetRingCount(), 2);
+    EXPECT_FALSE(m_doc.IsModified()); // nothing but the append happened
+    Open(CSSheet::kRings);
+    EXPECT_EQ(rings.GetRowCount(), 2);
+}
+
+TEST_F(PartPageAppendTest, AnAppendedRowTheUserFilledInIsStored) {
+    AddRing("R1", 4);
+    CSGridWnd& rings = Open(CSSheet::kRings);
+    TabInLastCell(rings);
+    TypeInto(rings, 2, CPartPage::kName, "R2");
+    TabInLastCell(rings); // a third row, left alone
+    ASSERT_EQ(rings.GetRowCount(), 3);
+    EXPECT_TRUE(LeaveForStocks());
+    EXPECT_TRUE(m_ui->messages.empty()) << m_ui->MessageTexts().join("|").toStdString();
+    ASSERT_EQ(m_doc.GetRingCount(), 2);
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetName(), "R2");
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetQuantity(), 4u);
+}
+
+TEST_F(PartPageAppendTest, AnEmptyPartTableGetsRowsThroughThePopupAndTab) {
+    for (int page : {CSSheet::kDisc, CSSheet::kRings}) {
+        CSGridWnd& grid = Open(page);
+        ASSERT_EQ(grid.GetRowCount(), 1); // the one empty row of an empty table
+        TypeInto(grid, 1, CPartPage::kName, page == CSSheet::kDisc ? "D1" : "R1");
+        TypeInto(grid, 1, CPartPage::kOd, "300");
+        const QPoint below(40, grid.viewport()->height() - 10);
+        EXPECT_EQ(ChoosePopupItem(grid.viewport(), below, "Append Row"), "Append Row");
+        ASSERT_EQ(grid.GetRowCount(), 2);
+        EXPECT_EQ(Current(grid), std::make_pair(2, 1));
+        TabInLastCell(grid);
+        ASSERT_EQ(grid.GetRowCount(), 3);
+        EXPECT_TRUE(LeaveForStocks()) << m_ui->MessageTexts().join("|").toStdString();
+    }
+    ASSERT_EQ(m_doc.GetRingCount(), 2);
+    EXPECT_EQ(m_doc.GetRingAt(0)->GetName(), "D1");
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetName(), "R1");
 }

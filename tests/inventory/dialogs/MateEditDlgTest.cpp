@@ -5,8 +5,10 @@
 #include "inventory/dialogs/CMateEditDlg.h"
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
+#include "support/gui/PopupMenuDriver.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -204,6 +206,46 @@ TEST(MateEditDlgService, AnEmptiedDensityIsWhatTheInventoryAnswers) {
     // The library was saved: a new inventory over the folder reads the change.
     CsDefInventory again(dir.path());
     EXPECT_EQ(again.GetDensity(QStringLiteral("AL")), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// The library of a new data folder is empty: the table's first row comes from
+// the pop-up menu over the empty area or from Tab, as a new user would try.
+class EmptyLibraryTest : public MateEditDlgTest {
+protected:
+    EmptyLibraryTest() { library.materials.clear(); }
+};
+
+TEST_F(EmptyLibraryTest, ThePopupOverTheEmptyAreaGivesTheFirstRow) {
+    CMateEditDlg dlg(library, QString());
+    dlg.show();
+    CSGridWnd& grid = *dlg.Grid();
+    ASSERT_EQ(grid.GetRowCount(), 0);
+    const QPoint empty(40, grid.viewport()->height() - 10);
+    ASSERT_EQ(ChoosePopupItem(grid.viewport(), empty, QStringLiteral("Append Row")),
+              QStringLiteral("Append Row"));
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    TypeInto(grid, 1, 1, QStringLiteral("Mild steel"));
+    TypeInto(grid, 1, 2, QStringLiteral("MS"));
+    PressOk(dlg);
+    ASSERT_EQ(library.materials.size(), 1u);
+    EXPECT_EQ(library.materials[0].code, QStringLiteral("MS"));
+}
+
+TEST_F(EmptyLibraryTest, TabGivesTheFirstRow) {
+    CMateEditDlg dlg(library, QString());
+    dlg.show();
+    CSGridWnd& grid = *dlg.Grid();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    TypeInto(grid, 1, 2, QStringLiteral("AL"));
+    PressOk(dlg);
+    ASSERT_EQ(library.materials.size(), 1u);
+    EXPECT_EQ(library.materials[0].code, QStringLiteral("AL"));
 }
 
 } // namespace

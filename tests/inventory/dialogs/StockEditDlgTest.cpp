@@ -13,6 +13,7 @@
 #include "support/CsvValueCases.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
+#include "support/gui/PopupMenuDriver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -556,5 +557,62 @@ TEST_F(StockEditDlgTest, CsvImportStoresWhatReadsWhollyAndReportsTheRest) {
         EXPECT_FLOAT_EQ(r.costPerSheet, 1000.5f);
     }
 }
+
+} // namespace
+
+namespace {
+
+// A new data folder's inventory is empty: managing it starts with the pop-up
+// menu or Tab; picking plates from it adds none.
+struct EmptyInventoryCase {
+    const char* what;
+    bool selectionMode;
+    bool byTab;
+};
+
+const EmptyInventoryCase kEmptyInventoryCases[] = {
+    {"management, pop-up", false, false},
+    {"management, Tab", false, true},
+    {"selection, pop-up", true, false},
+    {"selection, Tab", true, true},
+};
+
+class EmptyInventoryTest : public StockEditDlgTest, public ::testing::WithParamInterface<EmptyInventoryCase> {
+protected:
+    EmptyInventoryTest() { stock.records.clear(); }
+};
+
+TEST_P(EmptyInventoryTest, FirstRowOnlyWhileManaging) {
+    const EmptyInventoryCase& t = GetParam();
+    CStockEditDlg dlg(stock, t.selectionMode);
+    dlg.show();
+    CSGridWnd& g = *dlg.Grid();
+    ASSERT_EQ(g.GetRowCount(), 0);
+    if (t.byTab) {
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_Tab);
+    } else {
+        const QPoint empty(40, g.viewport()->height() - 10);
+        EXPECT_EQ(ChoosePopupItem(g.viewport(), empty, QStringLiteral("Append Row")),
+                  QStringLiteral("Append Row"));
+    }
+    if (t.selectionMode) {
+        EXPECT_EQ(g.GetRowCount(), 0) << t.what;
+        EXPECT_EQ(stock.lastId, 7) << t.what;
+        return;
+    }
+    ASSERT_EQ(g.GetRowCount(), 1) << t.what;
+    EXPECT_EQ(g.GetValueRowCol(1, C::kColId), QStringLiteral("8"));
+    TypeInto(g, 1, C::kColName, QStringLiteral("first plate"));
+    PressOk(dlg);
+    ASSERT_EQ(stock.records.size(), 1u);
+    EXPECT_EQ(stock.records[0].id, 8);
+    EXPECT_EQ(stock.records[0].name, QStringLiteral("first plate"));
+}
+
+INSTANTIATE_TEST_SUITE_P(StockEditDlg, EmptyInventoryTest, ::testing::ValuesIn(kEmptyInventoryCases),
+                         [](const ::testing::TestParamInfo<EmptyInventoryCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 } // namespace
