@@ -6,6 +6,9 @@
 // help file's twenty numbered contexts.
 
 inline constexpr unsigned kHelpContextCommand = 1; // the only help command handled
+// The toolkit's offset of a command's number in the help data (dialogs and
+// pages have 0x20000).
+inline constexpr unsigned kHelpCommandBase = 0x10000;
 
 // Position (1 to 20) of the low 16 bits of `helpData` in the context table;
 // 0 when the number has no context of its own.

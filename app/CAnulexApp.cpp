@@ -13,6 +13,7 @@
 #include "app/WebLinks.h"
 #include "foundation/controls/CBoldFontDlg.h"
 #include "foundation/controls/CCustomColSettingsDlg.h"
+#include "foundation/controls/ProgramIcon.h"
 #include "foundation/grid/CGridControl.h"
 #include "foundation/grid/CGxUnitValCtrl.h"
 #include "foundation/install/CErrorReporter.h"
@@ -25,6 +26,7 @@
 #include "model/CAnulexDoc.h"
 #include "output/dialogs/CDrawSetDlg.h"
 
+#include <QApplication>
 #include <QMdiArea>
 
 #if defined(ANULEX_HAVE_INVENTORY_DIALOGS) && __has_include("inventory/dialogs/CQtInventoryDialogs.h")
@@ -111,6 +113,8 @@ bool CAnulexApp::InitInstance(const QStringList& arguments) {
             app->ShowTipAtStartup();
     });
     GridKitInitialize(std::make_unique<CSGxControlFactory>());
+    // Windows without a parent (message boxes, file dialogs) show it too.
+    QApplication::setWindowIcon(ProgramIcon());
     LoadSettings();
     InstallJobViewSettings(*this);
 #ifdef ANULEX_PAGE_CUSTOM_COLUMNS
@@ -150,7 +154,7 @@ bool CAnulexApp::ProcessShellCommand(const QStringList& files) {
 bool CAnulexApp::OpenDataAndInventory() {
     CRingsInst& inst = RingsInst();
     inst.DefineInstallItems();
-    CBoldFontDlg::SetHelpFile(inst.GetHelpFilePath());
+    CBoldFontDlg::SetHelpRoute(ShowContextHelp);
     CErrorReporter reporter;
     inst.Install(reporter);
     reporter.Report(QString::fromLatin1(kInstallReportCaption), QString());

@@ -3,6 +3,7 @@
 #include "app/AppIds.h"
 #include "app/CAnulexApp.h"
 #include "app/CChildFrame.h"
+#include "app/CMenuHelpKey.h"
 #include "app/CSplashWnd.h"
 #include "app/WindowSizes.h"
 #include "foundation/util/Profile.h"
@@ -36,6 +37,8 @@ CMainFrame::CMainFrame(CAnulexApp& app) : m_app(app) {
     setCentralWidget(m_area);
     setAcceptDrops(true);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenus(); });
+    m_menuHelp =
+        new CMenuHelpKey([this](unsigned data, unsigned command) { m_app.WinHelp(data, command); }, this);
     CreateActions();
 }
 
@@ -276,6 +279,7 @@ void CMainFrame::UpdateMenus() {
         help->addAction(Action(AppId::kHelpFinder));
         help->addSeparator();
         help->addAction(Action(AppId::kAppAbout));
+        WatchMenusForHelp();
         UpdateJobActions();
         return;
     }
@@ -306,5 +310,13 @@ void CMainFrame::UpdateMenus() {
     help->addSeparator();
     help->addAction(Action(AppId::kAppAbout));
     help->addAction(Action(AppId::kOrderOnline));
+    WatchMenusForHelp();
     UpdateJobActions();
+}
+
+void CMainFrame::WatchMenusForHelp() {
+    for (QAction* entry : menuBar()->actions()) {
+        if (QMenu* menu = entry->menu())
+            m_menuHelp->Watch(menu);
+    }
 }

@@ -8,6 +8,7 @@
 
 class CAnulexApp;
 class CChildFrame;
+class CMenuHelpKey;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -68,9 +69,12 @@ private:
     // Runs `command` on the active job window, when there is one.
     void OnJobWindow(const std::function<void(CChildFrame&)>& command);
     void UpdateJobActions();
+    // F1 on a highlighted command of the menu bar's menus opens its help.
+    void WatchMenusForHelp();
 
     CAnulexApp& m_app;
     QMdiArea* m_area = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::map<int, QAction*> m_actions;
+    CMenuHelpKey* m_menuHelp = nullptr;
 };

@@ -1,6 +1,7 @@
 // The commands of the main frame's menus and tool bar, and which of them
 // need an open job.
 #include "app/AppIds.h"
+#include "app/ArrangeIconicWindows.h"
 #include "app/CAnulexApp.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -155,7 +156,7 @@ void CMainFrame::CreateActions() {
         [this](CChildFrame&) { m_area->cascadeSubWindows(); });
     job(AppId::kWindowTile, QStringLiteral("&Tile"), [this](CChildFrame&) { m_area->tileSubWindows(); });
     job(AppId::kWindowArrange, QStringLiteral("&Arrange Icons"),
-        [this](CChildFrame&) { m_area->tileSubWindows(); });
+        [this](CChildFrame&) { ArrangeIconicWindows(*m_area); });
 
     AddAction(AppId::kHelpFinder, QStringLiteral("&Help Topics"), [this] { OnHelpFinder(); });
     AddAction(

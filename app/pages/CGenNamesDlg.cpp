@@ -35,7 +35,7 @@ QString DescriptionFor(std::int32_t kind) {
 } // namespace
 
 CGenNamesDlg::CGenNamesDlg(std::int32_t kind, const QString& tableName, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_tableName(tableName), m_kind(kind) {
+    : CBoldFontDlg(kHelpId, parent), m_tableName(tableName), m_kind(kind) {
     setWindowTitle(QStringLiteral("Generate names automatically..."));
 }
 

@@ -14,6 +14,9 @@ class QPlainTextEdit;
 class CGenNamesDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 300;
+
     CGenNamesDlg(std::int32_t kind, const QString& tableName, QWidget* parent = nullptr);
 
     QString GetPattern() const { return m_pattern; }

@@ -1,26 +1,31 @@
 #include "foundation/controls/CBoldFontDlg.h"
 
-#include "foundation/util/CUiServices.h"
+#include "foundation/controls/ProgramIcon.h"
 
-#include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 
 namespace {
-QString& HelpFile() {
-    static QString path;
-    return path;
+CBoldFontDlg::HelpRoute& HelpRouteSlot() {
+    static CBoldFontDlg::HelpRoute route;
+    return route;
 }
-// The program icon, when the icon resources are compiled in.
-const char kIconPath[] = ":/icons/6025.png";
+// The help ids of dialogs are offset by this base in the help data, as
+// commands are by theirs; the help's context table looks at the low word.
+constexpr unsigned kDialogHelpBase = 0x20000;
+constexpr unsigned kHelpContext = 1;
 } // namespace
 
 CBoldFontDlg::CBoldFontDlg(int helpId, QWidget* parent) : QDialog(parent), m_helpId(helpId) {}
 
 CBoldFontDlg::~CBoldFontDlg() = default;
 
-void CBoldFontDlg::SetHelpFile(const QString& path) {
-    HelpFile() = path;
+void CBoldFontDlg::SetHelpRoute(HelpRoute route) {
+    HelpRouteSlot() = std::move(route);
+}
+
+void CBoldFontDlg::ShowDialogHelp(int helpId) {
+    if (HelpRouteSlot())
+        HelpRouteSlot()(static_cast<unsigned>(helpId) + kDialogHelpBase, kHelpContext);
 }
 
 void CBoldFontDlg::EnsureInitialized() {
@@ -39,8 +44,7 @@ bool CBoldFontDlg::OnInitDialog() {
     QFont bold = font();
     bold.setWeight(QFont::Weight(800));
     m_bold = bold;
-    if (QFile::exists(QString::fromLatin1(kIconPath)))
-        setWindowIcon(QIcon(QString::fromLatin1(kIconPath)));
+    setWindowIcon(ProgramIcon());
     return true;
 }
 
@@ -53,7 +57,7 @@ int CBoldFontDlg::SetBoldFont(QWidget* control) {
 }
 
 bool CBoldFontDlg::OnCommandHelp() {
-    UiServices().ShowHelp(HelpFile(), QString::number(m_helpId + 0x20000));
+    ShowDialogHelp(m_helpId);
     return true;
 }
 

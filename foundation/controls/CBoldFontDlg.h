@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <functional>
 #include <optional>
 
 // Base of the program's small dialogs: the program icon, a bold variant of
@@ -10,7 +11,8 @@
 class CBoldFontDlg : public QDialog {
     Q_OBJECT
 public:
-    // `helpId` names the dialog's help topic (0: none).
+    // `helpId` is the dialog's number in the help's context table (0: none,
+    // which opens the help's first topic).
     explicit CBoldFontDlg(int helpId = 0, QWidget* parent = nullptr);
     ~CBoldFontDlg() override;
 
@@ -22,8 +24,13 @@ public:
     // Runs OnInitDialog unless it already ran.
     void EnsureInitialized();
 
-    // The help file the dialogs open on F1 (set by the application).
-    static void SetHelpFile(const QString& path);
+    // Where F1 goes: the application's context help, asked with the help
+    // data (the dialog's help id + 0x20000) and the context command 1. Set by
+    // the application; without it F1 does nothing.
+    using HelpRoute = std::function<void(unsigned helpData, unsigned command)>;
+    static void SetHelpRoute(HelpRoute route);
+    // Asks the help route for the context help of the dialog `helpId`.
+    static void ShowDialogHelp(int helpId);
 
 protected:
     // Makes the bold font (weight 800) and sets the icon; derived dialogs

@@ -30,7 +30,8 @@ bool SameName(const QString& a, const QString& b) {
 
 CCustomColSettingsDlg::CCustomColSettingsDlg(const QString& tableName, const QStringList& names,
                                              StoreNames store, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_tableName(tableName), m_initialNames(names), m_store(std::move(store)) {
+    : CBoldFontDlg(kHelpId, parent), m_tableName(tableName), m_initialNames(names),
+      m_store(std::move(store)) {
     setWindowTitle(QStringLiteral("Add Custom Columns To Table..."));
     m_grid = new CSGridWnd(this);
     m_maximum =

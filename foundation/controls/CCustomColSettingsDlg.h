@@ -17,6 +17,9 @@ class QLabel;
 class CCustomColSettingsDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 307;
+
     static constexpr int kGridRows = 4;
     // Replaces the table's names by `names` and saves them; false when they
     // could not be saved.

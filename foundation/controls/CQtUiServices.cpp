@@ -1,6 +1,7 @@
 #include "foundation/controls/CQtUiServices.h"
 
 #include "foundation/controls/CHelpBrowser.h"
+#include "foundation/controls/ProgramIcon.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -189,6 +190,7 @@ void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context
         m_help = new CHelpBrowser;
         m_help->setAttribute(Qt::WA_DeleteOnClose, false);
         m_help->resize(1060, 760);
+        m_help->setWindowIcon(ProgramIcon());
     }
     m_help->setWindowTitle(Caption(QString()) + QStringLiteral(" Help"));
     m_help->ShowAt(helpFilePath, context);

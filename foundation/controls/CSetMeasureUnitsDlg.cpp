@@ -71,7 +71,7 @@ double ExampleValue(const CMeasureBase& kind) {
 
 } // namespace
 
-CSetMeasureUnitsDlg::CSetMeasureUnitsDlg(QWidget* parent) : CBoldFontDlg(0, parent) {
+CSetMeasureUnitsDlg::CSetMeasureUnitsDlg(QWidget* parent) : CBoldFontDlg(kHelpId, parent) {
     setObjectName(QStringLiteral("CSetMeasureUnitsDlg"));
     setWindowTitle(QStringLiteral("Change Units..."));
     BuildMeasureList(m_kinds);

@@ -19,6 +19,9 @@ class QRadioButton;
 class CSetMeasureUnitsDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 6106;
+
     static constexpr int kGridControlId = 6096;
     enum System { kMks = 0, kFps = 1, kCustom = 2 };
     // Grid columns.

@@ -23,7 +23,7 @@ float CellNumber(const CSGridWnd& grid, int row, int col) {
 } // namespace
 
 CMateEditDlg::CMateEditDlg(CsMateDb& library, QString protectedCode, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_library(library), m_protectedCode(std::move(protectedCode)) {
+    : CBoldFontDlg(kHelpId, parent), m_library(library), m_protectedCode(std::move(protectedCode)) {
     setWindowTitle(QStringLiteral("Material Library..."));
     m_grid = new CSGridWnd(this, kGridControlId);
     m_grid->setWindowTitle(QString::fromLatin1(kLayoutName));

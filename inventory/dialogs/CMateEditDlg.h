@@ -15,6 +15,9 @@ class CSGridWnd;
 class CMateEditDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 301;
+
     static constexpr int kGridControlId = 1000;
     enum EColumn { kColName = 1, kColCode, kColDensity, kColCost, kColMinLength, kColMinWidth };
 

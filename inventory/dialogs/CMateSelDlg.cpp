@@ -30,7 +30,8 @@ void SelectCode(QComboBox& combo, const QString& text) {
 } // namespace
 
 CMateSelDlg::CMateSelDlg(QString material, double thickness, bool perStock, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_material(std::move(material)), m_thickness(thickness), m_perStock(perStock) {
+    : CBoldFontDlg(kHelpId, parent), m_material(std::move(material)), m_thickness(thickness),
+      m_perStock(perStock) {
     setWindowTitle(QStringLiteral("Select Material..."));
     m_materialCombo = new QComboBox(this);
     m_thicknessEdit = new CMeasureEdit(this);

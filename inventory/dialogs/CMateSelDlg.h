@@ -16,6 +16,9 @@ class QPushButton;
 class CMateSelDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 308;
+
     CMateSelDlg(QString material, double thickness, bool perStock, QWidget* parent = nullptr);
 
     QString GetMaterial() const { return m_material; }

@@ -64,7 +64,7 @@ QStringList TypeChoices() {
 } // namespace
 
 CStockEditDlg::CStockEditDlg(CsStockDb& stock, bool selectionMode, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_stock(stock), m_selectionMode(selectionMode) {
+    : CBoldFontDlg(kHelpId, parent), m_stock(stock), m_selectionMode(selectionMode) {
     setWindowTitle(QString::fromLatin1(kTitle));
     m_grid = new CSGridWnd(this, kGridControlId);
     m_grid->setWindowTitle(QString::fromLatin1(kLayoutName));

@@ -37,6 +37,9 @@ using StockCsvImporter = std::function<bool(const CStockCsvRequest& request, QLi
 class CStockEditDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 302;
+
     static constexpr int kGridControlId = 1001;
     enum EColumn {
         kColId = 1,

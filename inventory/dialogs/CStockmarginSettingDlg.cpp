@@ -30,7 +30,7 @@ const char* const kOptionTexts[3] = {"No Margin", "Same Margin on all sides.",
 } // namespace
 
 CStockmarginSettingDlg::CStockmarginSettingDlg(int marginMode, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_option(OptionFromMode(marginMode)), m_marginMode(marginMode) {
+    : CBoldFontDlg(kHelpId, parent), m_option(OptionFromMode(marginMode)), m_marginMode(marginMode) {
     InitMarginPictures();
     setWindowTitle(QStringLiteral("Stock Margins..."));
     m_group = new QButtonGroup(this);

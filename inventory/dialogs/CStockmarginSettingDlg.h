@@ -11,6 +11,9 @@ class QRadioButton;
 class CStockmarginSettingDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 311;
+
     // Margin modes as the job stores them.
     static constexpr int kNoMargin = 0;
     static constexpr int kSameMargin = 1;

@@ -1,18 +1,20 @@
 #include "output/dialogs/CDrawSetDlg.h"
 
+#include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/controls/ProgramIcon.h"
 #include "output/dialogs/CChoiceSwatchCombo.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 CDrawSetDlg::CDrawSetDlg(CDrawSettings& settings, QWidget* parent) : QDialog(parent), m_settings(settings) {
     setWindowTitle(QStringLiteral("Drawing Settings"));
-    setWindowIcon(QApplication::windowIcon());
+    setWindowIcon(ProgramIcon());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeHatchGroup());
     layout->addWidget(MakeDisplayGroup());
@@ -91,4 +93,13 @@ void CDrawSetDlg::accept() {
     m_settings.partColour = colour(m_parts, m_settings.partColour);
     m_settings.stockColour = colour(m_stock, m_settings.stockColour);
     QDialog::accept();
+}
+
+void CDrawSetDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        CBoldFontDlg::ShowDialogHelp(kHelpId);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

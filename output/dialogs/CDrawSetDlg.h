@@ -15,6 +15,9 @@ class CQuorHatchCombo;
 class CDrawSetDlg : public QDialog {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 305;
+
     explicit CDrawSetDlg(CDrawSettings& settings, QWidget* parent = nullptr);
 
     void accept() override;
@@ -28,6 +31,10 @@ public:
     QCheckBox* PartSizesCheck() const { return m_partSizes; }
     QCheckBox* PartRemarksCheck() const { return m_partRemarks; }
     QCheckBox* UseColoursCheck() const { return m_useColours; }
+
+protected:
+    // F1: the help at this dialog's context.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* MakeHatchGroup();

@@ -28,7 +28,8 @@ int CellInt(const CSGridWnd& grid, int row, int col) {
 } // namespace
 
 CRtfOutputSettings::CRtfOutputSettings(COutputItems& items, int hideReduceSwitch, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_items(items), m_work(items.GetItems()), m_hideReduce(hideReduceSwitch) {
+    : CBoldFontDlg(kHelpId, parent), m_items(items), m_work(items.GetItems()),
+      m_hideReduce(hideReduceSwitch) {
     InitPreviewResources();
     setWindowTitle(QStringLiteral("Report Settings..."));
     EnsureInitialized();

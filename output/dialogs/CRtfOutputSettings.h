@@ -19,6 +19,9 @@ class QPushButton;
 class CRtfOutputSettings : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 6046;
+
     static constexpr int kGridId = 6039;
     static constexpr int kColCaption = 1;
     static constexpr int kColShow = 2;

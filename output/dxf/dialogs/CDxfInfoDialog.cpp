@@ -35,7 +35,7 @@ QStringList LayerChoices() {
 } // namespace
 
 CDxfInfoDialog::CDxfInfoDialog(CDxfSettings& settings, QWidget* parent)
-    : CBoldFontDlg(0, parent), m_settings(settings) {
+    : CBoldFontDlg(kHelpId, parent), m_settings(settings) {
     setWindowTitle(QStringLiteral("Dxf Settings"));
     m_grid = new CSGridWnd(this, kGridControlId);
     m_textHeight = new QLineEdit(this);

@@ -15,6 +15,9 @@ class QLineEdit;
 class CDxfInfoDialog : public CBoldFontDlg {
     Q_OBJECT
 public:
+    // The dialog's number in the help's context table.
+    static constexpr int kHelpId = 306;
+
     static constexpr int kGridControlId = 212;
 
     explicit CDxfInfoDialog(CDxfSettings& settings, QWidget* parent = nullptr);
