@@ -192,6 +192,11 @@ void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context
         m_help->resize(1060, 760);
         m_help->setWindowIcon(ProgramIcon());
     }
+    // Asked for from a modal dialog (F1 there), the help window belongs to
+    // that dialog, which would otherwise block it; else it stands alone.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (m_help->parentWidget() != owner)
+        m_help->setParent(owner, Qt::Window);
     m_help->setWindowTitle(Caption(QString()) + QStringLiteral(" Help"));
     m_help->ShowAt(helpFilePath, context);
     m_help->show();

@@ -3,8 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -79,6 +81,35 @@ TEST(QtUiServices, HelpOpensAtTheContextsAnchorInOneWindow) {
             EXPECT_EQ(b->source().toLocalFile(), path);
         }
     EXPECT_EQ(browsers, 1);
+}
+
+// Help asked for from a modal dialog belongs to it, so the dialog does not
+// block it; asked for later without one, it stands alone again.
+TEST(QtUiServices, HelpFromAModalDialogIsNotBlockedByIt) {
+    App();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Anulex.html";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><h2 id=\"context-16\">Material Library</h2></body></html>");
+    f.close();
+    CQtUiServices ui;
+    QDialog dialog;
+    QPointer<QTextBrowser> help;
+    QTimer::singleShot(0, [&] {
+        ui.ShowHelp(path, "context-16");
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QTextBrowser*>(w))
+                help = b;
+        dialog.reject();
+    });
+    dialog.exec();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->parentWidget(), &dialog);
+    ui.ShowHelp(path, "");
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(help->isVisible());
 }
 
 TEST(QtUiServices, MissingHelpFileIsReported) {
