@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 CGridView::CGridView(QWidget* parent)
     : QTableView(parent), m_model(new CGridModel(this)), m_controls(std::make_unique<CGridControls>()),
@@ -30,6 +32,11 @@ CGridView::CGridView(QWidget* parent)
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CGridView::HeadingDoubleClicked);
     connect(m_model, &CGridModel::DataModified, this, &CGridView::OnDataModified);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation == Qt::Horizontal)
+                    FitColumnsToHeadings(first + 1, last + 1);
+            });
     connect(qApp, &QApplication::focusChanged, this, &CGridView::OnFocusChanged);
     ConnectHeadingMenus();
 }
@@ -57,6 +64,29 @@ void CGridView::SetStyleRange(const CGridRange& range, const CGridStyle& style, 
 void CGridView::HideCols(int first, int last, bool hide) {
     for (int c = std::max(first, 1); c <= std::min(last, GetColCount()); ++c)
         setColumnHidden(c - 1, hide);
+    if (!hide)
+        FitColumnsToHeadings(first, last);
+}
+
+int CGridView::HeadingFitWidth(int col) const {
+    const QString text = m_model->GetValue(0, col);
+    if (text.isEmpty())
+        return 0;
+    // The heading of the current cell's column is drawn bold; the style
+    // centres the label between a margin on either side and clips it there.
+    const QHeaderView* header = horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return QFontMetrics(bold).size(0, text).width() + 2 * margin + 2;
+}
+
+void CGridView::FitColumnsToHeadings(int first, int last) {
+    for (int c = std::max(first, 1); c <= std::min(last, GetColCount()); ++c) {
+        const int fit = HeadingFitWidth(c);
+        if (!isColumnHidden(c - 1) && columnWidth(c - 1) < fit)
+            setColumnWidth(c - 1, fit);
+    }
 }
 
 bool CGridView::IsColHidden(int col) const {
@@ -82,7 +112,7 @@ void CGridView::SetColWidth(int col, int width) {
     }
     if (col < 1 || col > GetColCount())
         return;
-    setColumnWidth(col - 1, std::max(width, 0));
+    setColumnWidth(col - 1, std::max({width, 0, HeadingFitWidth(col)}));
 }
 
 int CGridView::LastVisibleCol() const {

@@ -48,7 +48,14 @@ public:
     void HideCols(int first, int last, bool hide = true);
     bool IsColHidden(int col) const;
     int GetColWidth(int col) const;
+    // Never narrower than the column's heading drawn bold (HeadingFitWidth).
     virtual void SetColWidth(int col, int width);
+    // The width at which the heading of `col` fits when it is drawn bold, as
+    // it is while the current cell is in that column; 0 without a heading.
+    int HeadingFitWidth(int col) const;
+    // Widens the shown columns of the range whose bold heading does not fit;
+    // run whenever a heading changes or a column is shown.
+    void FitColumnsToHeadings(int first, int last);
     int GetFrozenCols() const { return m_frozenCols; }
     void SetFrozenCols(int cols) { m_frozenCols = cols; }
     int LastVisibleCol() const;

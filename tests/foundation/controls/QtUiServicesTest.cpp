@@ -14,12 +14,9 @@
 
 namespace {
 
+// The binary's one widget application, made before the first test.
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "qt_ui_services_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // Presses the button with `text` of the message box that is about to open.

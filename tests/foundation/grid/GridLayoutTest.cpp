@@ -3,6 +3,9 @@
 #include "foundation/grid/CSGridParamLock.h"
 #include "support/QStringPrinter.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,4 +120,48 @@ TEST(GridParamLock, CodeReachesReadOnlyCellsAndNothingIsRecorded) {
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("filled"));
     EXPECT_EQ(grid.Model().UndoStack()->count(), 0);
 }
+} // namespace
+
+namespace {
+
+// What the style needs to draw a heading bold without clipping it: the text
+// in the header's bold font between the header margins.
+int BoldHeadingWidth(const CSGridWnd& grid, const QString& heading) {
+    QFont bold = grid.horizontalHeader()->font();
+    bold.setBold(true);
+    const int margin = grid.horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    return QFontMetrics(bold).horizontalAdvance(heading) + 2 * margin;
+}
+
+TEST(GridHeadingFit, EveryLayoutsBoldHeadingsFitTheirColumns) {
+    for (const char* name : kLayouts) {
+        const std::string file = name;
+        CSGridWnd grid;
+        grid.Initialize(QString::fromLatin1(name));
+        ASSERT_TRUE(grid.HasLayout()) << file;
+        for (int c = 1; c <= grid.GetColCount(); ++c) {
+            const QString heading = grid.GetValueRowCol(0, c);
+            if (grid.IsColHidden(c) || heading.isEmpty())
+                continue;
+            EXPECT_GE(grid.GetColWidth(c), BoldHeadingWidth(grid, heading))
+                << file << " " << heading.toStdString();
+        }
+    }
+}
+
+TEST(GridHeadingFit, ALongerHeadingWidensItsColumnAndNarrowWidthsStopAtTheHeading) {
+    CSGridWnd grid;
+    grid.Initialize(QStringLiteral("IDR_DB_MATE_OGL"));
+    const QString heading = QStringLiteral("Minimum Offcut Length Of The Material");
+    grid.Model().SetValue(0, 5, heading);
+    EXPECT_GE(grid.GetColWidth(5), BoldHeadingWidth(grid, heading));
+    grid.SetColWidth(6, 10); // a width saved when the heading was shorter
+    EXPECT_GE(grid.GetColWidth(6), BoldHeadingWidth(grid, grid.GetValueRowCol(0, 6)));
+    // A column shown again is fitted to the heading it got while hidden.
+    grid.HideCols(2, 2);
+    grid.Model().SetValue(0, 2, heading);
+    grid.HideCols(2, 2, false);
+    EXPECT_GE(grid.GetColWidth(2), BoldHeadingWidth(grid, heading));
+}
+
 } // namespace
