@@ -198,8 +198,10 @@ void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context
     if (m_help->parentWidget() != owner)
         m_help->setParent(owner, Qt::Window);
     m_help->setWindowTitle(Caption(QString()) + QStringLiteral(" Help"));
-    m_help->ShowAt(helpFilePath, context);
+    // Shown first, so the text is laid out at the window's width before it
+    // is scrolled to the context.
     m_help->show();
+    m_help->ShowAt(helpFilePath, context);
     m_help->raise();
     m_help->activateWindow();
 }
