@@ -134,11 +134,13 @@ int CSGridWnd::DropUntouchedAppendedRows() {
         return 0;
     int dropped = 0;
     while (!m_appended.empty() && GetRowCount() > 1) {
-        const AppendedRow& last = m_appended.back();
-        if (last.row != GetRowCount() || RowValues(last.row) != last.values)
+        const int row = m_appended.back().row;
+        if (row != GetRowCount() || RowValues(row) != m_appended.back().values)
             break;
-        RemoveRows(last.row, last.row);
+        // Taken off the list first: the removal's notices may reach an owner
+        // that clears the flag, and with it the list.
         m_appended.pop_back();
+        RemoveRows(row, row);
         ++dropped;
     }
     if (dropped == 0)
