@@ -62,6 +62,7 @@ int CAnulexDoc::CombineParts(std::int32_t kind) {
     for (auto& e : setAside)
         retained.push_back(std::move(e));
     rings = std::move(retained);
+    m_modified = true;
     return rings.size() < before ? 1 : 0;
 }
 

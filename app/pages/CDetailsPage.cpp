@@ -307,7 +307,7 @@ void CDetailsPage::OnRejectLayout() {
     if (!m_layout)
         return;
     CAnulexDoc& doc = GetDocument();
-    doc.GetJob().GetResult().GetLayoutAt(m_index)->SetAccepted(!m_layout->IsAccepted());
+    doc.SetLayoutAccepted(m_index, !m_layout->IsAccepted());
     ShowLayout();
     doc.RecalculateResults();
     ShowNumbers();
