@@ -48,6 +48,13 @@ int CLayout::GetPartCountByIndex(std::int32_t partIndex) const {
     return count;
 }
 
+std::vector<std::int64_t> CLayout::GetPartCountsPerEntry(std::size_t entryCount) const {
+    std::vector<std::int64_t> counts(entryCount, 0);
+    for (const auto& part : m_parts)
+        part->AddPartCounts(counts, 1);
+    return counts;
+}
+
 void CLayout::AddCutPartCounts(std::vector<std::int64_t>& counts) const {
     for (const auto& part : m_parts)
         part->AddPartCounts(counts, m_timesToCut);

@@ -48,6 +48,9 @@ public:
     // 2147483647 times.
     std::int64_t GetTotalPartCount() const;
     int GetPartCountByIndex(std::int32_t partIndex) const;
+    // GetPartCountByIndex of every entry 0..entryCount-1 in one walk, for
+    // callers that list all entries.
+    std::vector<std::int64_t> GetPartCountsPerEntry(std::size_t entryCount) const;
     // Adds the copies of every part entry on this layout x times to cut to
     // counts[entry index], walking the placed parts once.
     void AddCutPartCounts(std::vector<std::int64_t>& counts) const;
