@@ -22,6 +22,13 @@ void CAnulexDoc::DeleteAllStocks() {
     m_job.GetStocks().clear();
 }
 
+void CAnulexDoc::SetMarginMode(std::int32_t mode) {
+    if (m_job.GetMarginMode() == mode)
+        return;
+    m_job.SetMarginMode(mode);
+    m_modified = true;
+}
+
 void CAnulexDoc::SetInventoryUpdated(bool updated) {
     if (m_job.GetInventoryUpdated() == updated)
         return;

@@ -74,8 +74,9 @@ public:
     void SetMaterialPerStock(bool perStock) { m_job.GetDefaults().SetMaterialPerStock(perStock); }
     void SetAllStocksMaterial(const QString& material, double thickness);
     void SetAllRingsMaterial(const QString& material, double thickness);
-    // Applies the material dialog's choice; 1 when it differed from the job's
-    // settings or the library's material count changed meanwhile.
+    // Applies the material dialog's choice (a different one marks the job
+    // modified); 1 when it differed from the job's settings or the library's
+    // material count changed meanwhile.
     int ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
                                    bool libraryChanged);
     // The distinct material-and-thickness combinations of the part entries, in
@@ -85,7 +86,8 @@ public:
 
     bool& GetStockCostFlag() { return m_job.GetStockCostFlag(); }
     std::int32_t GetMarginMode() const { return m_job.GetMarginMode(); }
-    void SetMarginMode(std::int32_t mode) { m_job.SetMarginMode(mode); }
+    // Stored in the job file: a change marks the job modified.
+    void SetMarginMode(std::int32_t mode);
     bool GetInventoryUpdated() const { return m_job.GetInventoryUpdated(); }
     // The flag is stored in the job file: a change marks the job modified.
     void SetInventoryUpdated(bool updated);

@@ -92,6 +92,7 @@ int CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thick
             SetAllRingsMaterial(material, thickness);
             SetAllStocksMaterial(material, thickness);
         }
+        m_modified = true;
     }
     return (differs || libraryChanged) ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include "app/pages/CJobView.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CSettingPage.h"
+#include "app/pages/CStockPage.h"
 #include "app/pages/CSummaryPage.h"
 #include "foundation/controls/CColorButton.h"
 #include "foundation/controls/CMeasureEdit.h"
@@ -139,6 +140,12 @@ std::vector<ChangeCase> Cases() {
              EXPECT_TRUE(d.GetInventoryUpdated());
              EXPECT_TRUE(d.HasResults());
          }},
+        {"MarginMode", Saved::Result,
+         [](CJobView& v) {
+             ASSERT_TRUE(v.GetSheet().SetActivePage(CSSheet::kStocks));
+             v.GetSheet().StockPage().ApplyMarginMode(4);
+         },
+         [](const CAnulexDoc& d) { EXPECT_EQ(d.GetMarginMode(), 4); }},
         {"CombineDiscs", Saved::Result,
          [](CJobView& v) {
              ASSERT_TRUE(v.GetSheet().SetActivePage(CSSheet::kDisc));
