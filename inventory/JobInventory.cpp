@@ -1,6 +1,7 @@
 #include "inventory/JobInventory.h"
 
 #include "foundation/util/CUiServices.h"
+#include "foundation/util/CountClamp.h"
 #include "model/CAnulexDoc.h"
 #include "model/MaterialDensity.h"
 
@@ -20,7 +21,9 @@ std::vector<CsStockRec> UsedStockRecords(const CAnulexDoc& doc) {
         r.width = static_cast<float>(plate.GetWidth());
         r.thickness = static_cast<float>(plate.GetThickness());
         r.material = plate.GetMaterial();
-        r.quantity = static_cast<std::uint16_t>(plate.GetUsedQuantity());
+        // The inventory's quantity is 16-bit: more plates than it can count
+        // reduce it by as many as it can.
+        r.quantity = ClampCount<std::uint16_t>(plate.GetUsedQuantity());
         records.push_back(r);
     }
     return records;
@@ -40,7 +43,6 @@ bool RunInventoryUpdate(CAnulexDoc& doc, CsInventory& inventory) {
     const CsStockDeduction outcome = UpdateInventory(doc, inventory);
     if (outcome.recordsChanged > 0 && outcome.saved) {
         doc.SetInventoryUpdated(true);
-        doc.SetModifiedFlag();
         ShowMessageBox(QString::fromLatin1(kInventoryUpdated));
         return true;
     }

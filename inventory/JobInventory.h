@@ -8,6 +8,8 @@ class CAnulexDoc;
 
 inline constexpr char kInventoryAlreadyUpdated[] =
     "The inventory has already been updated for this job. See Inventory help for more information.";
+inline constexpr char kInventoryUnavailable[] =
+    "The inventory is not available, so it cannot be updated for this job.";
 inline constexpr char kInventoryUpdated[] = "The inventory has been successfully updated.Stock used in the "
                                             "optimization from the inventory, is reduced.";
 

@@ -22,6 +22,20 @@ void CAnulexDoc::DeleteAllStocks() {
     m_job.GetStocks().clear();
 }
 
+void CAnulexDoc::SetMarginMode(std::int32_t mode) {
+    if (m_job.GetMarginMode() == mode)
+        return;
+    m_job.SetMarginMode(mode);
+    m_modified = true;
+}
+
+void CAnulexDoc::SetInventoryUpdated(bool updated) {
+    if (m_job.GetInventoryUpdated() == updated)
+        return;
+    m_job.SetInventoryUpdated(updated);
+    m_modified = true;
+}
+
 CStock* CAnulexDoc::FindStockByName(const QString& name) const {
     return ::FindStockByName(m_job.GetStocks(), name);
 }

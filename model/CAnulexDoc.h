@@ -74,8 +74,9 @@ public:
     void SetMaterialPerStock(bool perStock) { m_job.GetDefaults().SetMaterialPerStock(perStock); }
     void SetAllStocksMaterial(const QString& material, double thickness);
     void SetAllRingsMaterial(const QString& material, double thickness);
-    // Applies the material dialog's choice; 1 when it differed from the job's
-    // settings or the library's material count changed meanwhile.
+    // Applies the material dialog's choice (a different one marks the job
+    // modified); 1 when it differed from the job's settings or the library's
+    // material count changed meanwhile.
     int ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
                                    bool libraryChanged);
     // The distinct material-and-thickness combinations of the part entries, in
@@ -85,14 +86,17 @@ public:
 
     bool& GetStockCostFlag() { return m_job.GetStockCostFlag(); }
     std::int32_t GetMarginMode() const { return m_job.GetMarginMode(); }
-    void SetMarginMode(std::int32_t mode) { m_job.SetMarginMode(mode); }
+    // Stored in the job file: a change marks the job modified.
+    void SetMarginMode(std::int32_t mode);
     bool GetInventoryUpdated() const { return m_job.GetInventoryUpdated(); }
-    void SetInventoryUpdated(bool updated) { m_job.SetInventoryUpdated(updated); }
+    // The flag is stored in the job file: a change marks the job modified.
+    void SetInventoryUpdated(bool updated);
     QString GetTimeText() const { return m_timeText; }
     void SetTimeText(const QString& text) { m_timeText = text; }
 
     // Merges equal entries of one kind (0 rings, 1 discs); 1 when the list
-    // got shorter. Clears the result whenever the entries move.
+    // got shorter. Clears the result whenever the entries move; a merge marks
+    // the job modified.
     int CombineParts(std::int32_t kind);
 
     // Result and statistics (weights in kg, areas in mm2).
@@ -100,8 +104,12 @@ public:
     // 1 when the job has been saved to a file that exists; otherwise shows
     // the message and gives 0.
     int CheckSavedForOutput(const QString& message = QString::fromLatin1(kSaveBeforeOutputText)) const;
+    // Dropping a result marks the job modified, since the file holds it.
     void ClearResults();
     void RecalculateResults();
+    // Accepts or rejects the layout at `index`; a change marks the job
+    // modified. The caller recalculates once it has set every flag.
+    void SetLayoutAccepted(int index, bool accepted);
     void UpdateNestedQuantities();
     void UpdateUsedStockQuantities();
     double GetRingArea(int index) const { return m_job.GetRingArea(index); }
@@ -117,7 +125,8 @@ public:
     static std::uint32_t GetPartColor(int partIndex);
 
     // Optimisation: every material group through the nesting engine. Returns
-    // the number of layouts in the result.
+    // the number of layouts in the result. The job is marked modified unless
+    // it had no result before and has none after.
     int Optimize();
     int OptimizeJob() { return Optimize(); }
     int GetGroupKeys(QStringList& keys) const;

@@ -30,6 +30,7 @@ int CAnulexDoc::Optimize() {
     CElapsedTime elapsed;
     elapsed.Start();
     // Counts of an earlier run must not survive a run that nests nothing.
+    // Clearing an old result marks the job modified already.
     ClearResults();
     QStringList keys;
     GetGroupKeys(keys);
@@ -52,6 +53,8 @@ int CAnulexDoc::Optimize() {
 
     m_timeText = elapsed.FormatElapsed(QString::fromLatin1(kTimeTakenPrefix));
     RecalculateResults();
+    if (HasResults())
+        m_modified = true;
     return m_job.GetResult().GetLayoutCount();
 }
 

@@ -62,6 +62,7 @@ int CAnulexDoc::CombineParts(std::int32_t kind) {
     for (auto& e : setAside)
         retained.push_back(std::move(e));
     rings = std::move(retained);
+    m_modified = true;
     return rings.size() < before ? 1 : 0;
 }
 
@@ -91,6 +92,7 @@ int CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thick
             SetAllRingsMaterial(material, thickness);
             SetAllStocksMaterial(material, thickness);
         }
+        m_modified = true;
     }
     return (differs || libraryChanged) ? 1 : 0;
 }

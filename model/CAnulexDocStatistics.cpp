@@ -1,6 +1,9 @@
 // The derived counts and weights of a job's result.
+#include "foundation/util/CountClamp.h"
 #include "model/CAnulexDoc.h"
 #include "model/MaterialDensity.h"
+
+#include <QHash>
 
 namespace {
 
@@ -18,6 +21,8 @@ double CutWeight(const QString& material, double areaMm2, double thicknessMm, do
 } // namespace
 
 void CAnulexDoc::ClearResults() {
+    if (HasResults())
+        m_modified = true;
     m_job.GetResult().Clear();
     for (const auto& ring : m_job.GetRings())
         ring->SetNestedQuantity(0);
@@ -33,37 +38,44 @@ void CAnulexDoc::RecalculateResults() {
     m_job.GetResult().Recalculate();
 }
 
+void CAnulexDoc::SetLayoutAccepted(int index, bool accepted) {
+    CLayout& layout = *m_job.GetResult().GetLayoutAt(index);
+    if (layout.IsAccepted() == accepted)
+        return;
+    layout.SetAccepted(accepted);
+    m_modified = true;
+}
+
 void CAnulexDoc::UpdateNestedQuantities() {
+    // Each placed part is visited once and counted against its entry, so a
+    // large job costs entries + placed parts, not their product.
     const CRingArray& rings = m_job.GetRings();
-    std::vector<long long> counts(rings.size(), 0);
+    std::vector<std::int64_t> counts(rings.size(), 0);
     for (const auto& layout : m_job.GetResult().GetLayouts()) {
-        if (!layout->IsAccepted())
-            continue;
-        for (std::size_t j = 0; j < rings.size(); ++j)
-            counts[j] += static_cast<long long>(layout->GetPartCountByIndex(static_cast<std::int32_t>(j))) *
-                         layout->GetTimesToCut();
+        if (layout->IsAccepted())
+            layout->AddCutPartCounts(counts);
     }
     for (std::size_t j = 0; j < rings.size(); ++j)
-        rings[j]->SetNestedQuantity(static_cast<std::int32_t>(counts[j]));
+        rings[j]->SetNestedQuantity(ClampCount<std::int32_t>(counts[j]));
 }
 
 void CAnulexDoc::UpdateUsedStockQuantities() {
     const CStockArray& stocks = m_job.GetStocks();
-    std::vector<long long> counts(stocks.size(), 0);
+    // Two plate types of one name count every use against the first.
+    QHash<QString, std::size_t> firstOfName;
+    firstOfName.reserve(static_cast<qsizetype>(stocks.size()));
+    for (std::size_t i = stocks.size(); i-- > 0;)
+        firstOfName.insert(stocks[i]->GetName(), i);
+    std::vector<std::int64_t> counts(stocks.size(), 0);
     for (const auto& layout : m_job.GetResult().GetLayouts()) {
         if (!layout->IsAccepted() || !layout->GetStock())
             continue;
-        // Two plate types of one name count every use against the first.
-        const QString name = layout->GetStock()->GetName();
-        for (std::size_t i = 0; i < stocks.size(); ++i) {
-            if (stocks[i]->GetName() == name) {
-                counts[i] += layout->GetTimesToCut();
-                break;
-            }
-        }
+        const auto found = firstOfName.constFind(layout->GetStock()->GetName());
+        if (found != firstOfName.cend())
+            counts[found.value()] += layout->GetTimesToCut();
     }
     for (std::size_t i = 0; i < stocks.size(); ++i)
-        stocks[i]->SetUsedQuantity(static_cast<std::int32_t>(counts[i]));
+        stocks[i]->SetUsedQuantity(ClampCount<std::int32_t>(counts[i]));
 }
 
 long long CAnulexDoc::GetRequiredPartCount() const {

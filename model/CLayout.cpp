@@ -30,14 +30,14 @@ double CLayout::GetUtilization() const {
     return usable != 0.0 ? GetPartsArea() * 100.0 / usable : 0.0;
 }
 
-int CLayout::GetPlacedPartCount() const {
-    int count = 0;
+std::int64_t CLayout::GetPlacedPartCount() const {
+    std::int64_t count = 0;
     for (const auto& part : m_parts)
         count += 1 + part->GetNestedCount();
     return count;
 }
 
-int CLayout::GetTotalPartCount() const {
+std::int64_t CLayout::GetTotalPartCount() const {
     return GetPlacedPartCount() * m_timesToCut;
 }
 
@@ -46,6 +46,18 @@ int CLayout::GetPartCountByIndex(std::int32_t partIndex) const {
     for (const auto& part : m_parts)
         count += part->CountPart(partIndex);
     return count;
+}
+
+std::vector<std::int64_t> CLayout::GetPartCountsPerEntry(std::size_t entryCount) const {
+    std::vector<std::int64_t> counts(entryCount, 0);
+    for (const auto& part : m_parts)
+        part->AddPartCounts(counts, 1);
+    return counts;
+}
+
+void CLayout::AddCutPartCounts(std::vector<std::int64_t>& counts) const {
+    for (const auto& part : m_parts)
+        part->AddPartCounts(counts, m_timesToCut);
 }
 
 double CLayout::GetTotalCost() const {

@@ -43,10 +43,17 @@ public:
     double GetWasteArea() const;
     // Percent of the usable area; 0 for a plate without usable area.
     double GetUtilization() const;
-    int GetPlacedPartCount() const;
-    // Placed parts x times to cut.
-    int GetTotalPartCount() const;
+    std::int64_t GetPlacedPartCount() const;
+    // Placed parts x times to cut, in 64 bits: a file may cut a plate
+    // 2147483647 times.
+    std::int64_t GetTotalPartCount() const;
     int GetPartCountByIndex(std::int32_t partIndex) const;
+    // GetPartCountByIndex of every entry 0..entryCount-1 in one walk, for
+    // callers that list all entries.
+    std::vector<std::int64_t> GetPartCountsPerEntry(std::size_t entryCount) const;
+    // Adds the copies of every part entry on this layout x times to cut to
+    // counts[entry index], walking the placed parts once.
+    void AddCutPartCounts(std::vector<std::int64_t>& counts) const;
     // Cost per plate x times to cut.
     double GetTotalCost() const;
 

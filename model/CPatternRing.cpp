@@ -29,6 +29,13 @@ int CPatternRing::CountPart(std::int32_t partIndex) const {
     return count;
 }
 
+void CPatternRing::AddPartCounts(std::vector<std::int64_t>& counts, std::int64_t copies) const {
+    if (m_partIndex >= 0 && static_cast<std::size_t>(m_partIndex) < counts.size())
+        counts[static_cast<std::size_t>(m_partIndex)] += copies;
+    for (const auto& part : m_nested)
+        part->AddPartCounts(counts, copies);
+}
+
 CPatternRingArray CPatternRing::DetachNested() {
     CPatternRingArray parts;
     parts.swap(m_nested);

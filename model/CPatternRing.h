@@ -43,6 +43,9 @@ public:
     double GetPartsArea(const CJobData& job) const;
     // Copies of the part entry here and inside the hole.
     int CountPart(std::int32_t partIndex) const;
+    // Adds `copies` to counts[part index] for this part and every part inside
+    // its hole, in one walk; indexes outside the counts are passed over.
+    void AddPartCounts(std::vector<std::int64_t>& counts, std::int64_t copies) const;
     // Gives up the nested parts without deleting them, for a temporary root
     // that only borrows them; the caller takes them over.
     CPatternRingArray DetachNested();

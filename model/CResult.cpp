@@ -1,11 +1,12 @@
 #include "model/CResult.h"
 
+#include "foundation/util/CountClamp.h"
 #include "foundation/util/ObjectArchive.h"
 #include "model/CStock.h"
 
 void CResult::Recalculate() {
     double stockArea = 0.0;
-    std::int32_t partCount = 0;
+    std::int64_t partCount = 0;
     double partArea = 0.0;
     for (const auto& layout : m_layouts) {
         if (!layout->IsAccepted())
@@ -15,13 +16,13 @@ void CResult::Recalculate() {
         partArea += layout->GetPartsArea() * layout->GetTimesToCut();
     }
     m_stockArea = stockArea;
-    m_partCount = partCount;
+    m_partCount = ClampCount<std::int32_t>(partCount);
     m_partArea = partArea;
     m_utilization = stockArea != 0.0 ? partArea * 100.0 / stockArea : 0.0;
 }
 
-int CResult::GetSheetCount() const {
-    int sheets = 0;
+std::int64_t CResult::GetSheetCount() const {
+    std::int64_t sheets = 0;
     for (const auto& layout : m_layouts) {
         if (layout->IsAccepted())
             sheets += layout->GetTimesToCut();

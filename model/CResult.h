@@ -29,6 +29,7 @@ public:
     void SetUtilization(double value) { m_utilization = value; }
     double GetStockArea() const { return m_stockArea; }
     void SetStockArea(double value) { m_stockArea = value; }
+    // The job file holds it in 32 bits: Recalculate clamps the sum to that.
     std::int32_t GetPartCount() const { return m_partCount; }
     void SetPartCount(std::int32_t value) { m_partCount = value; }
     double GetPartArea() const { return m_partArea; }
@@ -37,7 +38,7 @@ public:
     // The four totals from the accepted layouts; the utilisation is 0 when
     // no stock area is left (every layout rejected).
     void Recalculate();
-    int GetSheetCount() const;
+    std::int64_t GetSheetCount() const;
     double GetTotalCost() const;
     double GetWasteArea() const { return m_stockArea - m_partArea; }
     // Totals to 0 and every layout deleted.

@@ -235,15 +235,16 @@ void CDetailsPage::FillPartsGrid() {
     CSGridParamLock lock(*m_grid);
     m_grid->SetRowCount(0);
     int r = 1;
+    const std::vector<std::int64_t> counts = m_layout->GetPartCountsPerEntry(doc.GetRingCount());
     for (int i = 0; i < doc.GetRingCount(); ++i) {
-        const int n = m_layout->GetPartCountByIndex(i);
+        const std::int64_t n = counts[i];
         if (n <= 0)
             continue;
         const CRing& ring = *doc.GetRingAt(i);
         m_grid->SetRowCount(r);
         SetCellText(*m_grid, r, 1, ring.GetName());
         SetCellText(*m_grid, r, 2, QString::number(n));
-        SetCellText(*m_grid, r, 3, QString::number(static_cast<long long>(n) * m_layout->GetTimesToCut()));
+        SetCellText(*m_grid, r, 3, QString::number(n * m_layout->GetTimesToCut()));
         SetCellText(*m_grid, r, 4, ring.GetRemarks());
         CGridStyle tip;
         tip.SetUserAttribute(kToolTipAttribute, RowTip(ring));
@@ -307,7 +308,7 @@ void CDetailsPage::OnRejectLayout() {
     if (!m_layout)
         return;
     CAnulexDoc& doc = GetDocument();
-    doc.GetJob().GetResult().GetLayoutAt(m_index)->SetAccepted(!m_layout->IsAccepted());
+    doc.SetLayoutAccepted(m_index, !m_layout->IsAccepted());
     ShowLayout();
     doc.RecalculateResults();
     ShowNumbers();

@@ -106,42 +106,95 @@ void CSettingPage::ShowTexts() {
     m_notes->setPlainText(s.GetNotes());
 }
 
-void CSettingPage::StoreTexts() {
+void CSettingPage::RememberShown() {
+    m_shownKerf = m_kerf->text();
+    m_shownAllowance = m_allowance->text();
+    for (int i = 0; i < kTextCount; ++i)
+        m_shownTexts[i] = m_texts[i]->text();
+    m_shownNotes = m_notes->toPlainText();
+    m_shownDate = m_date->date();
+}
+
+void CSettingPage::StoreLengths() {
+    if (m_kerf->text() == m_shownKerf && m_allowance->text() == m_shownAllowance)
+        return;
+    CSetting& setting = GetDocument().GetJob().GetSetting();
+    double kerf = setting.GetKerf();
+    double allowance = setting.GetAllowance();
+    DDX_UnitVal(true, *m_kerf, kerf);
+    DDX_UnitVal(true, *m_allowance, allowance);
+    if (IsEqual(kerf, setting.GetKerf()) && IsEqual(allowance, setting.GetAllowance()))
+        return;
+    setting.SetKerf(kerf);
+    setting.SetAllowance(allowance);
+    // New nesting inputs: the result goes.
+    SetModified(true);
+}
+
+bool CSettingPage::StoreTexts() {
     CSetting& s = GetDocument().GetJob().GetSetting();
-    auto text = [this](int i) { return m_texts[i]->text().trimmed(); };
-    s.SetProject(text(kProject));
-    s.SetCustomer(text(kCustomer));
-    s.SetCustomerNo(text(kCustomerNo));
-    s.SetJobNo(text(kJobNo));
-    s.SetRemarks(text(kRemarks));
-    s.SetPreparedBy(text(kPreparedBy));
-    s.SetCheckedBy(text(kCheckedBy));
-    s.SetNotes(m_notes->toPlainText().trimmed());
+    using Getter = QString (CSetting::*)() const;
+    using Setter = void (CSetting::*)(const QString&);
+    struct Field {
+        QString typed;
+        const QString& shown;
+        Getter get;
+        Setter set;
+    };
+    auto line = [this](int i) { return m_texts[i]->text(); };
+    const Field fields[] = {
+        {line(kProject), m_shownTexts[kProject], &CSetting::GetProject, &CSetting::SetProject},
+        {line(kCustomer), m_shownTexts[kCustomer], &CSetting::GetCustomer, &CSetting::SetCustomer},
+        {line(kCustomerNo), m_shownTexts[kCustomerNo], &CSetting::GetCustomerNo, &CSetting::SetCustomerNo},
+        {line(kJobNo), m_shownTexts[kJobNo], &CSetting::GetJobNo, &CSetting::SetJobNo},
+        {line(kRemarks), m_shownTexts[kRemarks], &CSetting::GetRemarks, &CSetting::SetRemarks},
+        {line(kPreparedBy), m_shownTexts[kPreparedBy], &CSetting::GetPreparedBy, &CSetting::SetPreparedBy},
+        {line(kCheckedBy), m_shownTexts[kCheckedBy], &CSetting::GetCheckedBy, &CSetting::SetCheckedBy},
+        {m_notes->toPlainText(), m_shownNotes, &CSetting::GetNotes, &CSetting::SetNotes},
+    };
+    bool changed = false;
+    for (const Field& f : fields) {
+        const QString value = f.typed.trimmed();
+        if (f.typed == f.shown || value == (s.*f.get)())
+            continue;
+        (s.*f.set)(value);
+        changed = true;
+    }
+    return changed;
+}
+
+bool CSettingPage::StoreDate() {
+    // The date travels as a date, not as a locale text that might not read
+    // back the way it was written.
+    const QDate picked = m_date->date();
+    if (picked == m_shownDate)
+        return false;
+    GetDocument().GetJob().GetSetting().SetDate(
+        COleDate::FromParts(picked.year(), picked.month(), picked.day()));
+    return true;
 }
 
 bool CSettingPage::DoDataExchange(bool store) {
     if (!m_kerf)
         return true;
     CSetting& setting = GetDocument().GetJob().GetSetting();
-    double kerf = setting.GetKerf();
-    double allowance = setting.GetAllowance();
-    DDX_UnitVal(store, *m_kerf, kerf);
-    DDX_UnitVal(store, *m_allowance, allowance);
     if (!store) {
+        double kerf = setting.GetKerf();
+        double allowance = setting.GetAllowance();
+        DDX_UnitVal(false, *m_kerf, kerf);
+        DDX_UnitVal(false, *m_allowance, allowance);
         ShowTexts();
-        // The date travels as a date, not as a locale text that might not
-        // read back the way it was written.
         const QDate date = setting.GetDate().IsValid() ? setting.GetDate().ToDateTime().date() : QDate();
         m_date->setDate(date.isValid() ? date : QDate::currentDate());
+        RememberShown();
         return true;
     }
-    if (!IsEqual(kerf, setting.GetKerf()) || !IsEqual(allowance, setting.GetAllowance())) {
-        setting.SetKerf(kerf);
-        setting.SetAllowance(allowance);
-        SetModified(true);
-    }
-    StoreTexts();
-    const QDate picked = m_date->date();
-    setting.SetDate(COleDate::FromParts(picked.year(), picked.month(), picked.day()));
+    StoreLengths();
+    // Texts and date are no nesting input: they keep the result.
+    const bool textsChanged = StoreTexts();
+    const bool dateChanged = StoreDate();
+    if (textsChanged || dateChanged)
+        GetDocument().SetModifiedFlag(true);
+    RememberShown();
     return true;
 }

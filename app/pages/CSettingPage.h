@@ -2,6 +2,8 @@
 
 #include "app/pages/CSPage.h"
 
+#include <QDate>
+
 class CMeasureEdit;
 class QDateEdit;
 class QLineEdit;
@@ -10,7 +12,10 @@ class QPushButton;
 class QRadioButton;
 
 // Page 3 of the sheet: nesting settings, project details and "Optimize".
-// Storing never refuses.
+// Storing never refuses. A field is stored only when its control no longer
+// shows what the page put there, so leaving the page untouched changes nothing
+// (a date's time of day, a kerf finer than the unit's precision); any field
+// stored with a new value marks the job modified.
 class CSettingPage : public CSPage {
     Q_OBJECT
 public:
@@ -38,8 +43,11 @@ protected:
 
 private:
     void SetNestingMode(int mode);
-    void StoreTexts();
+    void StoreLengths();
+    bool StoreTexts();
+    bool StoreDate();
     void ShowTexts();
+    void RememberShown();
 
     CMeasureEdit* m_allowance = nullptr;
     CMeasureEdit* m_kerf = nullptr;
@@ -49,4 +57,11 @@ private:
     QPlainTextEdit* m_notes = nullptr;
     QDateEdit* m_date = nullptr;
     QPushButton* m_optimize = nullptr;
+
+    // What the controls showed after the last exchange.
+    QString m_shownKerf;
+    QString m_shownAllowance;
+    QString m_shownTexts[kTextCount];
+    QString m_shownNotes;
+    QDate m_shownDate;
 };

@@ -174,7 +174,7 @@ void CSummaryPage::UpdateTotals() {
     m_scrapArea = result.GetWasteArea();
     m_partsArea = doc.GetRequiredPartArea();
     m_utilization = result.GetUtilization();
-    m_partsLeft = static_cast<int>(doc.GetRequiredPartCount() - doc.GetNestedPartCount());
+    m_partsLeft = doc.GetRequiredPartCount() - doc.GetNestedPartCount();
     m_partsCut = result.GetPartCount();
     m_stockWeight = doc.GetUsedStockWeight();
     m_partsWeight = doc.GetNestedPartWeight();
@@ -215,7 +215,7 @@ void CSummaryPage::FillRingGrid() {
     for (int i = 0; i < doc.GetRingCount(); ++i) {
         const CRing& ring = *doc.GetRingAt(i);
         const int r = i + 1;
-        const int left = ring.GetQuantity() - ring.GetNestedQuantity();
+        const std::int64_t left = std::int64_t{ring.GetQuantity()} - ring.GetNestedQuantity();
         SetCellText(*m_rings, r, 1, ring.GetName());
         SetCellText(*m_rings, r, 2, QString::number(ring.GetNestedQuantity()));
         SetCellText(*m_rings, r, 3, QString::number(left));
@@ -275,7 +275,7 @@ void CSummaryPage::ApplyAcceptFlags() {
         // The number is checked as well: a stale row must not reach another layout.
         if (number <= 0 || number > result.GetLayoutCount())
             break;
-        result.GetLayoutAt(number - 1)->SetAccepted(CellInt(*m_layouts, r, kLayoutConfirm) != 0);
+        doc.SetLayoutAccepted(number - 1, CellInt(*m_layouts, r, kLayoutConfirm) != 0);
     }
     doc.RecalculateResults();
 }
@@ -289,9 +289,10 @@ void CSummaryPage::OnLayoutRowChanged() {
     if (number <= 0 || number > result.GetLayoutCount())
         return;
     const CLayout& layout = *result.GetLayoutAt(number - 1);
+    const std::vector<std::int64_t> counts = layout.GetPartCountsPerEntry(GetDocument().GetRingCount());
     CSGridParamLock lock(*m_rings);
     for (int j = 0; j < GetDocument().GetRingCount() && j < m_rings->GetRowCount(); ++j)
-        SetRowInterior(*m_rings, j + 1, layout.GetPartCountByIndex(j) > 0 ? kHighlight : kPlain);
+        SetRowInterior(*m_rings, j + 1, counts[j] > 0 ? kHighlight : kPlain);
 }
 
 void CSummaryPage::OnRingRowChanged() {
@@ -315,5 +316,7 @@ void CSummaryPage::OnUpdateInventory() {
     // The command tells the user itself when the job was updated before.
     if (CsInventory* inventory = TheInventory())
         RunInventoryUpdate(GetDocument(), *inventory);
+    else
+        ShowMessageBox(QString::fromLatin1(kInventoryUnavailable), MsgButtons::Ok, MsgIcon::Warning);
     DoDataExchange(false);
 }

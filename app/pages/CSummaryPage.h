@@ -2,6 +2,8 @@
 
 #include "app/pages/CSPage.h"
 
+#include <cstdint>
+
 class CSGridWnd;
 class QLabel;
 class QLineEdit;
@@ -71,12 +73,12 @@ private:
     void ShowUnitCaptions();
 
     double m_materialCost = 0.0;
-    int m_sheetCount = 0;
+    std::int64_t m_sheetCount = 0;
     double m_scrapArea = 0.0;
     double m_utilization = 0.0;
     double m_stockWeight = 0.0;
     double m_partsWeight = 0.0;
-    int m_partsLeft = 0;
+    std::int64_t m_partsLeft = 0;
     int m_partsCut = 0;
     double m_stockArea = 0.0;
     double m_partsArea = 0.0;

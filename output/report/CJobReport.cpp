@@ -238,14 +238,14 @@ int CJobReport::WriteRtfEachLayout(CRtfWriter& writer) const {
 void CJobReport::WriteLayoutPartsTable(CRtfWriter& writer, const CLayout& layout) const {
     writer.WriteHeading3(QStringLiteral("Rings Details In Layout"));
     WriteHeaderRow(writer, kLayoutPartsTableColumns);
+    const std::vector<std::int64_t> counts = layout.GetPartCountsPerEntry(m_doc.GetRingCount());
     for (int i = 0; i < m_doc.GetRingCount(); ++i) {
-        const int perPlate = layout.GetPartCountByIndex(i);
+        const std::int64_t perPlate = counts[i];
         if (perPlate <= 0)
             continue;
         const CRing& ring = *m_doc.GetRingAt(i);
         writer.WriteTable({ring.GetName(), QString::number(perPlate),
-                           QString::number(static_cast<long long>(perPlate) * layout.GetTimesToCut()),
-                           ring.GetRemarks()});
+                           QString::number(perPlate * layout.GetTimesToCut()), ring.GetRemarks()});
     }
     writer.WriteNormalParagraph();
 }

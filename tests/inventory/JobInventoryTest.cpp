@@ -77,6 +77,16 @@ TEST_F(JobInventoryTest, RecordsCarryTheIdFromTheNameAndTheUsedQuantity) {
     EXPECT_EQ(used[1].length, 2000.0f);
 }
 
+TEST_F(JobInventoryTest, AUseAboveTheInventorysCountIsClampedNotWrapped) {
+    CPatternRingArray parts;
+    parts.push_back(std::make_unique<CPatternRing>(50, 50, 0));
+    doc.GetJob().GetResult().AddLayout(
+        std::make_unique<CLayout>(&doc.GetJob(), doc.GetStockAt(0), 70000, std::move(parts), true));
+    doc.RecalculateResults();
+    ASSERT_EQ(doc.GetStockAt(0)->GetUsedQuantity(), 70002);
+    EXPECT_EQ(UsedStockRecords(doc).at(0).quantity, 65535);
+}
+
 TEST_F(JobInventoryTest, UpdateReducesTheStockOnceAndMarksTheJob) {
     EXPECT_TRUE(RunInventoryUpdate(doc, *inventory));
     EXPECT_EQ(StockQuantity(), 8);

@@ -118,6 +118,27 @@ TEST(MaterialChoice, SameChoiceChangesNothingAndPerJobMaterialOverwritesAll) {
     EXPECT_EQ(doc.ApplyDefaultMaterialChoice("SS304", 6, false, false), 0);
 }
 
+TEST(MaterialChoice, OnlyADifferentChoiceMarksTheJobModified) {
+    CAnulexDoc doc;
+    doc.AddStock(Plate("P", 100, 100, 1));
+    doc.SetMaterialPerStock(true);
+    doc.ApplyDefaultMaterialChoice(doc.GetDefaultMaterial(), doc.GetDefaultThickness(), true, true);
+    EXPECT_FALSE(doc.IsModified()) << "a library edit changes nothing in the job";
+    doc.ApplyDefaultMaterialChoice(doc.GetDefaultMaterial(), 12, true, false);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(CombineParts, AMergeMarksTheJobModifiedNothingToMergeDoesNot) {
+    CAnulexDoc doc;
+    doc.AddRing(Disc("A", 100, 1));
+    doc.AddRing(Disc("B", 120, 1));
+    doc.CombineParts(CRing::kDisc);
+    EXPECT_FALSE(doc.IsModified());
+    doc.AddRing(Disc("C", 100, 2));
+    EXPECT_EQ(doc.CombineParts(CRing::kDisc), 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST(MaterialChoice, CombinationsAreListedOncePerKeyWithTheFirstMaterialText) {
     CAnulexDoc doc;
     doc.AddRing(Ring("A", 100, 50, 1, "Steel", 10));

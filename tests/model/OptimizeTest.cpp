@@ -154,3 +154,30 @@ TEST(Optimize, AnOptimisedJobSavesAndReopensWithTheSameResult) {
     EXPECT_EQ(b.GetPartCount(), a.GetPartCount());
     EXPECT_EQ(b.GetPartArea(), a.GetPartArea());
 }
+
+TEST(Optimize, MarksTheJobModifiedUnlessItHadNoResultAndGotNone) {
+    struct Case {
+        const char* what;
+        bool resultBefore;
+        const char* plateMaterial; // "alu" nests nothing of the steel disc
+        bool modified;
+    };
+    const Case cases[] = {
+        {"a first result", false, "steel", true},
+        {"a new result over the old", true, "steel", true},
+        {"an old result cleared, none made", true, "alu", true},
+        {"no result before or after", false, "alu", false},
+    };
+    for (const Case& c : cases) {
+        CAnulexDoc doc;
+        doc.AddStock(Plate("P", 1000, 1000, 1));
+        doc.AddRing(Disc("D", 100, 3));
+        if (c.resultBefore) {
+            ASSERT_EQ(doc.Optimize(), 1) << c.what;
+        }
+        doc.GetStockAt(0)->SetMaterial(c.plateMaterial);
+        doc.SetModifiedFlag(false);
+        doc.Optimize();
+        EXPECT_EQ(doc.IsModified(), c.modified) << c.what;
+    }
+}

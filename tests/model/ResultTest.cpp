@@ -64,6 +64,19 @@ TEST_F(ResultTest, NestedCountGoesThroughEveryLevel) {
     EXPECT_EQ(root.CountPart(1), 1);
 }
 
+TEST_F(ResultTest, CountsOfEveryEntryInOneWalkMatchTheCountsByIndex) {
+    CPatternRingArray parts;
+    parts.push_back(Part(0));
+    parts[0]->AddNested(Part(1));
+    parts[0]->GetNested()[0]->AddNested(Part(1));
+    parts.push_back(Part(1));
+    const CLayout layout(&m_job, m_job.GetStocks()[0].get(), 4, std::move(parts), true);
+    EXPECT_EQ(layout.GetPartCountsPerEntry(3), (std::vector<std::int64_t>{1, 3, 0}));
+    std::vector<std::int64_t> cut(2, 10);
+    layout.AddCutPartCounts(cut);
+    EXPECT_EQ(cut, (std::vector<std::int64_t>{10 + 4, 10 + 12})) << "copies x times to cut, added";
+}
+
 TEST_F(ResultTest, DetachNestedGivesThePartsAway) {
     CPatternRing root(0, 0, 0);
     root.AddNested(Part(1));

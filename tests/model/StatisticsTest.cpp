@@ -93,3 +93,39 @@ TEST_F(StatisticsTest, ClearingTheResultZeroesTheDerivedCounts) {
     EXPECT_EQ(m_doc.GetStockAt(0)->GetUsedQuantity(), 0);
     EXPECT_EQ(m_doc.GetJob().GetResult().GetPartCount(), 0);
 }
+
+TEST_F(StatisticsTest, HugeTimesToCutGiveClampedCountsNotWrappedOnes) {
+    // Two accepted layouts, each cut 2147483647 times: the first holds R1
+    // with D1 in its hole and another D1, the second one R1.
+    constexpr std::int64_t kMax = 2147483647;
+    CAnulexDoc doc;
+    ASSERT_TRUE(doc.Load(QStringLiteral(ANULEX_TEST_DATA "/huge_times.anj")).Ok());
+    const CResult& result = doc.GetJob().GetResult();
+    ASSERT_EQ(result.GetLayoutCount(), 2);
+    EXPECT_EQ(result.GetLayoutAt(0)->GetTotalPartCount(), 3 * kMax);
+    EXPECT_EQ(result.GetSheetCount(), 2 * kMax);
+    EXPECT_EQ(result.GetPartCount(), kMax) << "the file's 32-bit part count";
+    EXPECT_EQ(doc.GetRingAt(0)->GetNestedQuantity(), kMax);
+    EXPECT_EQ(doc.GetRingAt(1)->GetNestedQuantity(), kMax);
+    EXPECT_EQ(doc.GetStockAt(0)->GetUsedQuantity(), kMax);
+    EXPECT_EQ(doc.GetStockAt(1)->GetUsedQuantity(), kMax);
+    EXPECT_EQ(doc.GetNestedPartCount(), 2 * kMax);
+    EXPECT_GT(result.GetStockArea(), 0.0);
+    EXPECT_GT(result.GetUtilization(), 0.0);
+}
+
+TEST_F(StatisticsTest, OnlyAChangedAcceptFlagOrInventoryFlagMarksTheJobModified) {
+    m_doc.AddStock(Plate("P", 1000, 1000, 9));
+    m_doc.AddRing(Ring("R", 500, 200, 10));
+    m_doc.AddRing(Disc("D", 150, 10));
+    AddLayout(0, 1);
+    m_doc.SetLayoutAccepted(0, true);
+    m_doc.SetInventoryUpdated(false);
+    EXPECT_FALSE(m_doc.IsModified());
+    m_doc.SetLayoutAccepted(0, false);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_FALSE(m_doc.GetJob().GetResult().GetLayoutAt(0)->IsAccepted());
+    m_doc.SetModifiedFlag(false);
+    m_doc.SetInventoryUpdated(true);
+    EXPECT_TRUE(m_doc.IsModified());
+}

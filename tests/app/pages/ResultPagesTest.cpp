@@ -4,6 +4,7 @@
 #include "app/pages/CSummaryPage.h"
 #include "foundation/controls/CColorButton.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "inventory/JobInventory.h"
 #include "output/dialogs/CSPatternWnd.h"
 
 #include <QLabel>
@@ -137,6 +138,15 @@ TEST_F(ResultPagesTest, UpdateInventoryButtonFollowsUpdatedFlag) {
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kDetails));
     Summary();
     EXPECT_FALSE(page.UpdateInventoryButton()->isEnabled());
+}
+
+TEST_F(ResultPagesTest, UpdateInventoryWithoutAnInventorySaysSoAndChangesNothing) {
+    ASSERT_EQ(TheInventory(), nullptr);
+    m_doc.SetModifiedFlag(false);
+    Summary().UpdateInventoryButton()->click();
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{QString::fromLatin1(kInventoryUnavailable)});
+    EXPECT_FALSE(m_doc.GetInventoryUpdated());
+    EXPECT_FALSE(m_doc.IsModified());
 }
 
 TEST_F(ResultPagesTest, SingleLayoutDisablesEveryStepButton) {

@@ -74,3 +74,20 @@ TEST_F(SettingPageTest, OptimizeJobFromSettingPageUsesTypedKerf) {
     EXPECT_DOUBLE_EQ(m_doc.GetJob().GetSetting().GetKerf(), 4.0);
     EXPECT_TRUE(m_doc.HasResults());
 }
+
+TEST_F(SettingPageTest, LeavingUntouchedFieldsKeepsValuesFinerThanShownAndTheCleanFlag) {
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    CSetting& setting = m_doc.GetJob().GetSetting();
+    setting.SetKerf(2.123456789);
+    setting.SetProject(QStringLiteral(" padded "));
+    const COleDate withTime = COleDate::FromParts(2024, 2, 29, 13, 45);
+    setting.SetDate(withTime);
+    m_doc.SetModifiedFlag(false);
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSetting));
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_EQ(setting.GetKerf(), 2.123456789);
+    EXPECT_EQ(setting.GetProject(), " padded ");
+    EXPECT_EQ(setting.GetDate(), withTime);
+    EXPECT_TRUE(m_doc.HasResults());
+    EXPECT_FALSE(m_doc.IsModified());
+}

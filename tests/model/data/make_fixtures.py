@@ -259,6 +259,10 @@ def main():
     save('narrow_texts.anj', job_bytes(rings=[default_ring(name='Caf\u00e9 \u20ac', material='steel',
                                                             custom=['a'] * 8)], narrow_rings=True))
     save('deep64.anj', full(layouts=[('P1', 1, 1, [deep_chain(64)])]))
+    # Both layouts accepted and cut as often as the 32-bit field allows: every
+    # count summed over them leaves the 32-bit range.
+    save('huge_times.anj', full(layouts=[('P1', 0x7FFFFFFF, 1, [PR_RING, PR_DISC]),
+                                         ('Plate 2', 0x7FFFFFFF, 1, [PR_REJECTED])]))
 
     damaged = {
         'wrong_class': full().replace(b'CRing', b'CRinx', 1),
