@@ -59,7 +59,7 @@ protected:
 // Every picture either file shows is made again from the window its text
 // names: a picture of a window the tool does not draw fails here.
 TEST_F(TutorPicturesTest, EveryPictureTheHelpFilesNameIsRegeneratedFromItsWindow) {
-    for (const QString file : {QStringLiteral("Anulex.html"), QStringLiteral("anulex_tutor.html")}) {
+    for (const QString& file : {QStringLiteral("Anulex.html"), QStringLiteral("anulex_tutor.html")}) {
         const QList<HelpImage> images = Images(ReadProgramFile(file));
         ASSERT_FALSE(images.isEmpty()) << file.toStdString();
         for (const HelpImage& image : images) {
@@ -91,9 +91,10 @@ TEST_F(TutorPicturesTest, EachPageGivesItsOwnPicture) {
         for (auto b = std::next(a); b != m_written.end(); ++b) {
             const QImage x(QDir(m_dir.path()).filePath(a->first));
             const QImage y(QDir(m_dir.path()).filePath(b->first));
-            if (x.size() == y.size())
+            if (x.size() == y.size()) {
                 EXPECT_GT(DifferingShare(x, y), 0.005)
                     << a->first.toStdString() << " " << b->first.toStdString();
+            }
         }
 }
 
