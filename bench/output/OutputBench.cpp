@@ -1,9 +1,10 @@
-// The cut order is a nearest-neighbour tour (quadratic in the parts of one
-// level) and the DXF text is built in memory; both for plates of many parts.
+// The cut order is a nearest-neighbour tour over a spatial index and the DXF
+// text is built in memory; both for plates of many parts.
 #include "output/dxf/CDxfWriter.h"
 #include "output/nc/CutSequence.h"
 
 #include <benchmark/benchmark.h>
+#include <random>
 #include <vector>
 
 namespace {
@@ -34,6 +35,37 @@ void BM_CutGeometry(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CutGeometry)->RangeMultiplier(4)->Range(16, 4096)->Complexity();
+
+// Parts scattered over a plate of the lattice's size, in no order at all.
+std::vector<CNcPlacedPart> ScatteredParts(int n) {
+    std::vector<CNcPlacedPart> parts = GridOfParts(n);
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> along(0.0, parts.back().x + 25.0);
+    for (CNcPlacedPart& p : parts) {
+        p.x = along(rng);
+        p.y = along(rng);
+    }
+    return parts;
+}
+
+void CutOrder(benchmark::State& state, const std::vector<CNcPlacedPart>& parts) {
+    std::vector<const CNcPlacedPart*> ptrs;
+    for (const CNcPlacedPart& p : parts)
+        ptrs.push_back(&p);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortCutSequence(ptrs, 0.0, 0.0));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_CutOrderLattice(benchmark::State& state) {
+    CutOrder(state, GridOfParts(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_CutOrderLattice)->Arg(10000)->Arg(21708)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_CutOrderScattered(benchmark::State& state) {
+    CutOrder(state, ScatteredParts(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_CutOrderScattered)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_DxfCircles(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -1,21 +1,10 @@
 #include "output/nc/CutSequence.h"
 
-#include "output/nc/CTspIndexPointVisit.h"
-
-#include <cmath>
+#include "output/nc/CCutTourIndex.h"
 
 namespace {
 
-constexpr double kRowWeight = 1.618;
 constexpr double kNoDistance = 1e12;
-
-double TourDistance(const CTspIndexPointVisit& last, const CTspIndexPointVisit& next) {
-    const double dx = last.x - next.x;
-    const double dy = last.y - next.y;
-    if (dy > 1.0)
-        return std::sqrt(dx * dx + dy * dy);
-    return std::sqrt(dx * dx + kRowWeight * dy * dy);
-}
 
 void AddOwnCutContours(const CNcPlacedPart& part, const std::vector<CNcPartEntry>& entries,
                        std::vector<CNcContour>& contours) {
@@ -28,35 +17,28 @@ void AddOwnCutContours(const CNcPlacedPart& part, const std::vector<CNcPartEntry
 
 } // namespace
 
+// Each step takes the nearest part left (the earliest of equals); a part
+// beyond every finite distance, or with no finite centre, is still cut: it
+// takes the first place left rather than none.
 std::vector<int> SortCutSequence(const std::vector<const CNcPlacedPart*>& parts, double startX,
                                  double startY) {
     std::vector<CTspIndexPointVisit> visits;
     visits.reserve(parts.size());
     for (const CNcPlacedPart* p : parts)
         visits.push_back({p->x, p->y, 0});
+    CCutTourIndex index(visits);
 
     std::vector<int> order;
     order.reserve(parts.size());
+    std::size_t firstLeft = 0;
     CTspIndexPointVisit last{startX, startY, 0};
     for (std::size_t round = 0; round < visits.size(); ++round) {
-        double best = kNoDistance;
-        int chosen = -1;
-        int firstLeft = -1;
-        for (std::size_t i = 0; i < visits.size(); ++i) {
-            if (visits[i].visited)
-                continue;
-            if (firstLeft < 0)
-                firstLeft = static_cast<int>(i);
-            const double d = TourDistance(last, visits[i]);
-            if (d < best) {
-                best = d;
-                chosen = static_cast<int>(i);
-            }
-        }
-        // A part beyond every finite distance (or with no finite centre) is
-        // still cut: it takes the first place left rather than none.
+        while (visits[firstLeft].visited)
+            ++firstLeft;
+        int chosen = index.FindNearest(last.x, last.y, kNoDistance);
         if (chosen < 0)
-            chosen = firstLeft;
+            chosen = static_cast<int>(firstLeft);
+        index.Remove(chosen);
         visits[static_cast<std::size_t>(chosen)].visited = 1;
         last = visits[static_cast<std::size_t>(chosen)];
         order.push_back(chosen);
