@@ -1,6 +1,7 @@
 // Placement and whole nesting runs: the engine, and the plain reference on
 // the small cases, so that their ratio shows in one run.
 #include "model/nesting/CRmNestJob.h"
+#include "model/nesting/CWorkerPool.h"
 #include "model/nesting/CircInStockAlgo.h"
 #include "model/nesting/oracle/OracleNest.h"
 
@@ -130,5 +131,43 @@ void BM_NestEqualDiscsLargePlate(benchmark::State& state) {
     state.counters["circles"] = static_cast<double>(circles);
 }
 BENCHMARK(BM_NestEqualDiscsLargePlate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// 3,000 parts of six sizes over 80 plate types of one or two plates each:
+// every pass runs up to 160 trials, shared out over the machine's cores.
+void BM_NestEightyPlateTypes(benchmark::State& state) {
+    std::size_t layouts = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<CRmPart>> owned;
+        std::vector<CRmPart*> parts;
+        const double sizes[][3] = {{220, 120, 200}, {160, 0, 300}, {120, 60, 400},
+                                   {90, 0, 500},    {60, 0, 700},  {40, 0, 900}};
+        for (const auto& s : sizes) {
+            owned.push_back(std::make_unique<CRmPart>(nullptr, u"P", s[0], s[1], static_cast<int>(s[2])));
+            parts.push_back(owned.back().get());
+        }
+        std::vector<std::unique_ptr<CRmStock>> ownedPlates;
+        std::vector<CRmStock*> plates;
+        for (int i = 0; i < 80; ++i) {
+            const double length = 800.0 + 25.0 * i;
+            const double width = 400.0 + 10.0 * (i % 37);
+            const std::int32_t kind = i % 10 == 9 ? CRmStock::kCircle : CRmStock::kRectangle;
+            ownedPlates.push_back(std::make_unique<CRmStock>(
+                nullptr, length, kind == CRmStock::kCircle ? length : width, 1 + i % 2, kind));
+            plates.push_back(ownedPlates.back().get());
+        }
+        CNestParams params;
+        params.SetSpacing(3);
+        CRmNestJob nest(plates, parts, params);
+        nest.Run();
+        layouts = nest.GetLayouts().size();
+    }
+    state.counters["layouts"] = static_cast<double>(layouts);
+    state.counters["threads"] = static_cast<double>(CWorkerPool::GetMachineThreads());
+}
+BENCHMARK(BM_NestEightyPlateTypes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class CWorkerPool;
+
 // The engine's object for one material group: borrows the group's plate and
 // part records and the parameters, owns what it builds from them.
 class CRmNestJob {
@@ -64,6 +66,14 @@ public:
     const CNestParams& GetParams() const { return m_params; }
 
 private:
+    // One trial of a pass: a plate type filled by rows or by columns.
+    struct TrialSpec {
+        CRmStock* plate;
+        bool fillByColumns;
+    };
+
+    std::vector<TrialSpec> ListTrials() const;
+    std::unique_ptr<CRmTrial> RunBestTrial(CWorkerPool& pool, const std::vector<TrialSpec>& specs) const;
     void SortPartSizes();
     void SortComposites();
     bool CanAnyPlateTake(double outerRadius) const;

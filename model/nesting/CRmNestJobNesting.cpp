@@ -1,28 +1,20 @@
 // The nesting loop: trials on every plate type, the best cut as often as it can.
 #include "foundation/util/Tolerance.h"
 #include "model/nesting/CRmNestJob.h"
+#include "model/nesting/CWorkerPool.h"
 #include "model/nesting/CircInStockAlgo.h"
 
 #include <algorithm>
 
 int CRmNestJob::NestAll() {
+    std::unique_ptr<CWorkerPool> pool;
     while (HasWorkLeft()) {
-        std::unique_ptr<CRmTrial> best;
-        double bestUtilization = 0.0;
-        auto consider = [&](std::unique_ptr<CRmTrial> trial) {
-            const double utilization = GetUtilization(*trial);
-            if (utilization > bestUtilization) {
-                best = std::move(trial);
-                bestUtilization = utilization;
-            }
-        };
-        for (CRmStock* plate : m_plates) {
-            if (plate->remaining < 1)
-                continue;
-            consider(TryStock(*plate, false));
-            if (plate->kind == CRmStock::kRectangle && !IsEqual(plate->length, plate->width))
-                consider(TryStock(*plate, true));
-        }
+        const std::vector<TrialSpec> specs = ListTrials();
+        // Later passes never have more trials than the first.
+        if (!pool)
+            pool = std::make_unique<CWorkerPool>(
+                static_cast<unsigned>(std::min<std::size_t>(CWorkerPool::GetMachineThreads(), specs.size())));
+        std::unique_ptr<CRmTrial> best = RunBestTrial(*pool, specs);
         // A part just too large for every trial, or of no area, passes the
         // loop's guard but gives no pattern: nothing more can be nested.
         if (!best)
@@ -33,6 +25,41 @@ int CRmNestJob::NestAll() {
         best->plate->remaining -= repeats;
     }
     return 0;
+}
+
+// Plate order, and rows before columns on each plate: the order in which the
+// best of equal utilisations is the first.
+std::vector<CRmNestJob::TrialSpec> CRmNestJob::ListTrials() const {
+    std::vector<TrialSpec> specs;
+    for (CRmStock* plate : m_plates) {
+        if (plate->remaining < 1)
+            continue;
+        specs.push_back({plate, false});
+        if (plate->kind == CRmStock::kRectangle && !IsEqual(plate->length, plate->width))
+            specs.push_back({plate, true});
+    }
+    return specs;
+}
+
+// The trials only read the job: each builds its own placement with its own
+// copies of the counts, and writes only its own slot of the results.
+std::unique_ptr<CRmTrial> CRmNestJob::RunBestTrial(CWorkerPool& pool,
+                                                   const std::vector<TrialSpec>& specs) const {
+    std::vector<std::unique_ptr<CRmTrial>> trials(specs.size());
+    std::vector<double> utilizations(specs.size(), 0.0);
+    pool.Run(specs.size(), [&](std::size_t i) {
+        trials[i] = TryStock(*specs[i].plate, specs[i].fillByColumns);
+        utilizations[i] = GetUtilization(*trials[i]);
+    });
+    std::unique_ptr<CRmTrial> best;
+    double bestUtilization = 0.0;
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+        if (utilizations[i] > bestUtilization) {
+            best = std::move(trials[i]);
+            bestUtilization = utilizations[i];
+        }
+    }
+    return best;
 }
 
 bool CRmNestJob::HasWorkLeft() const {

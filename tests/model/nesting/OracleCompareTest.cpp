@@ -213,3 +213,29 @@ TEST(OracleCompare, RandomTrials) {
         }
     }
 }
+
+// Many plate types, so that a pass runs many trials at once: sizes drawn from
+// a few values and repeated plates make equal utilisations common, where the
+// first in plate order (rows before columns) must win.
+TEST(OracleCompare, RandomJobsOfManyPlateTypes) {
+    std::mt19937 rng(1219);
+    auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int n = 0; n < 40; ++n) {
+        NestTestJob job;
+        job.params.SetConcentric(uniform(0, 1));
+        const int plateTypes = uniform(6, 24);
+        for (int i = 0; i < plateTypes; ++i) {
+            const int kind = uniform(0, 5) == 0 ? CRmStock::kCircle : CRmStock::kRectangle;
+            const double length = 60.0 * uniform(2, 5);
+            const double width = kind == CRmStock::kCircle ? length : 60.0 * uniform(2, 5);
+            job.AddPlate(length, width, uniform(1, 3), kind);
+        }
+        for (int i = uniform(1, 4); i > 0; --i) {
+            const double outer = 10.0 * uniform(2, 9);
+            job.AddPart(outer, uniform(0, 2) == 0 ? outer / 2 : 0.0, uniform(5, 60));
+        }
+        ExpectSameNesting(job);
+        if (HasFailure())
+            FAIL() << "job " << n;
+    }
+}
