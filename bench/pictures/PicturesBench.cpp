@@ -6,10 +6,15 @@
 #include "output/drawing/TestJobs.h"
 #include "output/report/CEmfWriter.h"
 #include "output/report/CRtfWriter.h"
+#include "output/report/LayoutPictures.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -105,5 +110,54 @@ void BM_EmbedPicture(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EmbedPicture);
+
+// The largest resident size since the last reset, in MB (Linux: VmHWM,
+// reset by writing 5 to clear_refs).
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+// One layout of 50,000 labelled discs (250 x 200 at a 12 mm pitch): its
+// picture drawn to the temporary folder and embedded in a report, as the
+// report of such a job does. Counters: the picture's and the report's sizes
+// and the peak resident memory of the run, all in MB.
+void BM_ReportOfFiftyThousandDiscs(benchmark::State& state) {
+    EnsureApp();
+    CJobData job;
+    testjobs::AddRing(job, QStringLiteral("D"), 10.0, 0.0);
+    const CStock* stock = testjobs::AddStock(job, QStringLiteral("P"), 3020.0, 2420.0, 10.0);
+    CLayout& layout = testjobs::AddLayout(job, stock, 0, 6.0, 6.0);
+    for (int i = 0; i < 250; ++i)
+        for (int j = 0; j < 200; ++j)
+            if (i + j > 0)
+                layout.GetPlacedParts().push_back(
+                    std::make_unique<CPatternRing>(6.0 + 12.0 * i, 6.0 + 12.0 * j, 0));
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("report.rtf"));
+    ResetPeakMemory();
+    const double before = PeakMemoryMb();
+    for (auto _ : state) {
+        DrawLayoutPictures(job.GetResult(), CDrawSettings(), dir.path());
+        CRtfWriter rtf(report, QString(), 1);
+        rtf.Open();
+        rtf.WritePicture(MakeLayoutPicturePath(dir.path(), 0), true);
+        rtf.Close();
+    }
+    state.counters["peak_MB"] = PeakMemoryMb();
+    state.counters["start_MB"] = before;
+    state.counters["picture_MB"] =
+        static_cast<double>(QFileInfo(MakeLayoutPicturePath(dir.path(), 0)).size()) / 1048576.0;
+    state.counters["report_MB"] = static_cast<double>(QFileInfo(report).size()) / 1048576.0;
+}
+BENCHMARK(BM_ReportOfFiftyThousandDiscs)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -7,27 +7,34 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 // One record under construction: little-endian fields appended in order,
-// padded to whole 32-bit words, its size patched in when taken.
+// padded to whole 32-bit words, its size patched in when sealed. Each field
+// goes in with one append, and the sealed record goes into the picture with
+// one more.
 class CEmfWriter::Record {
 public:
     explicit Record(std::uint32_t type) {
+        m_bytes.reserve(64);
         U32(type);
         U32(0);
     }
     Record& U32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            m_bytes.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        char bytes[4];
+        qToLittleEndian(v, bytes);
+        m_bytes.append(bytes, 4);
         return *this;
     }
     Record& I32(std::int32_t v) { return U32(static_cast<std::uint32_t>(v)); }
     Record& U16(std::uint16_t v) {
-        m_bytes.append(static_cast<char>(v & 0xFF));
-        m_bytes.append(static_cast<char>(v >> 8));
+        char bytes[2];
+        qToLittleEndian(v, bytes);
+        m_bytes.append(bytes, 2);
         return *this;
     }
     Record& U8(std::uint8_t v) {
@@ -41,16 +48,14 @@ public:
     }
     Record& Rect(const CDcRect& r) { return I32(r.left).I32(r.top).I32(r.right).I32(r.bottom); }
     Record& Pad() {
-        while (m_bytes.size() % 4 != 0)
-            m_bytes.append('\0');
+        if (m_bytes.size() % 4 != 0)
+            m_bytes.append(4 - m_bytes.size() % 4, '\0');
         return *this;
     }
     qsizetype Size() const { return m_bytes.size(); }
-    QByteArray Take() {
+    const QByteArray& Seal() {
         Pad();
-        const auto size = static_cast<std::uint32_t>(m_bytes.size());
-        for (int i = 0; i < 4; ++i)
-            m_bytes[4 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+        qToLittleEndian(static_cast<std::uint32_t>(m_bytes.size()), m_bytes.data() + 4);
         return m_bytes;
     }
 
@@ -70,6 +75,7 @@ CDcRect Union(const CDcRect& a, const CDcRect& b) {
 } // namespace
 
 CEmfWriter::CEmfWriter(const QString& description) : m_description(description) {
+    m_records = QByteArray(emf::kHeaderSize + DescriptionBytes(DescriptionText()).size(), '\0');
     m_handlesInUse.push_back(true);
     Append(Record(emf::kSetPolyFillMode).U32(emf::kAlternate));
     Append(Record(emf::kSetTextAlign).U32(0)); // top left, current position not moved
@@ -102,10 +108,13 @@ void CEmfWriter::Include(const CDcRect& r) {
     m_hasBounds = true;
 }
 
-void CEmfWriter::Append(const Record& record) {
-    Record copy = record;
-    m_records.append(copy.Take());
+void CEmfWriter::Append(Record& record) {
+    m_records.append(record.Seal());
     ++m_recordCount;
+}
+
+void CEmfWriter::Append(Record&& record) {
+    Append(record);
 }
 
 void CEmfWriter::FlushPolyline() {
@@ -405,6 +414,26 @@ CDcRect CEmfWriter::LogicalToDevice(const CDcRect& r) const {
     return {a.x, a.y, b.x, b.y};
 }
 
+// The header record: its fixed part, then the description.
+QByteArray CEmfWriter::DescriptionBytes(const QString& text) {
+    QByteArray description;
+    description.reserve(2 * text.size() + 4);
+    for (QChar c : text) {
+        char unit[2];
+        qToLittleEndian(c.unicode(), unit);
+        description.append(unit, 2);
+    }
+    if (description.size() % 4 != 0)
+        description.append(4 - description.size() % 4, '\0');
+    return description;
+}
+
+QString CEmfWriter::DescriptionText() const {
+    return QStringLiteral("Anulex") + QChar(0) + m_description + QChar(0) + QChar(0);
+}
+
+// The header goes into the room left for it at the front, so the picture is
+// never copied as a whole.
 QByteArray CEmfWriter::Finish() {
     FlushPolyline();
     const CDcRect bounds = m_hasBounds ? m_bounds : kNoBounds;
@@ -414,21 +443,14 @@ QByteArray CEmfWriter::Finish() {
                                                 bounds.right * toFrame, bounds.bottom * toFrame}
                                       : CDcRect{0, 0, 0, 0};
 
-    QByteArray description;
-    const QString text = QStringLiteral("Anulex") + QChar(0) + m_description + QChar(0) + QChar(0);
-    for (QChar c : text) {
-        description.append(static_cast<char>(c.unicode() & 0xFF));
-        description.append(static_cast<char>(c.unicode() >> 8));
-    }
-    while (description.size() % 4 != 0)
-        description.append('\0');
-
     Record eof(emf::kEof);
     eof.U32(0).U32(16).U32(20); // no palette; its offset; this record's size
-    const QByteArray eofBytes = eof.Take();
+    m_records.append(eof.Seal());
 
+    const QString text = DescriptionText();
+    const QByteArray description = DescriptionBytes(text);
     const auto headerSize = static_cast<std::uint32_t>(emf::kHeaderSize + description.size());
-    const auto total = static_cast<std::uint32_t>(headerSize + m_records.size() + eofBytes.size());
+    const auto total = static_cast<std::uint32_t>(m_records.size());
     Record header(emf::kHeader);
     header.Rect(bounds).Rect(frame).U32(emf::kSignature).U32(emf::kVersion);
     header.U32(total).U32(m_recordCount + 2).U16(static_cast<std::uint16_t>(m_maxHandle + 1)).U16(0);
@@ -437,14 +459,13 @@ QByteArray CEmfWriter::Finish() {
     header.I32(kDeviceWidthMm).I32(kDeviceHeightMm);
     header.U32(0).U32(0).U32(0); // no pixel format, no OpenGL
     header.U32(kDeviceWidthMm * 1000).U32(kDeviceHeightMm * 1000);
-    QByteArray out = header.Take();
-    // Take() padded the fixed part only; the size field must cover the description.
-    out.append(description);
-    for (int i = 0; i < 4; ++i)
-        out[4 + i] = static_cast<char>((headerSize >> (8 * i)) & 0xFF);
-    out.append(m_records);
-    out.append(eofBytes);
-    return out;
+    const QByteArray& fixed = header.Seal();
+    char* out = m_records.data();
+    std::memcpy(out, fixed.constData(), static_cast<std::size_t>(fixed.size()));
+    // The size field covers the description too.
+    qToLittleEndian(headerSize, out + 4);
+    std::memcpy(out + fixed.size(), description.constData(), static_cast<std::size_t>(description.size()));
+    return std::exchange(m_records, QByteArray());
 }
 
 bool CEmfWriter::SaveTo(const QString& path) {

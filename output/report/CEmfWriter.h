@@ -26,8 +26,9 @@ class QFontMetricsF;
 // kHatchSpacing device units, not as hatched brushes: some readers fill
 // hatched brushes solid, lines look the same everywhere.
 //
-// Records are collected in memory; the header, whose bounds and frame are
-// those of everything drawn, is put in front when the file is finished.
+// Records are collected in memory behind room left for the header, whose
+// bounds and frame are those of everything drawn: it is filled in when the
+// file is finished, and the bytes are handed over without a copy.
 class CEmfWriter : public CDrawContext {
 public:
     static constexpr int kUnitsPerMm = 10;
@@ -63,7 +64,8 @@ public:
     void SetWindowOrg(int x, int y) override;
     CDcRect LogicalToDevice(const CDcRect& rect) const override;
 
-    // The whole metafile: header, records, end-of-file record.
+    // The whole metafile: header, records, end-of-file record. Hands the
+    // bytes over: call it once, after the last drawing call.
     QByteArray Finish();
     // Finish() written through QSaveFile; false (and no file) on failure.
     bool SaveTo(const QString& path);
@@ -78,7 +80,10 @@ private:
     Point ToDevice(int x, int y) const;
     void Include(Point p);
     void Include(const CDcRect& deviceRect);
-    void Append(const Record& record);
+    void Append(Record& record);
+    void Append(Record&& record);
+    QString DescriptionText() const;
+    static QByteArray DescriptionBytes(const QString& text);
     void FlushPolyline();
     void WriteMoveTo(Point p);
     void WriteHatchLines(const CDcRect& outer, const CDcRect& inner, const CDcBrush& brush);

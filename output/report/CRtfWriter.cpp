@@ -105,6 +105,7 @@ bool CRtfWriter::Open() {
         return false;
     }
     m_buffer.clear();
+    m_writeFailed = false;
     return true;
 }
 
@@ -123,7 +124,8 @@ bool CRtfWriter::Close() {
     if (TakePageBreak())
         Emit(QStringLiteral("\\page"));
     Emit(QStringLiteral("}"));
-    const bool ok = m_file->write(m_buffer) == m_buffer.size() && m_file->commit();
+    WriteBuffer();
+    const bool ok = !m_writeFailed && m_file->commit();
     if (!ok)
         m_file->cancelWriting();
     m_file.reset();
@@ -154,6 +156,21 @@ void CRtfWriter::Emit(const QString& rtf) {
     }
     m_sinceLineBreak += rtf.size();
     m_buffer.append(bytes);
+    WriteBufferWhenFull();
+}
+
+void CRtfWriter::WriteBufferWhenFull() {
+    if (m_buffer.size() >= kBufferBytes)
+        WriteBuffer();
+}
+
+// Kept in the buffer's own storage for the next bytes.
+void CRtfWriter::WriteBuffer() {
+    if (m_buffer.isEmpty() || !m_file)
+        return;
+    if (m_file->write(m_buffer) != m_buffer.size())
+        m_writeFailed = true;
+    m_buffer.resize(0);
 }
 
 bool CRtfWriter::TakePageBreak() {
@@ -436,25 +453,43 @@ bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {
     return true;
 }
 
-// Two lower-case hex digits per byte, each pair one write, so the line-feed
-// rule may fall between any two bytes. A file that cannot be read leaves the
-// picture without data.
+// Two lower-case hex digits per byte. The line-feed rule of WriteText, taken
+// a pair of digits at a time, may fall between any two bytes: the digits
+// between two line feeds go out in one piece. The file is read in pieces, so
+// only the digits already written hold the picture. A file that cannot be
+// read leaves the picture without data.
 void CRtfWriter::WritePictureData(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.readAll();
-    static const char digits[] = "0123456789abcdef";
-    m_buffer.reserve(m_buffer.size() + bytes.size() * 2 + bytes.size() / kLineBreakAfter + 16);
-    for (char b : bytes) {
-        // The same rule as WriteText, one pair of digits at a time.
-        if (m_sinceLineBreak > kLineBreakAfter) {
-            m_buffer.append('\n');
-            m_sinceLineBreak = 0;
+    for (;;) {
+        const QByteArray bytes = file.read(kPictureReadBytes);
+        if (bytes.isEmpty())
+            return;
+        for (qsizetype at = 0; at < bytes.size();) {
+            if (m_sinceLineBreak > kLineBreakAfter) {
+                m_buffer.append('\n');
+                m_sinceLineBreak = 0;
+            }
+            // Pairs until the counter passes the limit, the last included.
+            const long long pairsLeft = (kLineBreakAfter - m_sinceLineBreak) / 2 + 1;
+            const qsizetype count = std::min<qsizetype>(bytes.size() - at, static_cast<qsizetype>(pairsLeft));
+            AppendHex(bytes.constData() + at, count);
+            m_sinceLineBreak += 2 * count;
+            at += count;
+            WriteBufferWhenFull();
         }
-        const auto v = static_cast<unsigned char>(b);
-        m_buffer.append(digits[v >> 4]);
-        m_buffer.append(digits[v & 0xF]);
-        m_sinceLineBreak += 2;
+    }
+}
+
+void CRtfWriter::AppendHex(const char* bytes, qsizetype count) {
+    static const char digits[] = "0123456789abcdef";
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + 2 * count);
+    char* out = m_buffer.data() + start;
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto v = static_cast<unsigned char>(bytes[i]);
+        out[2 * i] = digits[v >> 4];
+        out[2 * i + 1] = digits[v & 0xF];
     }
 }

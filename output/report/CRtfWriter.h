@@ -39,8 +39,8 @@ void LoadRtfColumns(const RtfColumnDef* table, QStringList& captions, std::vecto
 //
 // Texts given to the heading, table and header-value operations are plain
 // text and are escaped (RtfEscape); only WriteText and the *Rtf variants take
-// RTF as it is. The file is written through QSaveFile: nothing replaces an
-// earlier report until Close() succeeds.
+// RTF as it is. The file is written through QSaveFile a piece at a time as
+// it goes: nothing replaces an earlier report until Close() succeeds.
 class CRtfWriter {
 public:
     static constexpr int kMaxCellsPerRow = 10;
@@ -120,6 +120,9 @@ private:
     void WriteTableRow(const QStringList& cells, int group);
     QString RowCells(const QStringList& cells, int firstColumn) const;
     void WritePictureData(const QString& path);
+    void AppendHex(const char* bytes, qsizetype count);
+    void WriteBufferWhenFull();
+    void WriteBuffer();
     void ComputePageSize();
 
     std::vector<std::uint16_t> m_widths;
@@ -132,8 +135,13 @@ private:
     std::unique_ptr<CRtfCellMeasure> m_measure;
     bool m_pageBreakPending = false;
     int m_word97 = 0;
+    // Bytes go to the file in pieces of about this size; a report is never
+    // held whole.
+    static constexpr qsizetype kBufferBytes = 1 << 20;
+    static constexpr qint64 kPictureReadBytes = 1 << 16;
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_buffer;
+    bool m_writeFailed = false;
     QString m_outputPath;
     int m_pageWidth = kDefaultPageWidth;
     int m_pageHeight = kDefaultPageHeight;

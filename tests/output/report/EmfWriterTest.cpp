@@ -206,3 +206,42 @@ TEST(EmfWriterTest, SaveToAMissingFolderFailsWithoutAFile) {
 }
 
 } // namespace
+
+// Every kind of record but text (whose advances depend on the fonts there
+// are), byte for byte: fields, padding, sizes, the header's bounds, counts
+// and description.
+TEST(EmfWriterTest, DrawingCallsByteForByte) {
+    CEmfWriter emf(QStringLiteral("Layout-7"));
+    emf.SetWindowOrg(-20, 300);
+    emf.SetTransparentBackground(true);
+    emf.MoveTo(0, 0);
+    for (int i = 1; i <= 3; ++i)
+        emf.LineTo(40 * i, 10 * i * i);
+    CDcPen pen;
+    pen.colour = 0x0000FF;
+    pen.width = 3;
+    emf.SelectPen(pen);
+    CDcBrush solid;
+    solid.colour = 0x00C0C0;
+    emf.SelectBrush(solid);
+    emf.BeginPath();
+    emf.Circle(200, 150, 80);
+    emf.Circle(200, 150, 30);
+    emf.EndPath();
+    emf.StrokeAndFillPath();
+    emf.FillRectBand({0, 0, 260, 120}, {20, 20, 240, 100}, solid);
+    CDcBrush hatched;
+    hatched.style = CDcBrush::kHatched;
+    hatched.hatch = 3;
+    hatched.colour = 0x804000;
+    emf.FillRectBand({300, 0, 380, 64}, {310, 8, 370, 56}, hatched);
+    emf.SelectPen(CDcPen());
+    emf.SelectBrush(CDcBrush());
+    emf.MoveTo(5, 5);
+    emf.LineTo(6, 7);
+    const QByteArray bytes = emf.Finish();
+    QFile golden(QStringLiteral(ANULEX_TEST_DATA "/drawing_calls.emf"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes.toHex(), golden.readAll().toHex());
+    ExpectSound(WalkEmf(bytes));
+}

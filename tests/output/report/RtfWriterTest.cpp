@@ -343,3 +343,40 @@ TEST(RtfColumnsTest, LoadStopsAtTheEndEntry) {
 }
 
 } // namespace
+
+// A picture whose digits span many read pieces and buffer loads: the digits
+// and line feeds are those of writing each pair of digits through the
+// line-feed rule of WriteText.
+TEST_F(RtfWriterTest, LargePictureDigitsFollowTheLineFeedRule) {
+    const QString emf = Path(QStringLiteral("Layout-1.WMF"));
+    QByteArray picture = MetafileOfSize(100, 50);
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 700000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        picture.append(static_cast<char>(seed >> 24));
+    }
+    WriteAll(emf, picture);
+    const QByteArray out = Output([&](CRtfWriter& w) { EXPECT_TRUE(w.WritePicture(emf, false)); });
+
+    QByteArray expected;
+    long long since = 0;
+    const auto put = [&](const QByteArray& text) {
+        if (since > CRtfWriter::kLineBreakAfter) {
+            expected.append('\n');
+            since = 0;
+        }
+        since += text.size();
+        expected.append(text);
+    };
+    put("\\par");
+    put("{\\pict\\piccropl0\\piccropr-10\\piccropt-10\\piccropb-10\\picw10000\\pich5000"
+        "\\picwgoal5669\\pichgoal2834\\wmetafile8\\emfblip ");
+    const QByteArray hex = picture.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 2)
+        put(hex.mid(i, 2));
+    put("}");
+    put("\\par");
+    put("}");
+    ASSERT_EQ(out.size(), expected.size());
+    EXPECT_TRUE(out == expected);
+}
