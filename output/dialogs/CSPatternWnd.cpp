@@ -179,14 +179,23 @@ void CSPatternWnd::paintEvent(QPaintEvent*) {
     dc.SetViewportOrg(m.viewportOrg.x, m.viewportOrg.y);
     dc.SetWindowOrg(m.windowOrg.x, m.windowOrg.y);
     m_tips.clear();
-    DrawLayout(*m_layout, dc, m_settings, m_tips, false);
+    DrawLayoutInView(*m_layout, dc, m_settings,
+                     CDcRect{client.left(), client.top(), client.right(), client.bottom()}, m_tips);
+}
+
+CInfoTipArray CSPatternWnd::TipRecords() const {
+    CInfoTipArray records;
+    records.reserve(m_tips.size());
+    for (const CPartTipSource& tip : m_tips)
+        records.push_back({tip.rect, GetPartTipText(tip)});
+    return records;
 }
 
 QString CSPatternWnd::TipTextAt(const QPoint& point) const {
     const CDcPoint p{point.x(), point.y()};
-    const CInfoTipData* best = nullptr;
+    const CPartTipSource* best = nullptr;
     std::int64_t bestArea = 0;
-    for (const CInfoTipData& tip : m_tips) {
+    for (const CPartTipSource& tip : m_tips) {
         const CDcRect r = tip.rect.Normalized();
         if (!r.Contains(p))
             continue;
@@ -198,7 +207,7 @@ QString CSPatternWnd::TipTextAt(const QPoint& point) const {
             bestArea = area;
         }
     }
-    return best ? best->text : QString();
+    return best ? GetPartTipText(*best) : QString();
 }
 
 void CSPatternWnd::mouseMoveEvent(QMouseEvent* event) {

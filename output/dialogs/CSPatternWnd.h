@@ -43,7 +43,8 @@ public:
     int ZoomCommand() const { return m_zoomCommand; }
     int HorizontalPosition() const { return m_horizontalPos; }
     int VerticalPosition() const { return m_verticalPos; }
-    const CInfoTipArray& TipRecords() const { return m_tips; }
+    // The tips of the parts drawn in the last paint, their texts made now.
+    CInfoTipArray TipRecords() const;
     CInfoTip* Tip() const { return m_tip.get(); }
 
     // One command of the pop-up menu; false for any other id.
@@ -52,7 +53,7 @@ public:
     // command id as data.
     std::unique_ptr<QMenu> CreatePopupMenu();
     // The tip of the smallest part square under `point` (client pixels) in
-    // the last paint; empty off the parts.
+    // the last paint; empty off the parts. Only this text is built.
     QString TipTextAt(const QPoint& point) const;
 
 protected:
@@ -72,7 +73,7 @@ private:
     CDrawSettings& m_settings;
     double m_zoom = 1.0;
     std::unique_ptr<CInfoTip> m_tip;
-    CInfoTipArray m_tips;
+    CPartTipSources m_tips;
     int m_horizontalPos = 0;
     int m_verticalPos = 0;
     int m_zoomCommand = kZoom100;

@@ -12,3 +12,17 @@ struct CInfoTipData {
 };
 
 using CInfoTipArray = std::vector<CInfoTipData>;
+
+class CRing;
+
+// A tip before its text: the part's square in device pixels and what the
+// text is made of (the part entry and the centre), so that the text is only
+// built for the part the mouse rests on.
+struct CPartTipSource {
+    CDcRect rect;
+    const CRing* ring = nullptr;
+    double cx = 0.0;
+    double cy = 0.0;
+};
+
+using CPartTipSources = std::vector<CPartTipSource>;

@@ -11,6 +11,10 @@
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CScaleDc.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
 constexpr ColourValue kPlateOutlineColour = 0xFF; // red
@@ -40,10 +44,126 @@ QString SizesText(const CRing& ring) {
            FormatLength(ring.GetInnerDiameter());
 }
 
-} // namespace
+// Where the placed parts' tips go, and which parts are drawn at all.
+class PartSink {
+public:
+    // Every part, tips with their texts (or none).
+    explicit PartSink(CInfoTipArray* texts) : m_texts(texts) {}
+    // Only parts that can show inside `visible`; tips as sources.
+    PartSink(const CDcRect& visible, CPartTipSources& sources, const CDrawSettings& settings)
+        : m_visible(visible.Normalized()), m_culled(true), m_sources(&sources), m_settings(&settings) {}
 
-void DrawLayout(const CLayout& layout, CDrawContext& context, const CDrawSettings& settings,
-                CInfoTipArray& tips, bool cornerMark) {
+    bool MayShow(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy, const CDcRect& square);
+    void Add(const CDcRect& square, const CRing& ring, double cx, double cy);
+
+private:
+    const CDcRect& LabelReach(const CRing& ring, int entry, CScaleDc& dc);
+
+    CDcRect m_visible;
+    bool m_culled = false;
+    CInfoTipArray* m_texts = nullptr;
+    CPartTipSources* m_sources = nullptr;
+    const CDrawSettings* m_settings = nullptr;
+    // Per part entry: logical width and depth of its label, measured once.
+    std::vector<std::optional<CDcRect>> m_labels;
+};
+
+bool Overlaps(const CDcRect& a, const CDcRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+CDcRect Grown(const CDcRect& r, int by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+// A label's texts start at the centre and run right and down; the sum of
+// their extents, two lines deep (taken on both sides of the centre, whichever
+// way the mapping turns y), holds whatever DrawPartLabel writes.
+const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) {
+    const auto index = static_cast<std::size_t>(entry);
+    if (m_labels.size() <= index)
+        m_labels.resize(index + 1);
+    if (!m_labels[index]) {
+        CDrawContext& context = dc.Context();
+        CDcSize reach;
+        auto add = [&](const QString& text) {
+            const CDcSize extent = context.GetTextExtent(text);
+            reach.cx += extent.cx;
+            reach.cy = std::max(reach.cy, extent.cy);
+        };
+        if (m_settings->partName)
+            add(ring.GetName());
+        if (m_settings->partSizes)
+            add(QStringLiteral(":") + SizesText(ring));
+        if (m_settings->partRemarks)
+            add(ring.GetRemarks());
+        m_labels[index] = CDcRect{0, 0, reach.cx, 2 * reach.cy};
+    }
+    return *m_labels[index];
+}
+
+// The square grown for the pen and the antialiased edge, and the label's
+// box grown by half its depth for glyphs that reach past their advance.
+bool PartSink::MayShow(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy,
+                       const CDcRect& square) {
+    if (!m_culled)
+        return true;
+    if (Overlaps(Grown(square.Normalized(), 3), m_visible))
+        return true;
+    if (!m_settings->partName && !m_settings->partSizes && !m_settings->partRemarks)
+        return false;
+    const CDcRect& reach = LabelReach(ring, entry, dc);
+    const CDcRect label = dc.Context()
+                              .LogicalToDevice(ModelRectToDevice(
+                                  Extent(cx, cy - reach.bottom, cx + reach.right, cy + reach.bottom)))
+                              .Normalized();
+    return Overlaps(Grown(label, 3 + (label.bottom - label.top) / 2), m_visible);
+}
+
+void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy) {
+    if (m_texts)
+        m_texts->push_back({square, TipText(ring, cx, cy)});
+    if (m_sources)
+        m_sources->push_back({square, &ring, cx, cy});
+}
+
+void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const CDrawSettings& settings,
+              double offsetX, double offsetY, PartSink& sink);
+
+void DrawParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& settings, double offsetX,
+               double offsetY, PartSink& sink) {
+    const CJobData* job = layout.GetDocument();
+    if (job == nullptr)
+        return;
+    for (const auto& part : layout.GetPlacedParts())
+        DrawPart(*part, *job, dc, settings, offsetX, offsetY, sink);
+}
+
+// The parts in a hole are looked at even when their holder is not drawn:
+// their labels may reach out of it.
+void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const CDrawSettings& settings,
+              double offsetX, double offsetY, PartSink& sink) {
+    const CRing* ring = RingAt(job, part.GetPartIndex());
+    if (ring == nullptr)
+        return;
+    const double cx = part.GetX() + offsetX;
+    const double cy = part.GetY() + offsetY;
+    const double r = ring->GetOuterDiameter() / 2.0;
+
+    const CDcRect square =
+        dc.Context().LogicalToDevice(ModelRectToDevice(Extent(cx - r, cy - r, cx + r, cy + r)));
+    if (sink.MayShow(*ring, part.GetPartIndex(), dc, cx, cy, square)) {
+        sink.Add(square, *ring, cx, cy);
+        DrawPartShape(dc, settings, cx, cy, ring->GetOuterDiameter(), ring->GetInnerDiameter(),
+                      CAnulexDoc::GetPartColor(part.GetPartIndex()));
+        DrawPartLabel(*ring, dc, cx, cy, settings.partName, settings.partSizes, settings.partRemarks);
+    }
+    for (const auto& nested : part.GetNested())
+        DrawPart(*nested, job, dc, settings, offsetX, offsetY, sink);
+}
+
+void DrawWholeLayout(const CLayout& layout, CDrawContext& context, const CDrawSettings& settings,
+                     bool cornerMark, PartSink& sink) {
     const CStock* stock = layout.GetStock();
     if (stock == nullptr || layout.GetDocument() == nullptr)
         return;
@@ -51,7 +171,31 @@ void DrawLayout(const CLayout& layout, CDrawContext& context, const CDrawSetting
     if (cornerMark)
         DrawLayoutCornerMark(*stock, dc);
     DrawLayoutStock(*stock, dc, settings);
-    DrawPlacedParts(layout, dc, settings, stock->GetLeftMargin(), stock->GetBottomMargin(), tips);
+    DrawParts(layout, dc, settings, stock->GetLeftMargin(), stock->GetBottomMargin(), sink);
+}
+
+} // namespace
+
+void DrawLayout(const CLayout& layout, CDrawContext& context, const CDrawSettings& settings,
+                CInfoTipArray& tips, bool cornerMark) {
+    PartSink sink(&tips);
+    DrawWholeLayout(layout, context, settings, cornerMark, sink);
+}
+
+void DrawLayout(const CLayout& layout, CDrawContext& context, const CDrawSettings& settings,
+                bool cornerMark) {
+    PartSink sink(nullptr);
+    DrawWholeLayout(layout, context, settings, cornerMark, sink);
+}
+
+void DrawLayoutInView(const CLayout& layout, CDrawContext& context, const CDrawSettings& settings,
+                      const CDcRect& visible, CPartTipSources& tips) {
+    PartSink sink(visible, tips, settings);
+    DrawWholeLayout(layout, context, settings, false, sink);
+}
+
+QString GetPartTipText(const CPartTipSource& source) {
+    return source.ring ? TipText(*source.ring, source.cx, source.cy) : QString();
 }
 
 void DrawLayoutStock(const CStock& stock, CScaleDc& dc, const CDrawSettings& settings) {
@@ -73,31 +217,14 @@ void DrawLayoutCornerMark(const CStock& stock, CScaleDc& dc) {
 
 void DrawPlacedParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& settings, double offsetX,
                      double offsetY, CInfoTipArray& tips) {
-    const CJobData* job = layout.GetDocument();
-    if (job == nullptr)
-        return;
-    for (const auto& part : layout.GetPlacedParts())
-        DrawPatternRing(*part, *job, dc, settings, offsetX, offsetY, tips);
+    PartSink sink(&tips);
+    DrawParts(layout, dc, settings, offsetX, offsetY, sink);
 }
 
 void DrawPatternRing(const CPatternRing& part, const CJobData& job, CScaleDc& dc,
                      const CDrawSettings& settings, double offsetX, double offsetY, CInfoTipArray& tips) {
-    const CRing* ring = RingAt(job, part.GetPartIndex());
-    if (ring == nullptr)
-        return;
-    const double cx = part.GetX() + offsetX;
-    const double cy = part.GetY() + offsetY;
-    const double r = ring->GetOuterDiameter() / 2.0;
-
-    const CDcRect square = ModelRectToDevice(Extent(cx - r, cy - r, cx + r, cy + r));
-    tips.push_back({dc.Context().LogicalToDevice(square), TipText(*ring, cx, cy)});
-
-    DrawPartShape(dc, settings, cx, cy, ring->GetOuterDiameter(), ring->GetInnerDiameter(),
-                  CAnulexDoc::GetPartColor(part.GetPartIndex()));
-    DrawPartLabel(*ring, dc, cx, cy, settings.partName, settings.partSizes, settings.partRemarks);
-
-    for (const auto& nested : part.GetNested())
-        DrawPatternRing(*nested, job, dc, settings, offsetX, offsetY, tips);
+    PartSink sink(&tips);
+    DrawPart(part, job, dc, settings, offsetX, offsetY, sink);
 }
 
 void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, double cy, double outerDiameter,

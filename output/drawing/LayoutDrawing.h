@@ -21,6 +21,16 @@ class CStock;
 // or job draws nothing.
 void DrawLayout(const CLayout& layout, CDrawContext& dc, const CDrawSettings& settings, CInfoTipArray& tips,
                 bool cornerMark);
+// The same without tips (layout pictures).
+void DrawLayout(const CLayout& layout, CDrawContext& dc, const CDrawSettings& settings, bool cornerMark);
+// The layout window's drawing: the plate, then only the placed parts whose
+// shape or label can reach into `visible` (device pixels), in the same order
+// as DrawLayout, so what shows there is the same. Each part drawn leaves the
+// source of its tip, not its text.
+void DrawLayoutInView(const CLayout& layout, CDrawContext& dc, const CDrawSettings& settings,
+                      const CDcRect& visible, CPartTipSources& tips);
+// The tip text of a placed part: its description and centre.
+QString GetPartTipText(const CPartTipSource& source);
 
 // The plate rectangle; with margins the hatched margin band and the usable
 // rectangle in the stock colour; last the plate outlined in red.

@@ -74,8 +74,7 @@ int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, con
         if (layout.GetStock() != nullptr)
             picture.SetFont(QStringLiteral("Arial"), PictureFontHeight(*layout.GetStock()));
         SetDrawScale(1.0);
-        CInfoTipArray tips;
-        DrawLayout(layout, picture, settings, tips, true);
+        DrawLayout(layout, picture, settings, true);
         if (picture.SaveTo(path))
             ++written;
     }

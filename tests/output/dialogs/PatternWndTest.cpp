@@ -2,11 +2,14 @@
 #include "foundation/util/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "model/CJobData.h"
+#include "model/CLayout.h"
+#include "model/CPatternRing.h"
 #include "output/dialogs/CDrawSetDlg.h"
 #include "output/dialogs/CSPatternWnd.h"
 #include "output/dialogs/PatternMapping.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
+#include "output/drawing/LayoutDrawing.h"
 #include "tests/output/drawing/TestJobs.h"
 
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -392,3 +396,67 @@ TEST_F(PatternWndTest, DrawingSettingsRepaintOnlyAfterOk) {
 }
 
 } // namespace
+
+namespace {
+
+// The tip at a client point as drawing the whole layout gives it: the
+// smallest square holding the point, the first of equal ones.
+QString WholeLayoutTipAt(const CInfoTipArray& tips, CDcPoint p) {
+    const CInfoTipData* best = nullptr;
+    long long bestArea = 0;
+    for (const CInfoTipData& tip : tips) {
+        const CDcRect r = tip.rect.Normalized();
+        const long long area = static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+        if (r.Contains(p) && (!best || area < bestArea)) {
+            best = &tip;
+            bestArea = area;
+        }
+    }
+    return best ? best->text : QString();
+}
+
+} // namespace
+
+TEST_F(PatternWndTest, ZoomedInOnlyThePartsInViewLeaveTipsAndEveryTipIsThatOfTheWholeLayout) {
+    testjobs::AddRing(job, QStringLiteral("R"), 46.0, 20.0);
+    testjobs::AddRing(job, QStringLiteral("D"), 18.0, 0.0);
+    CLayout& layout = testjobs::AddLayout(
+        job, testjobs::AddStock(job, QStringLiteral("P"), 1000.0, 500.0, 0.0), 0, 25.0, 25.0, 1);
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 10; ++j)
+            if (i + j > 0)
+                layout.GetPlacedParts().push_back(
+                    std::make_unique<CPatternRing>(25.0 + 50.0 * i, 25.0 + 50.0 * j, (i + j) % 2));
+    wnd->SetLayout(&layout);
+    wnd->OnCommand(CSPatternWnd::kZoom500);
+    wnd->horizontalScrollBar()->setValue(40);
+    wnd->verticalScrollBar()->setValue(-30);
+    Paint();
+    const QRect client = wnd->viewport()->rect();
+    EXPECT_GT(wnd->TipRecords().size(), 0u);
+    EXPECT_LT(wnd->TipRecords().size(), 50u);
+
+    QImage image(client.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    CPainterDc dc(painter);
+    dc.SetMapMode(CPainterDc::MapMode::Isotropic);
+    const CPatternMapping m =
+        ComputePatternMapping(1000.0, 500.0, CDcRect{0, 0, client.width(), client.height()}, 5.0, 40, -30);
+    dc.SetWindowExt(m.windowExt.x, m.windowExt.y);
+    dc.SetViewportExt(m.viewportExt.x, m.viewportExt.y);
+    dc.SetViewportOrg(m.viewportOrg.x, m.viewportOrg.y);
+    dc.SetWindowOrg(m.windowOrg.x, m.windowOrg.y);
+    SetDrawScale(1.0);
+    CInfoTipArray all;
+    DrawLayout(layout, dc, settings, all, false);
+    int onParts = 0;
+    for (int y = 0; y < client.height(); y += 5) {
+        for (int x = 0; x < client.width(); x += 5) {
+            const QString want = WholeLayoutTipAt(all, CDcPoint{x, y});
+            EXPECT_EQ(wnd->TipTextAt(QPoint(x, y)), want) << x << ", " << y;
+            onParts += want.isEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(onParts, 100);
+    wnd->SetLayout(nullptr);
+}

@@ -1,0 +1,107 @@
+// The layout window's paint of a large layout: 21,708 labelled discs on one
+// plate, one scroll or zoom step at a time, as the user steps through it.
+#include "model/CLayout.h"
+#include "model/CPatternRing.h"
+#include "output/dialogs/CSPatternWnd.h"
+#include "output/drawing/CDrawSettings.h"
+#include "output/drawing/TestJobs.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Widgets need an application; one for the whole run, never torn down.
+void EnsureApp() {
+    static int argc = 1;
+    static char name[] = "layout_window_bench";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication* const app = new QApplication(argc, argv);
+        (void)app;
+    }
+}
+
+// 201 x 108 discs of OD 12 at a 14 mm pitch on a 3000 x 1600 plate.
+void MakeLargeLayout(CJobData& job) {
+    testjobs::AddRing(job, QStringLiteral("D12"), 12.0, 0.0);
+    const CStock* stock = testjobs::AddStock(job, QStringLiteral("P"), 3000.0, 1600.0, 10.0);
+    CLayout& layout = testjobs::AddLayout(job, stock, 0, 7.0, 7.0);
+    for (int i = 0; i < 201; ++i)
+        for (int j = 0; j < 108; ++j)
+            if (i + j > 0)
+                layout.GetPlacedParts().push_back(
+                    std::make_unique<CPatternRing>(7.0 + 14.0 * i, 7.0 + 14.0 * j, 0));
+}
+
+struct WindowFixture {
+    CJobData job;
+    CDrawSettings settings;
+    std::unique_ptr<CSPatternWnd> wnd;
+
+    explicit WindowFixture(int zoomCommand) {
+        EnsureApp();
+        MakeLargeLayout(job);
+        wnd = std::make_unique<CSPatternWnd>(settings);
+        wnd->resize(1200, 800);
+        wnd->show();
+        QApplication::processEvents();
+        wnd->SetLayout(job.GetResult().GetLayoutAt(0));
+        wnd->OnCommand(zoomCommand);
+        QApplication::processEvents();
+    }
+    // One paint of the whole client area, as a step asks for.
+    void PaintNow() { wnd->viewport()->repaint(); }
+};
+
+void BM_ScrollStepAt500Percent(benchmark::State& state) {
+    WindowFixture f(CSPatternWnd::kZoom500);
+    QScrollBar* bar = f.wnd->horizontalScrollBar();
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + 2) % 100;
+        bar->setValue(value);
+        f.PaintNow();
+    }
+    state.counters["tips"] = static_cast<double>(f.wnd->TipRecords().size());
+    state.counters["parts"] = static_cast<double>(f.job.GetResult().GetLayoutAt(0)->GetPlacedParts().size());
+}
+BENCHMARK(BM_ScrollStepAt500Percent)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomStepTo500Percent(benchmark::State& state) {
+    WindowFixture f(CSPatternWnd::kZoom200);
+    f.wnd->horizontalScrollBar()->setValue(40);
+    f.wnd->verticalScrollBar()->setValue(-40);
+    for (auto _ : state) {
+        f.wnd->OnCommand(CSPatternWnd::kZoom500);
+        f.PaintNow();
+        state.PauseTiming();
+        f.wnd->OnCommand(CSPatternWnd::kZoom200);
+        f.PaintNow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ZoomStepTo500Percent)->Unit(benchmark::kMillisecond);
+
+// Every part in view: the fitted plate.
+void BM_PaintFitted(benchmark::State& state) {
+    WindowFixture f(CSPatternWnd::kZoom100);
+    for (auto _ : state)
+        f.PaintNow();
+}
+BENCHMARK(BM_PaintFitted)->Unit(benchmark::kMillisecond);
+
+// The tip of the part under the mouse, the only one whose text is made.
+void BM_TipUnderTheMouse(benchmark::State& state) {
+    WindowFixture f(CSPatternWnd::kZoom500);
+    f.PaintNow();
+    const QPoint centre = f.wnd->viewport()->rect().center();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.wnd->TipTextAt(centre));
+}
+BENCHMARK(BM_TipUnderTheMouse)->Unit(benchmark::kMicrosecond);
+
+} // namespace
