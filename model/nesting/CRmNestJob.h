@@ -49,7 +49,9 @@ public:
     static std::int32_t CountRepeats(const PlacedList& list);
     static void ShiftPlaced(PlacedList& list, double dx, double dy);
 
-    // Plate patterns until no plate with plates left can take any part.
+    // Plate patterns until no plate with plates left can take any part. The
+    // trials of each pass run at once on a pool of the machine's cores; the
+    // best is chosen from their results in plate order.
     int NestAll();
     bool HasWorkLeft() const;
     bool CanStockTakeAnyPart(const CRmStock& plate) const;
