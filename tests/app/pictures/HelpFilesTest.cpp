@@ -77,9 +77,10 @@ TEST(HelpFiles, EveryLinkOfBothFilesResolves) {
             const QString fragment = hash < 0 ? QString() : href.mid(hash + 1);
             const QString targetHtml = target.isEmpty() ? html : ReadProgramFile(target);
             EXPECT_FALSE(targetHtml.isEmpty()) << file.toStdString() << ": " << href.toStdString();
-            if (!fragment.isEmpty())
+            if (!fragment.isEmpty()) {
                 EXPECT_TRUE(AnchorNames(targetHtml).contains(fragment))
                     << file.toStdString() << ": " << href.toStdString();
+            }
             ++checked;
         }
     }
