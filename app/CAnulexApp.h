@@ -81,9 +81,6 @@ public:
     // After the splash window: the tip of the day when it is switched on.
     void ShowTipAtStartup();
 
-    // Whether the report-settings dialog is built in.
-    static bool HasReportSettingsDialog();
-
 private:
     void LoadSettings();
     bool ProcessShellCommand(const QStringList& files);

@@ -3,14 +3,17 @@
 #include <QList>
 #include <QMainWindow>
 #include <QUrl>
-#include <functional>
 #include <map>
+#include <span>
 
 class CAnulexApp;
+struct CCommand;
+struct CMenuLayout;
 class CChildFrame;
 class CMenuHelpKey;
 class QAction;
 class QLabel;
+class QImage;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -33,6 +36,7 @@ public:
     // then the splash window.
     bool LoadFrame();
 
+    CAnulexApp& App() const { return m_app; }
     QMdiArea* MdiArea() const { return m_area; }
     CChildFrame* ActiveChild() const;
     QToolBar* ToolBar() const { return m_toolBar; }
@@ -58,17 +62,16 @@ protected:
 
 private:
     void CreateActions();
-    QAction* AddAction(int command, const QString& text, std::function<void()> handler,
-                       const QKeySequence& shortcut = {});
+    void RunCommand(const CCommand& command);
+    // Each command's enabling rule, applied to its action.
+    void UpdateActions();
     void CreateToolBar();
+    void AddToolBarCommands(const QImage& strip);
     void CreateStatusBar();
-    void BuildFileMenu(bool jobOpen);
+    void BuildMenus(std::span<const CMenuLayout> menus);
     void AddRecentFiles(QMenu* menu);
     // One entry per job window, the active one checked.
     void AddWindowList(QMenu* menu);
-    // Runs `command` on the active job window, when there is one.
-    void OnJobWindow(const std::function<void(CChildFrame&)>& command);
-    void UpdateJobActions();
     // F1 on a highlighted command of the menu bar's menus opens its help.
     void WatchMenusForHelp();
 

@@ -2,6 +2,7 @@
 
 #include "app/AppStrings.h"
 #include "app/CAnulexApp.h"
+#include "app/CAppContext.h"
 #include "model/CAnulexDoc.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
@@ -79,18 +80,23 @@ QString ShellTestBed::WriteJobFile(const QString& name) const {
 
 CAnulexApp& ShellTestBed::StartApp(const QStringList& arguments, bool* started) {
     StopApp();
-    m_app = std::make_unique<CAnulexApp>();
-    const bool ok = m_app->InitInstance(arguments);
+    // The program as main() composes it, over the recording fake.
+    m_context = std::make_unique<CAppContext>(nullptr, nullptr);
+    const bool ok = m_context->App().InitInstance(arguments);
     if (started)
         *started = ok;
     else
         EXPECT_TRUE(ok);
-    return *m_app;
+    return m_context->App();
+}
+
+CAnulexApp* ShellTestBed::App() const {
+    return m_context ? &m_context->App() : nullptr;
 }
 
 void ShellTestBed::StopApp() {
-    if (!m_app)
+    if (!m_context)
         return;
-    m_app->ExitInstance();
-    m_app.reset();
+    m_context->App().ExitInstance();
+    m_context.reset();
 }
