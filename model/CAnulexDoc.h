@@ -50,7 +50,7 @@ public:
     void DeleteAllStocks();
     CStock* FindStockByName(const QString& name) const;
 
-    // Part entries, rings (kind 0) and discs (kind 1) in one list.
+    // Part entries, rings and discs in one list.
     int GetRingCount() const { return static_cast<int>(m_job.GetRings().size()); }
     CRing* GetRingAt(int index) const { return m_job.GetRings()[static_cast<std::size_t>(index)].get(); }
     void AddRing(std::unique_ptr<CRing> ring);
@@ -94,10 +94,9 @@ public:
     QString GetTimeText() const { return m_timeText; }
     void SetTimeText(const QString& text) { m_timeText = text; }
 
-    // Merges equal entries of one kind (0 rings, 1 discs); 1 when the list
-    // got shorter. Clears the result whenever the entries move; a merge marks
-    // the job modified.
-    int CombineParts(std::int32_t kind);
+    // Merges equal entries of one kind; true when the list got shorter. Clears
+    // the result whenever the entries move; a merge marks the job modified.
+    bool CombineParts(EPartKind kind);
 
     // Result and statistics (weights in kg, areas in mm2).
     bool HasResults() const { return m_job.GetResult().GetLayoutCount() > 0; }
@@ -151,8 +150,8 @@ public:
     SaveAsDefaultOutcome OnSaveAsDefault();
 
 private:
-    void DeleteEntriesOfKind(std::int32_t kind);
-    bool HasEqualParts(std::int32_t kind) const;
+    void DeleteEntriesOfKind(EPartKind kind);
+    bool HasEqualParts(EPartKind kind) const;
 
     CJobData m_job;
     QString m_path;

@@ -82,7 +82,7 @@ int CAnulexDoc::CollectGroupParts(const QString& key, std::vector<std::unique_pt
     for (const auto& r : m_job.GetRings()) {
         if (r->GetQuantity() == 0 || r->GetGroupKey() != key)
             continue;
-        const double inner = r->GetKind() == CRing::kDisc ? 0.0 : r->GetInnerDiameter();
+        const double inner = r->GetKind() == EPartKind::Disc ? 0.0 : r->GetInnerDiameter();
         parts.push_back(std::make_unique<CRmPart>(r.get(), r->GetName().toStdU16String(),
                                                   r->GetOuterDiameter(), inner, r->GetQuantity()));
     }

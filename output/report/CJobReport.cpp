@@ -32,7 +32,7 @@ QStringList CustomNames(const CCustomColSettingsInfo& info) {
     return names;
 }
 
-bool HasEntryOfKind(const CAnulexDoc& doc, int kind) {
+bool HasEntryOfKind(const CAnulexDoc& doc, EPartKind kind) {
     for (int i = 0; i < doc.GetRingCount(); ++i) {
         if (doc.GetRingAt(i)->GetKind() == kind)
             return true;
@@ -127,7 +127,7 @@ int CJobReport::WriteRtfStockDetails(CRtfWriter& writer) const {
     return 1;
 }
 
-int CJobReport::WritePartTable(CRtfWriter& writer, int kind, const QString& heading,
+int CJobReport::WritePartTable(CRtfWriter& writer, EPartKind kind, const QString& heading,
                                const ReportColumns& columns, PartRow row) const {
     if (!HasEntryOfKind(m_doc, kind))
         return 1;
@@ -142,12 +142,12 @@ int CJobReport::WritePartTable(CRtfWriter& writer, int kind, const QString& head
 }
 
 int CJobReport::WriteRtfRingDetails(CRtfWriter& writer) const {
-    return WritePartTable(writer, CRing::kRing, QStringLiteral("Rings Details"), GetRingTableColumns(),
+    return WritePartTable(writer, EPartKind::Ring, QStringLiteral("Rings Details"), GetRingTableColumns(),
                           &CJobReport::GetRingReportRow);
 }
 
 int CJobReport::WriteRtfDiscDetails(CRtfWriter& writer) const {
-    return WritePartTable(writer, CRing::kDisc, QStringLiteral("Disc Details"), GetDiscTableColumns(),
+    return WritePartTable(writer, EPartKind::Disc, QStringLiteral("Disc Details"), GetDiscTableColumns(),
                           &CJobReport::GetDiscReportRow);
 }
 
@@ -185,12 +185,12 @@ int CJobReport::WriteRtfStockUsed(CRtfWriter& writer) const {
 }
 
 int CJobReport::WriteRtfRingsNested(CRtfWriter& writer) const {
-    return WritePartTable(writer, CRing::kRing, QStringLiteral("Rings Nested Details"),
+    return WritePartTable(writer, EPartKind::Ring, QStringLiteral("Rings Nested Details"),
                           TableColumns(kRingsNestedTableColumns), &CJobReport::GetRingsNestedReportRow);
 }
 
 int CJobReport::WriteRtfDiscsNested(CRtfWriter& writer) const {
-    return WritePartTable(writer, CRing::kDisc, QStringLiteral("Discs Nested Details"),
+    return WritePartTable(writer, EPartKind::Disc, QStringLiteral("Discs Nested Details"),
                           TableColumns(kDiscsNestedTableColumns), &CJobReport::GetDiscsNestedReportRow);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CRing.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/report/ReportColumns.h"
 
@@ -77,8 +78,8 @@ private:
     // The part entries of `kind` as one table: nothing without such entries,
     // else `heading`, the header row and one `row` per entry.
     using PartRow = QStringList (CJobReport::*)(int index) const;
-    int WritePartTable(CRtfWriter& writer, int kind, const QString& heading, const ReportColumns& columns,
-                       PartRow row) const;
+    int WritePartTable(CRtfWriter& writer, EPartKind kind, const QString& heading,
+                       const ReportColumns& columns, PartRow row) const;
     void WriteTitleRows(CRtfWriter& writer, const QStringList& labels, const QStringList& values) const;
     ExtraColumnsChoice ChoiceFor(const QStringList& customNames, int marginMode) const;
     QStringList PartCells(int index, bool withInner) const;

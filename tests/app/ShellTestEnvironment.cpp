@@ -72,7 +72,7 @@ QString ShellTestBed::WriteJobFile(const QString& name) const {
     doc.AddStock(std::make_unique<CStock>("Plate A", 2000.0, 1000.0, 2, QString(), QString(), 10.0, "steel",
                                           QStringList(), 50.0, 0.0, 0.0, 0.0, 0.0, 1));
     doc.AddRing(std::make_unique<CRing>("Ring 1", 300.0, 100.0, 4, "steel", 10.0, QString(), QStringList(),
-                                        0.0, 0, 1));
+                                        0.0, EPartKind::Ring, 1));
     const QString path = WorkFolder() + "/" + name;
     EXPECT_TRUE(doc.Save(path).Ok());
     return path;

@@ -27,7 +27,7 @@ std::vector<Entry> Entries(const CAnulexDoc& doc) {
 struct MergeCase {
     const char* name;
     std::function<void(CAnulexDoc&)> fill;
-    int kind;
+    EPartKind kind;
     QString first;
     int quantity;
     QString remarks;
@@ -57,14 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CombineEqualEntries,
                                                          doc.AddRing(Ring("A", 100, 50, 2));
                                                          doc.AddRing(Ring("B", 100, 50, 3));
                                                      },
-                                                     CRing::kRing, "A", 5, " [B-3] [A-2]"},
+                                                     EPartKind::Ring, "A", 5, " [B-3] [A-2]"},
                                            MergeCase{"ThreeEqualEntriesCollectInOrderAndKeepTheirOwnRemarks",
                                                      [](CAnulexDoc& doc) {
                                                          doc.AddRing(Disc("P", 80, 1, "steel", 10, "first"));
                                                          doc.AddRing(Disc("Q", 80, 2, "steel", 10, "q"));
                                                          doc.AddRing(Disc("R", 80, 4));
                                                      },
-                                                     CRing::kDisc, "P", 7, "first q[Q-2] [R-4] [P-1]"}),
+                                                     EPartKind::Disc, "P", 7, "first q[Q-2] [R-4] [P-1]"}),
                          [](const ::testing::TestParamInfo<MergeCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -76,7 +76,7 @@ TEST(CombineParts, OnlyExactMaterialsAndSizesWithinToleranceCombine) {
     doc.AddRing(Ring("C", 100, 50.0000001, 1, "Steel"));
     doc.AddRing(Ring("D", 100, 51, 1, "Steel"));
     doc.AddRing(Ring("E", 100, 50, 1, "Steel", 12));
-    EXPECT_EQ(doc.CombineParts(CRing::kRing), 1);
+    EXPECT_EQ(doc.CombineParts(EPartKind::Ring), 1);
     const auto e = Entries(doc);
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].name, "A");
@@ -116,7 +116,7 @@ TEST_P(CombineWithResult, OrderAndResultFollowWhetherEntriesMerged) {
     doc.GetJob().GetResult().AddLayout(
         std::make_unique<CLayout>(&doc.GetJob(), doc.GetStockAt(0), 1, std::move(parts), true));
 
-    EXPECT_EQ(doc.CombineParts(CRing::kDisc), c.combined);
+    EXPECT_EQ(doc.CombineParts(EPartKind::Disc), c.combined);
     QStringList names;
     for (const Entry& e : Entries(doc))
         names << e.name;
@@ -164,10 +164,10 @@ TEST(CombineParts, AMergeMarksTheJobModifiedNothingToMergeDoesNot) {
     CAnulexDoc doc;
     doc.AddRing(Disc("A", 100, 1));
     doc.AddRing(Disc("B", 120, 1));
-    doc.CombineParts(CRing::kDisc);
+    doc.CombineParts(EPartKind::Disc);
     EXPECT_FALSE(doc.IsModified());
     doc.AddRing(Disc("C", 100, 2));
-    EXPECT_EQ(doc.CombineParts(CRing::kDisc), 1);
+    EXPECT_EQ(doc.CombineParts(EPartKind::Disc), 1);
     EXPECT_TRUE(doc.IsModified());
 }
 
