@@ -20,7 +20,7 @@ CNestParams MakeNestParams(const CSetting& setting) {
     CNestParams params;
     // A negative kerf or allowance from a file must not make parts overlap.
     params.SetSpacing(std::max(0.0, 2.0 * setting.GetKerf() + setting.GetAllowance()));
-    params.SetConcentric(setting.GetNestingMode() == 0 ? 1 : 0);
+    params.SetConcentric(setting.GetNestingMode() == 0);
     return params;
 }
 
