@@ -78,10 +78,6 @@ bool CAnulexApp::InitInstance(const QStringList& arguments) {
     // application object by main() before this runs.
     const CCommandLineInfo commandLine = CCommandLineInfo::Parse(arguments);
     CSplashWnd::EnableSplash(commandLine.showSplash);
-    CSplashWnd::SetHideHandler([] {
-        if (CAnulexApp* app = CAnulexApp::Instance())
-            app->ShowTipAtStartup();
-    });
     // Windows without a parent (message boxes, file dialogs) show it too.
     QApplication::setWindowIcon(ProgramIcon());
     LoadSettings();

@@ -19,10 +19,10 @@ class QWidget;
 inline constexpr char kInstallReportCaption[] = "Installation Warnings and Errors...";
 
 // The application object: the settings that live for the whole run, the
-// start-up that prepares every process-wide service in a fixed order, the
-// shut-down that writes back what is kept only in memory, and the commands
-// that need no open job. One instance, made by main() after the toolkit's
-// application object.
+// start-up (data-folder check, inventory, main window, the files of the
+// command line), the shut-down that writes back what is kept only in memory,
+// and the commands that need no open job. One instance, owned by the
+// application context (CAppContext), which installs the hooks that reach it.
 class CAnulexApp : public QObject {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "app/AppStrings.h"
 #include "app/CAnulexApp.h"
+#include "app/CSplashWnd.h"
 #include "app/pages/JobViewSettings.h"
 #include "app/pages/PageCustomColumns.h"
 #include "foundation/grid/CGridControl.h"
@@ -49,11 +50,13 @@ void CAppContext::InstallAppLookups() {
     SetJobViewSettings(std::move(settings));
     SetPageCustomColumns(&app.GetRingCustomColumns(), &app.GetStockCustomColumns());
     SetActiveJobLookup([&app] { return app.GetActiveDocument(); });
+    CSplashWnd::SetHideHandler([&app] { app.ShowTipAtStartup(); });
     UseInventoryDensities();
 }
 
 void CAppContext::RemoveAppLookups() {
     SetDensityLookup(nullptr);
+    CSplashWnd::SetHideHandler(nullptr);
     SetActiveJobLookup(nullptr);
     SetPageCustomColumns(nullptr, nullptr);
     SetJobViewSettings(CJobViewSettings());

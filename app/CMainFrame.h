@@ -51,12 +51,17 @@ public:
     void OnContextHelp();
     // The dialog, page or command number F1 asks help for; 0 for none.
     int CurrentHelpNumber() const;
+    // The help of a command: its context of the command table, else the help
+    // file's first topic.
+    void OnCommandHelp(int command);
 
     // Files dropped on the window open as jobs, each as if chosen in Open.
     void OpenDroppedFiles(const QList<QUrl>& urls);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Shift+F1, then a click on a tool bar button or menu item: its command's help.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

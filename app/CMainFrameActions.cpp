@@ -1,11 +1,14 @@
 // The main frame's actions, menus and tool bar, all read from the command
 // table.
+#include "app/CAnulexApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandTable.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <vector>
 
@@ -58,12 +61,35 @@ void CMainFrame::AddToolBarCommands(const QImage& strip) {
         if (!strip.isNull() && (index + 1) * 32 <= strip.width())
             action->setIcon(QIcon(QPixmap::fromImage(strip.copy(index * 32, 0, 32, 32))));
         m_toolBar->addAction(action);
+        if (QWidget* button = m_toolBar->widgetForAction(action))
+            button->installEventFilter(this);
     }
+}
+
+void CMainFrame::OnCommandHelp(int command) {
+    const CCommand* row = FindCommand(command);
+    m_app.WinHelp(static_cast<unsigned>(row ? row->helpContext : kNoHelpContext), 1);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::WhatsThis)
+        return QMainWindow::eventFilter(watched, event);
+    QAction* action = nullptr;
+    if (auto* button = qobject_cast<QToolButton*>(watched))
+        action = button->defaultAction();
+    else if (auto* menu = qobject_cast<QMenu*>(watched))
+        action = menu->actionAt(static_cast<QHelpEvent*>(event)->pos());
+    if (!action || action->data().isNull())
+        return QMainWindow::eventFilter(watched, event);
+    OnCommandHelp(action->data().toInt());
+    event->accept();
+    return true;
 }
 
 void CMainFrame::BuildMenus(std::span<const CMenuLayout> menus) {
     for (const CMenuLayout& layout : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(layout.title));
+        menu->installEventFilter(this);
         for (int item : layout.items) {
             if (item == kMenuSeparator)
                 menu->addSeparator();

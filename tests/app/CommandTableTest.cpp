@@ -9,8 +9,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -80,6 +84,45 @@ TEST_F(CommandTableFrameTest, EachActionFollowsItsEnablingRuleAndCommandsWithout
                 << command.menuText << (jobOpen ? " with a job" : " without a job");
         }
     }
+}
+
+struct HelpCase {
+    int id;
+    const char* context; // the help file's anchor; "" its first topic
+};
+
+// Shift+F1 puts the program in help mode; the click then arrives as a help
+// event on the button or the menu.
+void ClickForHelp(QWidget* widget, QPoint at) {
+    QHelpEvent event(QEvent::WhatsThis, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(CommandTableFrameTest, HelpOnAClickedButtonOrMenuItemOpensItsCommandsContext) {
+    ASSERT_NE(frame, nullptr);
+    const HelpCase buttons[] = {{AppId::kManageInventory, "context-11"},
+                                {AppId::kRtfOutputSettings, "context-12"},
+                                {AppId::kFileNew, ""}};
+    for (const HelpCase& c : buttons) {
+        QWidget* button = frame->ToolBar()->widgetForAction(frame->Action(c.id));
+        ASSERT_NE(button, nullptr) << c.id;
+        bed.ui->helpCalls.clear();
+        ClickForHelp(button, QPoint(2, 2));
+        ASSERT_EQ(bed.ui->helpCalls.size(), 1u) << c.id;
+        EXPECT_EQ(bed.ui->helpCalls[0].context, c.context) << c.id;
+    }
+    QMenu* tools = nullptr;
+    for (QAction* entry : frame->menuBar()->actions())
+        if (entry->text() == "Tools")
+            tools = entry->menu();
+    ASSERT_NE(tools, nullptr);
+    tools->adjustSize(); // laid out as when it opens
+    const QRect item = tools->actionGeometry(frame->Action(AppId::kUnitSettings));
+    ASSERT_FALSE(item.isEmpty());
+    bed.ui->helpCalls.clear();
+    ClickForHelp(tools, item.center());
+    ASSERT_EQ(bed.ui->helpCalls.size(), 1u);
+    EXPECT_EQ(bed.ui->helpCalls[0].context, "context-10");
 }
 
 } // namespace
