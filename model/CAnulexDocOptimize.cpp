@@ -73,7 +73,7 @@ int CAnulexDoc::CollectGroupStocks(const QString& key, std::vector<std::unique_p
     for (const auto& s : m_job.GetStocks())
         if (s->GetQuantity() != 0 && s->GetGroupKey() == key)
             plates.push_back(std::make_unique<CRmStock>(s.get(), s->GetUsableLength(), s->GetUsableWidth(),
-                                                        s->GetQuantity(), CRmStock::kRectangle));
+                                                        s->GetQuantity(), EPlateShape::Rectangle));
     return static_cast<int>(plates.size());
 }
 

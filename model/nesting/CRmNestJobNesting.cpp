@@ -20,7 +20,7 @@ int CRmNestJob::NestAll() {
             if (plate->remaining < 1)
                 continue;
             consider(TryStock(*plate, false));
-            if (plate->kind == CRmStock::kRectangle && !IsEqual(plate->length, plate->width))
+            if (plate->kind == EPlateShape::Rectangle && !IsEqual(plate->length, plate->width))
                 consider(TryStock(*plate, true));
         }
         // A part just too large for every trial, or of no area, passes the
@@ -54,7 +54,7 @@ bool CRmNestJob::CanStockTakeAnyPart(const CRmStock& plate) const {
 
 std::unique_ptr<CRmTrial> CRmNestJob::TryStock(CRmStock& plate, bool fillByColumns) const {
     std::unique_ptr<CircInStockAlgo> algo;
-    if (plate.kind == CRmStock::kRectangle) {
+    if (plate.kind == EPlateShape::Rectangle) {
         algo = std::make_unique<CircInRectStockAlgo>(plate, m_composites);
         if (fillByColumns)
             algo->SetFillByColumns(1);
