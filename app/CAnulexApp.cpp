@@ -141,7 +141,7 @@ CAnulexDoc* CAnulexApp::GetActiveDocument() const {
     return frame ? &frame->GetDocument() : nullptr;
 }
 
-QWidget* CAnulexApp::GetActiveView() const {
+CJobView* CAnulexApp::GetActiveView() const {
     CChildFrame* frame = m_mainFrame ? m_mainFrame->ActiveChild() : nullptr;
     return frame ? frame->GetView() : nullptr;
 }
@@ -179,7 +179,7 @@ void CAnulexApp::OnAddStockCustomColumns() {
     auto dialog = MakeCustomColSettingsDlg(m_stockColumns, m_mainFrame.get());
     if (dialog->DoModal() != QDialog::Accepted)
         return;
-    if (auto* view = qobject_cast<CJobView*>(GetActiveView()))
+    if (CJobView* view = GetActiveView())
         view->RefreshStockCustomColumns();
 }
 
@@ -187,7 +187,7 @@ void CAnulexApp::OnAddRingCustomColumns() {
     auto dialog = MakeCustomColSettingsDlg(m_ringColumns, m_mainFrame.get());
     if (dialog->DoModal() != QDialog::Accepted)
         return;
-    if (auto* view = qobject_cast<CJobView*>(GetActiveView()))
+    if (CJobView* view = GetActiveView())
         view->RefreshPartCustomColumns();
 }
 

@@ -14,7 +14,7 @@
 
 class CAnulexDoc;
 class CMainFrame;
-class QWidget;
+class CJobView;
 
 inline constexpr char kInstallReportCaption[] = "Installation Warnings and Errors...";
 
@@ -55,7 +55,7 @@ public:
     // The job of the active job window, or null.
     CAnulexDoc* GetActiveDocument() const;
     // The view of the active job window, or null.
-    QWidget* GetActiveView() const;
+    CJobView* GetActiveView() const;
 
     CCustomColSettingsInfo& GetRingCustomColumns() { return m_ringColumns; }
     CCustomColSettingsInfo& GetStockCustomColumns() { return m_stockColumns; }

@@ -11,9 +11,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CAnulexDoc> doc, const QString& title, 
     : QMdiSubWindow(parent), m_doc(std::move(doc)), m_manager(manager) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/app/anulex.png")));
-    auto* view = new CJobView(*m_doc);
-    view->OnInitialUpdate();
-    m_view = view;
+    m_view = new CJobView(*m_doc);
+    m_view->OnInitialUpdate();
     setWidget(m_view);
     SetDocTitle(title);
 }
@@ -29,8 +28,7 @@ void CChildFrame::SetDocTitle(const QString& title) {
 }
 
 void CChildFrame::StoreViewData() {
-    if (auto* view = qobject_cast<CJobView*>(m_view))
-        view->ExchangeActivePage(true);
+    m_view->ExchangeActivePage(true);
 }
 
 void CChildFrame::CloseWithoutAsking() {

@@ -72,7 +72,7 @@ int CMainFrame::CurrentHelpNumber() const {
         return 0;
     // The pages in the sheet's order: Stocks, Disc, Rings, Setting, Summary, Details.
     static constexpr int kPageHelp[] = {312, 304, 309, 310, 313, 303};
-    if (auto* view = qobject_cast<CJobView*>(child->GetView())) {
+    if (CJobView* view = child->GetView()) {
         const int page = view->GetSheet().GetActiveIndex();
         if (page >= 0 && page < static_cast<int>(std::size(kPageHelp)))
             return kPageHelp[page];

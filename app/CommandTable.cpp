@@ -35,8 +35,7 @@ void OnJob(CMainFrame& frame) {
 template <void (CJobView::*Method)()>
 void OnView(CMainFrame& frame) {
     if (CChildFrame* job = frame.ActiveChild())
-        if (auto* view = qobject_cast<CJobView*>(job->GetView()))
-            (view->*Method)();
+        (job->GetView()->*Method)();
 }
 
 // A command of the application that needs no job.
