@@ -86,11 +86,11 @@ int CAnulexDoc::FindRingByName(const QString& name) const {
     return -1;
 }
 
-int CAnulexDoc::CheckSavedForOutput(const QString& message) const {
+bool CAnulexDoc::CheckSavedForOutput(const QString& message) const {
     if (!m_path.isEmpty() && QFileInfo::exists(QFileInfo(m_path).absoluteFilePath()))
-        return 1;
+        return true;
     ShowMessageBox(message.isEmpty() ? QString::fromLatin1(kSaveBeforeOutputText) : message);
-    return 0;
+    return false;
 }
 
 std::uint32_t CAnulexDoc::GetPartColor(int i) {

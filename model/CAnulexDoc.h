@@ -75,10 +75,10 @@ public:
     void SetAllStocksMaterial(const QString& material, double thickness);
     void SetAllRingsMaterial(const QString& material, double thickness);
     // Applies the material dialog's choice (a different one marks the job
-    // modified); 1 when it differed from the job's settings or the library's
-    // material count changed meanwhile.
-    int ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
-                                   bool libraryChanged);
+    // modified); true when it differed from the job's settings or the
+    // library's material count changed meanwhile.
+    bool ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
+                                    bool libraryChanged);
     // The distinct material-and-thickness combinations of the part entries, in
     // list order; any list may be null.
     void CollectMaterialThicknesses(QStringList* keys, QStringList* materials,
@@ -100,9 +100,9 @@ public:
 
     // Result and statistics (weights in kg, areas in mm2).
     bool HasResults() const { return m_job.GetResult().GetLayoutCount() > 0; }
-    // 1 when the job has been saved to a file that exists; otherwise shows
-    // the message and gives 0.
-    int CheckSavedForOutput(const QString& message = QString::fromLatin1(kSaveBeforeOutputText)) const;
+    // True when the job has been saved to a file that exists; otherwise shows
+    // the message and gives false.
+    bool CheckSavedForOutput(const QString& message = QString::fromLatin1(kSaveBeforeOutputText)) const;
     // Dropping a result marks the job modified, since the file holds it.
     void ClearResults();
     void RecalculateResults();

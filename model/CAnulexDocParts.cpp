@@ -80,8 +80,8 @@ void CAnulexDoc::SetAllRingsMaterial(const QString& material, double thickness) 
     }
 }
 
-int CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
-                                           bool libraryChanged) {
+bool CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
+                                            bool libraryChanged) {
     const bool differs = material != GetDefaultMaterial() || !IsEqual(thickness, GetDefaultThickness()) ||
                          perStock != IsMaterialPerStock();
     if (differs) {
@@ -94,7 +94,7 @@ int CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thick
         }
         m_modified = true;
     }
-    return (differs || libraryChanged) ? 1 : 0;
+    return differs || libraryChanged;
 }
 
 void CAnulexDoc::CollectMaterialThicknesses(QStringList* keys, QStringList* materials,
