@@ -9,13 +9,11 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "app/CTipDlg.h"
-#include "app/JobViewSettingsSetup.h"
 #include "app/WebLinks.h"
+#include "app/pages/CJobView.h"
 #include "foundation/controls/CBoldFontDlg.h"
 #include "foundation/controls/CCustomColSettingsDlg.h"
 #include "foundation/controls/ProgramIcon.h"
-#include "foundation/grid/CGridControl.h"
-#include "foundation/grid/CGxUnitValCtrl.h"
 #include "foundation/install/CErrorReporter.h"
 #include "foundation/install/CRingsInst.h"
 #include "foundation/units/UnitShortcuts.h"
@@ -23,37 +21,13 @@
 #include "foundation/util/CUiServices.h"
 #include "inventory/CsDefInventory.h"
 #include "inventory/JobInventory.h"
+#include "inventory/dialogs/CQtInventoryDialogs.h"
 #include "model/CAnulexDoc.h"
 #include "output/dialogs/CDrawSetDlg.h"
+#include "output/dialogs/CRtfOutputSettings.h"
 
 #include <QApplication>
 #include <QMdiArea>
-
-#if defined(ANULEX_HAVE_INVENTORY_DIALOGS) && __has_include("inventory/dialogs/CQtInventoryDialogs.h")
-#include "inventory/dialogs/CQtInventoryDialogs.h"
-#define ANULEX_INVENTORY_DIALOGS 1
-#endif
-#if defined(ANULEX_HAVE_INVENTORY_DIALOGS) && __has_include("inventory/dialogs/ActiveJobDocument.h")
-#include "inventory/dialogs/ActiveJobDocument.h"
-#define ANULEX_ACTIVE_JOB_LOOKUP 1
-#endif
-#if __has_include("output/dialogs/CRtfOutputSettings.h")
-#include "output/dialogs/CRtfOutputSettings.h"
-#define ANULEX_REPORT_SETTINGS_DIALOG 1
-#endif
-#if defined(ANULEX_HAVE_JOB_VIEW) && __has_include("app/pages/CJobView.h")
-#include "app/pages/CJobView.h"
-#define ANULEX_JOB_VIEW 1
-#endif
-#if defined(ANULEX_JOB_VIEW) && __has_include("app/pages/PageCustomColumns.h")
-#include "app/pages/PageCustomColumns.h"
-#define ANULEX_PAGE_CUSTOM_COLUMNS 1
-#endif
-
-#ifndef ANULEX_VERSION_MAJOR
-#define ANULEX_VERSION_MAJOR 0
-#define ANULEX_VERSION_MINOR 0
-#endif
 
 namespace {
 CAnulexApp* g_app = nullptr;
@@ -67,10 +41,6 @@ CAnulexApp::CAnulexApp() {
 CAnulexApp::~CAnulexApp() {
     // The job windows refer to the settings held here: they go first.
     m_mainFrame.reset();
-    RemoveJobViewSettings();
-#ifdef ANULEX_PAGE_CUSTOM_COLUMNS
-    SetPageCustomColumns(nullptr, nullptr);
-#endif
     SetTheInventory(nullptr);
     if (g_app == this)
         g_app = nullptr;
@@ -108,29 +78,14 @@ bool CAnulexApp::InitInstance(const QStringList& arguments) {
     // application object by main() before this runs.
     const CCommandLineInfo commandLine = CCommandLineInfo::Parse(arguments);
     CSplashWnd::EnableSplash(commandLine.showSplash);
-    CSplashWnd::SetHideHandler([] {
-        if (CAnulexApp* app = CAnulexApp::Instance())
-            app->ShowTipAtStartup();
-    });
-    GridKitInitialize(std::make_unique<CSGxControlFactory>());
     // Windows without a parent (message boxes, file dialogs) show it too.
     QApplication::setWindowIcon(ProgramIcon());
     LoadSettings();
-    InstallJobViewSettings(*this);
-#ifdef ANULEX_PAGE_CUSTOM_COLUMNS
-    SetPageCustomColumns(&m_ringColumns, &m_stockColumns);
-#endif
     if (!OpenDataAndInventory())
         return false;
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     m_docManager.SetMdiArea(m_mainFrame->MdiArea());
-#ifdef ANULEX_ACTIVE_JOB_LOOKUP
-    SetActiveJobLookup([] {
-        CAnulexApp* app = CAnulexApp::Instance();
-        return app ? app->GetActiveDocument() : nullptr;
-    });
-#endif
     if (!m_mainFrame->LoadFrame())
         return false;
     if (!ProcessShellCommand(commandLine.files))
@@ -160,12 +115,8 @@ bool CAnulexApp::OpenDataAndInventory() {
     reporter.Report(QString::fromLatin1(kInstallReportCaption), QString());
     if (reporter.GetErrorCount() > 0)
         return false;
-    std::unique_ptr<CsInventoryDialogs> dialogs;
-#ifdef ANULEX_INVENTORY_DIALOGS
-    dialogs = std::make_unique<CQtInventoryDialogs>();
-#endif
-    SetTheInventory(std::make_unique<CsDefInventory>(inst.GetInventoryFolder(), std::move(dialogs)));
-    UseInventoryDensities();
+    SetTheInventory(
+        std::make_unique<CsDefInventory>(inst.GetInventoryFolder(), std::make_unique<CQtInventoryDialogs>()));
     m_inventoryOpened = true;
     return true;
 }
@@ -190,7 +141,7 @@ CAnulexDoc* CAnulexApp::GetActiveDocument() const {
     return frame ? &frame->GetDocument() : nullptr;
 }
 
-QWidget* CAnulexApp::GetActiveView() const {
+CJobView* CAnulexApp::GetActiveView() const {
     CChildFrame* frame = m_mainFrame ? m_mainFrame->ActiveChild() : nullptr;
     return frame ? frame->GetView() : nullptr;
 }
@@ -216,42 +167,28 @@ void CAnulexApp::OnManageInventory() {
         inventory->ManageStock();
 }
 
-bool CAnulexApp::HasReportSettingsDialog() {
-#ifdef ANULEX_REPORT_SETTINGS_DIALOG
-    return true;
-#else
-    return false;
-#endif
-}
-
 void CAnulexApp::OnRtfOutputSettings() {
-#ifdef ANULEX_REPORT_SETTINGS_DIALOG
     // The application's report items have no "Reduce Part features".
     CRtfOutputSettings dialog(m_reportItems, 1);
     if (dialog.DoModal() == QDialog::Accepted && !m_reportItems.SaveToProfile())
         ShowMessageBox(QStringLiteral("The report settings could not be written to the settings file."),
                        MsgButtons::Ok, MsgIcon::Warning);
-#endif
 }
 
 void CAnulexApp::OnAddStockCustomColumns() {
     auto dialog = MakeCustomColSettingsDlg(m_stockColumns, m_mainFrame.get());
     if (dialog->DoModal() != QDialog::Accepted)
         return;
-#ifdef ANULEX_JOB_VIEW
-    if (auto* view = qobject_cast<CJobView*>(GetActiveView()))
+    if (CJobView* view = GetActiveView())
         view->RefreshStockCustomColumns();
-#endif
 }
 
 void CAnulexApp::OnAddRingCustomColumns() {
     auto dialog = MakeCustomColSettingsDlg(m_ringColumns, m_mainFrame.get());
     if (dialog->DoModal() != QDialog::Accepted)
         return;
-#ifdef ANULEX_JOB_VIEW
-    if (auto* view = qobject_cast<CJobView*>(GetActiveView()))
+    if (CJobView* view = GetActiveView())
         view->RefreshPartCustomColumns();
-#endif
 }
 
 void CAnulexApp::OnDrawingSettings() {

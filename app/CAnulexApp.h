@@ -14,15 +14,15 @@
 
 class CAnulexDoc;
 class CMainFrame;
-class QWidget;
+class CJobView;
 
 inline constexpr char kInstallReportCaption[] = "Installation Warnings and Errors...";
 
 // The application object: the settings that live for the whole run, the
-// start-up that prepares every process-wide service in a fixed order, the
-// shut-down that writes back what is kept only in memory, and the commands
-// that need no open job. One instance, made by main() after the toolkit's
-// application object.
+// start-up (data-folder check, inventory, main window, the files of the
+// command line), the shut-down that writes back what is kept only in memory,
+// and the commands that need no open job. One instance, owned by the
+// application context (CAppContext), which installs the hooks that reach it.
 class CAnulexApp : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +55,7 @@ public:
     // The job of the active job window, or null.
     CAnulexDoc* GetActiveDocument() const;
     // The view of the active job window, or null.
-    QWidget* GetActiveView() const;
+    CJobView* GetActiveView() const;
 
     CCustomColSettingsInfo& GetRingCustomColumns() { return m_ringColumns; }
     CCustomColSettingsInfo& GetStockCustomColumns() { return m_stockColumns; }
@@ -80,9 +80,6 @@ public:
 
     // After the splash window: the tip of the day when it is switched on.
     void ShowTipAtStartup();
-
-    // Whether the report-settings dialog is built in.
-    static bool HasReportSettingsDialog();
 
 private:
     void LoadSettings();

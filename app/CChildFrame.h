@@ -5,6 +5,7 @@
 
 class CAnulexDoc;
 class CDocManager;
+class CJobView;
 
 // One job window: the job document and the job view that shows it. The
 // window owns the document, so closing the window ends the job.
@@ -16,8 +17,7 @@ public:
     ~CChildFrame() override;
 
     CAnulexDoc& GetDocument() const { return *m_doc; }
-    // The job view (or the placeholder while the job view is not built).
-    QWidget* GetView() const { return m_view; }
+    CJobView* GetView() const { return m_view; }
 
     // The name shown for the job: the file name, or "AnulexN" while untitled.
     QString GetDocTitle() const { return m_title; }
@@ -34,7 +34,7 @@ protected:
 private:
     std::unique_ptr<CAnulexDoc> m_doc;
     CDocManager& m_manager;
-    QWidget* m_view = nullptr; // owned as the window's widget
+    CJobView* m_view = nullptr; // owned as the window's widget
     QString m_title;
     bool m_closeApproved = false;
 };

@@ -6,13 +6,9 @@
 #include "app/CMenuHelpKey.h"
 #include "app/CSplashWnd.h"
 #include "app/WindowSizes.h"
-#include "foundation/util/Profile.h"
-
-#if defined(ANULEX_HAVE_JOB_VIEW) && __has_include("app/pages/CJobView.h")
 #include "app/pages/CJobView.h"
 #include "app/pages/CSSheet.h"
-#define ANULEX_JOB_VIEW 1
-#endif
+#include "foundation/util/Profile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,15 +70,13 @@ int CMainFrame::CurrentHelpNumber() const {
     CChildFrame* child = ActiveChild();
     if (!child)
         return 0;
-#ifdef ANULEX_JOB_VIEW
     // The pages in the sheet's order: Stocks, Disc, Rings, Setting, Summary, Details.
     static constexpr int kPageHelp[] = {312, 304, 309, 310, 313, 303};
-    if (auto* view = qobject_cast<CJobView*>(child->GetView())) {
+    if (CJobView* view = child->GetView()) {
         const int page = view->GetSheet().GetActiveIndex();
         if (page >= 0 && page < static_cast<int>(std::size(kPageHelp)))
             return kPageHelp[page];
     }
-#endif
     return AppId::kJobViewForm;
 }
 
@@ -147,20 +141,7 @@ void CMainFrame::CreateToolBar() {
             }
         }
     }
-    const int commands[] = {
-        AppId::kFileNew,         AppId::kFileOpen,        AppId::kFileSave,          AppId::kSaveAsDefault,
-        AppId::kCustomizeHeader, AppId::kDrawingSettings, AppId::kRtfOutputSettings, AppId::kOptimizeJob,
-        AppId::kShowRtfOutput,   AppId::kGenerateNc,      AppId::kExportDxf,         AppId::kManageInventory,
-        AppId::kContextHelp,     AppId::kAppAbout,
-    };
-    int index = 0;
-    for (int command : commands) {
-        QAction* action = Action(command);
-        if (!strip.isNull() && (index + 1) * 32 <= strip.width())
-            action->setIcon(QIcon(QPixmap::fromImage(strip.copy(index * 32, 0, 32, 32))));
-        m_toolBar->addAction(action);
-        ++index;
-    }
+    AddToolBarCommands(strip);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
 
@@ -176,20 +157,6 @@ void CMainFrame::CreateStatusBar() {
         label->setEnabled(false);
         bar->addPermanentWidget(label);
     }
-}
-
-QAction* CMainFrame::AddAction(int command, const QString& text, std::function<void()> handler,
-                               const QKeySequence& shortcut) {
-    auto* action = new QAction(text, this);
-    action->setData(command);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    if (handler)
-        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    else
-        action->setEnabled(false); // no handler: stays greyed
-    m_actions[command] = action;
-    return action;
 }
 
 void CMainFrame::AddRecentFiles(QMenu* menu) {
@@ -227,91 +194,6 @@ void CMainFrame::AddWindowList(QMenu* menu) {
                 m_area->setActiveSubWindow(target);
         });
     }
-}
-
-void CMainFrame::BuildFileMenu(bool jobOpen) {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(Action(AppId::kFileNew));
-    file->addAction(Action(AppId::kFileOpen));
-    if (jobOpen) {
-        file->addAction(Action(AppId::kFileClose));
-        file->addAction(Action(AppId::kFileSave));
-        file->addAction(Action(AppId::kFileSaveAs));
-        file->addSeparator();
-        file->addAction(Action(AppId::kSaveAsDefault));
-        file->addSeparator();
-        file->addAction(Action(AppId::kFilePrint));
-        file->addAction(Action(AppId::kFilePrintPreview));
-        file->addAction(Action(AppId::kFilePrintSetup));
-        file->addSeparator();
-        file->addAction(Action(AppId::kOptimizeJob));
-        file->addSeparator();
-        for (int command :
-             {AppId::kShowRtfOutput, AppId::kMultipleLayouts, AppId::kExportDxf, AppId::kGenerateNc})
-            file->addAction(Action(command));
-        file->addSeparator();
-        file->addAction(Action(AppId::kFileSendMail));
-    } else {
-        file->addSeparator();
-        file->addAction(Action(AppId::kFilePrintSetup));
-    }
-    file->addSeparator();
-    AddRecentFiles(file);
-    file->addAction(Action(AppId::kAppExit));
-}
-
-void CMainFrame::UpdateMenus() {
-    const bool jobOpen = ActiveChild() != nullptr;
-    // The old menus go once the event that asked for new ones is handled:
-    // that event may come from one of their own items.
-    for (QAction* entry : menuBar()->actions()) {
-        if (QMenu* menu = entry->menu())
-            menu->deleteLater();
-    }
-    menuBar()->clear();
-    BuildFileMenu(jobOpen);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addAction(Action(AppId::kViewToolbar));
-    view->addAction(Action(AppId::kViewStatusBar));
-    QMenu* help = nullptr;
-    if (!jobOpen) {
-        help = menuBar()->addMenu(QStringLiteral("&Help"));
-        help->addAction(Action(AppId::kHelpFinder));
-        help->addSeparator();
-        help->addAction(Action(AppId::kAppAbout));
-        WatchMenusForHelp();
-        UpdateJobActions();
-        return;
-    }
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->addAction(Action(AppId::kUnitSettings));
-    tools->addSeparator();
-    tools->addAction(Action(AppId::kManageInventory));
-    tools->addSeparator();
-    tools->addAction(Action(AppId::kAddStockCustomColumns));
-    tools->addAction(Action(AppId::kAddRingCustomColumns));
-    tools->addSeparator();
-    for (int command :
-         {AppId::kRtfOutputSettings, AppId::kDxfSettings, AppId::kDrawingSettings, AppId::kCustomizeHeader})
-        tools->addAction(Action(command));
-    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-    for (int command : {AppId::kWindowNew, AppId::kWindowCascade, AppId::kWindowTile, AppId::kWindowArrange})
-        window->addAction(Action(command));
-    AddWindowList(window);
-    help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(Action(AppId::kHelpFinder));
-    help->addAction(Action(AppId::kTutorials));
-    help->addSeparator();
-    for (int command : {AppId::kSupportPage, AppId::kDownloadDemos, AppId::kTipOfTheDay})
-        help->addAction(Action(command));
-    help->addSeparator();
-    help->addAction(Action(AppId::kCheckForUpdates));
-    help->addAction(Action(AppId::kMakerWebSite));
-    help->addSeparator();
-    help->addAction(Action(AppId::kAppAbout));
-    help->addAction(Action(AppId::kOrderOnline));
-    WatchMenusForHelp();
-    UpdateJobActions();
 }
 
 void CMainFrame::WatchMenusForHelp() {

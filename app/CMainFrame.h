@@ -3,14 +3,17 @@
 #include <QList>
 #include <QMainWindow>
 #include <QUrl>
-#include <functional>
 #include <map>
+#include <span>
 
 class CAnulexApp;
+struct CCommand;
+struct CMenuLayout;
 class CChildFrame;
 class CMenuHelpKey;
 class QAction;
 class QLabel;
+class QImage;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -33,6 +36,7 @@ public:
     // then the splash window.
     bool LoadFrame();
 
+    CAnulexApp& App() const { return m_app; }
     QMdiArea* MdiArea() const { return m_area; }
     CChildFrame* ActiveChild() const;
     QToolBar* ToolBar() const { return m_toolBar; }
@@ -47,28 +51,32 @@ public:
     void OnContextHelp();
     // The dialog, page or command number F1 asks help for; 0 for none.
     int CurrentHelpNumber() const;
+    // The help of a command: its context of the command table, else the help
+    // file's first topic.
+    void OnCommandHelp(int command);
 
     // Files dropped on the window open as jobs, each as if chosen in Open.
     void OpenDroppedFiles(const QList<QUrl>& urls);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Shift+F1, then a click on a tool bar button or menu item: its command's help.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
-    QAction* AddAction(int command, const QString& text, std::function<void()> handler,
-                       const QKeySequence& shortcut = {});
+    void RunCommand(const CCommand& command);
+    // Each command's enabling rule, applied to its action.
+    void UpdateActions();
     void CreateToolBar();
+    void AddToolBarCommands(const QImage& strip);
     void CreateStatusBar();
-    void BuildFileMenu(bool jobOpen);
+    void BuildMenus(std::span<const CMenuLayout> menus);
     void AddRecentFiles(QMenu* menu);
     // One entry per job window, the active one checked.
     void AddWindowList(QMenu* menu);
-    // Runs `command` on the active job window, when there is one.
-    void OnJobWindow(const std::function<void(CChildFrame&)>& command);
-    void UpdateJobActions();
     // F1 on a highlighted command of the menu bar's menus opens its help.
     void WatchMenusForHelp();
 

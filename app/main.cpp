@@ -1,11 +1,10 @@
 // The program's entry point: the toolkit's application object, the numeric
-// locale every file and message relies on, the services of the desktop, then
-// the application's start-up, message loop and shut-down.
-#include "app/AppStrings.h"
+// locale every file and message relies on, then the program composed over
+// the desktop's services, its start-up, message loop and shut-down.
 #include "app/CAnulexApp.h"
+#include "app/CAppContext.h"
 #include "foundation/controls/CErrLogDispDlg.h"
 #include "foundation/controls/CQtUiServices.h"
-#include "foundation/util/CUiServices.h"
 #include "foundation/util/Profile.h"
 
 #include <QApplication>
@@ -17,22 +16,9 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QString::fromLatin1(kProfileOrganization));
     QApplication::setApplicationName(QString::fromLatin1(kProfileApplication));
-    InstallUiServices(std::make_unique<CQtUiServices>());
-    InstallErrLogDisplay();
-    InstallAppStringTable();
-
-    int exitCode = 0;
-    {
-        CAnulexApp app;
-        QStringList arguments = QApplication::arguments();
-        if (!arguments.isEmpty())
-            arguments.removeFirst();
-        if (app.InitInstance(arguments))
-            exitCode = QApplication::exec();
-        const int exitResult = app.ExitInstance();
-        if (exitCode == 0)
-            exitCode = exitResult;
-    }
-    InstallUiServices(nullptr);
-    return exitCode;
+    CAppContext context(std::make_unique<CQtUiServices>(), std::make_unique<CErrLogDisplay>());
+    QStringList arguments = QApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    return context.Run(arguments);
 }

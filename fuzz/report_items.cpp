@@ -31,7 +31,7 @@ QTemporaryDir& ProfileFolder() {
     return dir;
 }
 
-void CheckList(const COutputItems& items, int applied) {
+void CheckList(const COutputItems& items, bool applied) {
     CRingsOutputItems defaults;
     defaults.AddItems();
     Check(items.GetItemCount() <= defaults.GetItemCount());
@@ -43,7 +43,7 @@ void CheckList(const COutputItems& items, int applied) {
         Check(defaults.FindItemByCode(item.code, caption, preview));
         Check(caption == item.caption && preview == item.previewBitmap);
     }
-    if (applied == 0)
+    if (!applied)
         Check(items.GetItemCount() == defaults.GetItemCount());
 }
 
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WriteProfileString(kSection, entries[i], i < parts.size() ? QString::fromUtf8(parts[i]) : QString());
 
     CRingsOutputItems items;
-    const int applied = items.LoadFromProfile();
+    const bool applied = items.LoadFromProfile();
     CheckList(items, applied);
 
     // A list the program saved must come back as it was, once every code in
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (items.GetItemCount() == 10) {
         Check(items.SaveToProfile());
         CRingsOutputItems again;
-        Check(again.LoadFromProfile() == 1);
+        Check(again.LoadFromProfile());
         Check(SameItems(items, again));
     }
     return 0;

@@ -1,22 +1,22 @@
 #include "inventory/CsMaterialRec.h"
 
 #include "inventory/InventoryArchive.h"
-#include "model/ArchiveText.h"
+
+namespace {
+// The stored fields in file order; `Rec` is const when storing.
+template <class Rec, class Fields>
+void MaterialFields(Rec& r, Fields&& f) {
+    f.Field(r.name);
+    f.Field(r.code);
+    for (auto* v : {&r.density, &r.costPerKg, &r.minOffcutLength, &r.minOffcutWidth})
+        f.Field(*v);
+}
+} // namespace
 
 void CsMaterialRec::Store(CArchiveWriter& ar) const {
-    WriteArchiveText(ar, name);
-    WriteArchiveText(ar, code);
-    WriteFloat32(ar, density);
-    WriteFloat32(ar, costPerKg);
-    WriteFloat32(ar, minOffcutLength);
-    WriteFloat32(ar, minOffcutWidth);
+    MaterialFields(*this, CArchiveFieldWriter(ar));
 }
 
 void CsMaterialRec::Load(CArchiveReader& ar) {
-    name = ReadArchiveText(ar);
-    code = ReadArchiveText(ar);
-    density = ReadFloat32(ar);
-    costPerKg = ReadFloat32(ar);
-    minOffcutLength = ReadFloat32(ar);
-    minOffcutWidth = ReadFloat32(ar);
+    MaterialFields(*this, CArchiveFieldReader(ar));
 }

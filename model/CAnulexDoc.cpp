@@ -47,16 +47,16 @@ void CAnulexDoc::AddRing(std::unique_ptr<CRing> ring) {
 int CAnulexDoc::GetRingEntryCount() const {
     const CRingArray& rings = m_job.GetRings();
     return static_cast<int>(std::count_if(rings.begin(), rings.end(),
-                                          [](const auto& r) { return r->GetKind() == CRing::kRing; }));
+                                          [](const auto& r) { return r->GetKind() == EPartKind::Ring; }));
 }
 
 int CAnulexDoc::GetDiscEntryCount() const {
     const CRingArray& rings = m_job.GetRings();
     return static_cast<int>(std::count_if(rings.begin(), rings.end(),
-                                          [](const auto& r) { return r->GetKind() == CRing::kDisc; }));
+                                          [](const auto& r) { return r->GetKind() == EPartKind::Disc; }));
 }
 
-void CAnulexDoc::DeleteEntriesOfKind(std::int32_t kind) {
+void CAnulexDoc::DeleteEntriesOfKind(EPartKind kind) {
     CRingArray& rings = m_job.GetRings();
     const auto ofKind = [kind](const std::unique_ptr<CRing>& r) { return r->GetKind() == kind; };
     if (std::none_of(rings.begin(), rings.end(), ofKind))
@@ -66,11 +66,11 @@ void CAnulexDoc::DeleteEntriesOfKind(std::int32_t kind) {
 }
 
 void CAnulexDoc::DeleteRingEntries() {
-    DeleteEntriesOfKind(CRing::kRing);
+    DeleteEntriesOfKind(EPartKind::Ring);
 }
 
 void CAnulexDoc::DeleteDiscEntries() {
-    DeleteEntriesOfKind(CRing::kDisc);
+    DeleteEntriesOfKind(EPartKind::Disc);
 }
 
 void CAnulexDoc::DeleteAllRings() {
@@ -86,11 +86,11 @@ int CAnulexDoc::FindRingByName(const QString& name) const {
     return -1;
 }
 
-int CAnulexDoc::CheckSavedForOutput(const QString& message) const {
+bool CAnulexDoc::CheckSavedForOutput(const QString& message) const {
     if (!m_path.isEmpty() && QFileInfo::exists(QFileInfo(m_path).absoluteFilePath()))
-        return 1;
+        return true;
     ShowMessageBox(message.isEmpty() ? QString::fromLatin1(kSaveBeforeOutputText) : message);
-    return 0;
+    return false;
 }
 
 std::uint32_t CAnulexDoc::GetPartColor(int i) {

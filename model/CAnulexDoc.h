@@ -50,7 +50,7 @@ public:
     void DeleteAllStocks();
     CStock* FindStockByName(const QString& name) const;
 
-    // Part entries, rings (kind 0) and discs (kind 1) in one list.
+    // Part entries, rings and discs in one list.
     int GetRingCount() const { return static_cast<int>(m_job.GetRings().size()); }
     CRing* GetRingAt(int index) const { return m_job.GetRings()[static_cast<std::size_t>(index)].get(); }
     void AddRing(std::unique_ptr<CRing> ring);
@@ -75,10 +75,10 @@ public:
     void SetAllStocksMaterial(const QString& material, double thickness);
     void SetAllRingsMaterial(const QString& material, double thickness);
     // Applies the material dialog's choice (a different one marks the job
-    // modified); 1 when it differed from the job's settings or the library's
-    // material count changed meanwhile.
-    int ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
-                                   bool libraryChanged);
+    // modified); true when it differed from the job's settings or the
+    // library's material count changed meanwhile.
+    bool ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
+                                    bool libraryChanged);
     // The distinct material-and-thickness combinations of the part entries, in
     // list order; any list may be null.
     void CollectMaterialThicknesses(QStringList* keys, QStringList* materials,
@@ -94,16 +94,15 @@ public:
     QString GetTimeText() const { return m_timeText; }
     void SetTimeText(const QString& text) { m_timeText = text; }
 
-    // Merges equal entries of one kind (0 rings, 1 discs); 1 when the list
-    // got shorter. Clears the result whenever the entries move; a merge marks
-    // the job modified.
-    int CombineParts(std::int32_t kind);
+    // Merges equal entries of one kind; true when the list got shorter. Clears
+    // the result whenever the entries move; a merge marks the job modified.
+    bool CombineParts(EPartKind kind);
 
     // Result and statistics (weights in kg, areas in mm2).
     bool HasResults() const { return m_job.GetResult().GetLayoutCount() > 0; }
-    // 1 when the job has been saved to a file that exists; otherwise shows
-    // the message and gives 0.
-    int CheckSavedForOutput(const QString& message = QString::fromLatin1(kSaveBeforeOutputText)) const;
+    // True when the job has been saved to a file that exists; otherwise shows
+    // the message and gives false.
+    bool CheckSavedForOutput(const QString& message = QString::fromLatin1(kSaveBeforeOutputText)) const;
     // Dropping a result marks the job modified, since the file holds it.
     void ClearResults();
     void RecalculateResults();
@@ -151,8 +150,8 @@ public:
     SaveAsDefaultOutcome OnSaveAsDefault();
 
 private:
-    void DeleteEntriesOfKind(std::int32_t kind);
-    bool HasEqualParts(std::int32_t kind) const;
+    void DeleteEntriesOfKind(EPartKind kind);
+    bool HasEqualParts(EPartKind kind) const;
 
     CJobData m_job;
     QString m_path;

@@ -20,7 +20,7 @@ CNestParams MakeNestParams(const CSetting& setting) {
     CNestParams params;
     // A negative kerf or allowance from a file must not make parts overlap.
     params.SetSpacing(std::max(0.0, 2.0 * setting.GetKerf() + setting.GetAllowance()));
-    params.SetConcentric(setting.GetNestingMode() == 0 ? 1 : 0);
+    params.SetConcentric(setting.GetNestingMode() == 0);
     return params;
 }
 
@@ -73,7 +73,7 @@ int CAnulexDoc::CollectGroupStocks(const QString& key, std::vector<std::unique_p
     for (const auto& s : m_job.GetStocks())
         if (s->GetQuantity() != 0 && s->GetGroupKey() == key)
             plates.push_back(std::make_unique<CRmStock>(s.get(), s->GetUsableLength(), s->GetUsableWidth(),
-                                                        s->GetQuantity(), CRmStock::kRectangle));
+                                                        s->GetQuantity(), EPlateShape::Rectangle));
     return static_cast<int>(plates.size());
 }
 
@@ -82,7 +82,7 @@ int CAnulexDoc::CollectGroupParts(const QString& key, std::vector<std::unique_pt
     for (const auto& r : m_job.GetRings()) {
         if (r->GetQuantity() == 0 || r->GetGroupKey() != key)
             continue;
-        const double inner = r->GetKind() == CRing::kDisc ? 0.0 : r->GetInnerDiameter();
+        const double inner = r->GetKind() == EPartKind::Disc ? 0.0 : r->GetInnerDiameter();
         parts.push_back(std::make_unique<CRmPart>(r.get(), r->GetName().toStdU16String(),
                                                   r->GetOuterDiameter(), inner, r->GetQuantity()));
     }

@@ -18,7 +18,7 @@ QString MergeNote(const CRing& ring, std::int32_t quantity) {
 
 } // namespace
 
-bool CAnulexDoc::HasEqualParts(std::int32_t kind) const {
+bool CAnulexDoc::HasEqualParts(EPartKind kind) const {
     const CRingArray& rings = m_job.GetRings();
     for (std::size_t i = 0; i < rings.size(); ++i)
         for (std::size_t j = i + 1; j < rings.size(); ++j)
@@ -28,11 +28,11 @@ bool CAnulexDoc::HasEqualParts(std::int32_t kind) const {
     return false;
 }
 
-int CAnulexDoc::CombineParts(std::int32_t kind) {
+bool CAnulexDoc::CombineParts(EPartKind kind) {
     // Nothing to merge: the entries keep their order, and the layouts that
     // refer to them by index stay valid.
     if (!HasEqualParts(kind))
-        return 0;
+        return false;
     ClearResults();
     CRingArray& rings = m_job.GetRings();
     const std::size_t before = rings.size();
@@ -63,7 +63,7 @@ int CAnulexDoc::CombineParts(std::int32_t kind) {
         retained.push_back(std::move(e));
     rings = std::move(retained);
     m_modified = true;
-    return rings.size() < before ? 1 : 0;
+    return rings.size() < before;
 }
 
 void CAnulexDoc::SetAllStocksMaterial(const QString& material, double thickness) {
@@ -80,8 +80,8 @@ void CAnulexDoc::SetAllRingsMaterial(const QString& material, double thickness) 
     }
 }
 
-int CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
-                                           bool libraryChanged) {
+bool CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thickness, bool perStock,
+                                            bool libraryChanged) {
     const bool differs = material != GetDefaultMaterial() || !IsEqual(thickness, GetDefaultThickness()) ||
                          perStock != IsMaterialPerStock();
     if (differs) {
@@ -94,7 +94,7 @@ int CAnulexDoc::ApplyDefaultMaterialChoice(const QString& material, double thick
         }
         m_modified = true;
     }
-    return (differs || libraryChanged) ? 1 : 0;
+    return differs || libraryChanged;
 }
 
 void CAnulexDoc::CollectMaterialThicknesses(QStringList* keys, QStringList* materials,

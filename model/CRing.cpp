@@ -16,7 +16,7 @@ CRing::CRing() {
 
 CRing::CRing(const QString& name, double outerDiameter, double innerDiameter, std::int32_t quantity,
              const QString& material, double thickness, const QString& remarks,
-             const QStringList& customValues, double value, std::int32_t kind, std::int32_t priority)
+             const QStringList& customValues, double value, EPartKind kind, std::int32_t priority)
     : m_name(name), m_outerDiameter(outerDiameter), m_innerDiameter(innerDiameter), m_quantity(quantity),
       m_remarks(remarks), m_thickness(thickness), m_value(value), m_priority(priority), m_material(material),
       m_kind(kind) {
@@ -29,7 +29,7 @@ void CRing::SetCustomValues(const QStringList& values) {
 }
 
 double CRing::GetArea() const {
-    const double inner = m_kind == kDisc ? 0.0 : m_innerDiameter;
+    const double inner = m_kind == EPartKind::Disc ? 0.0 : m_innerDiameter;
     return kPi / 4.0 * (m_outerDiameter * m_outerDiameter - inner * inner);
 }
 
@@ -40,7 +40,7 @@ QString CRing::GetGroupKey() const {
 QString CRing::GetDescription() const {
     QString text =
         QStringLiteral("Name : ") + m_name + QStringLiteral("\nOD : ") + LengthText(m_outerDiameter);
-    if (m_kind == kRing)
+    if (m_kind == EPartKind::Ring)
         text += QStringLiteral("\nID : ") + LengthText(m_innerDiameter);
     return text;
 }
@@ -54,7 +54,7 @@ void CRing::Serialize(CArchiveWriter& ar) const {
     ar.WriteDouble(m_thickness);
     ar.WriteInt32(m_priority);
     WriteArchiveText(ar, m_material);
-    ar.WriteInt32(m_kind);
+    ar.WriteInt32(static_cast<std::int32_t>(m_kind));
     ar.WriteDouble(m_value);
     ar.WriteInt32(m_nestedQuantity);
     WriteArchiveTextList(ar, m_customValues);
@@ -69,7 +69,7 @@ void CRing::Serialize(CArchiveReader& ar) {
     m_thickness = ar.ReadDouble();
     m_priority = ar.ReadInt32();
     m_material = ReadArchiveText(ar);
-    m_kind = ar.ReadInt32();
+    m_kind = static_cast<EPartKind>(ar.ReadInt32());
     m_value = ar.ReadDouble();
     m_nestedQuantity = ar.ReadInt32();
     m_customValues = ReadArchiveTextList(ar);

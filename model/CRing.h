@@ -10,12 +10,14 @@
 class CArchiveReader;
 class CArchiveWriter;
 
+// What a part entry is; the job file stores it as an int32 (other values read
+// are kept as they are).
+enum class EPartKind : std::int32_t { Ring = 0, Disc = 1 };
+
 // One part entry of a job: a ring, or a disc (a ring without a hole). Lengths
 // in millimetres.
 class CRing {
 public:
-    static constexpr std::int32_t kRing = 0;
-    static constexpr std::int32_t kDisc = 1;
     static constexpr int kCustomValueCount = 8;
     static constexpr char kClassName[] = "CRing";
     // Smallest body in the job file, for checking counts before reading.
@@ -24,7 +26,7 @@ public:
     CRing();
     CRing(const QString& name, double outerDiameter, double innerDiameter, std::int32_t quantity,
           const QString& material, double thickness, const QString& remarks, const QStringList& customValues,
-          double value, std::int32_t kind, std::int32_t priority);
+          double value, EPartKind kind, std::int32_t priority);
 
     QString GetName() const { return m_name; }
     double GetOuterDiameter() const { return m_outerDiameter; }
@@ -39,7 +41,7 @@ public:
     std::int32_t GetPriority() const { return m_priority; }
     QString GetMaterial() const { return m_material; }
     void SetMaterial(const QString& material) { m_material = material; }
-    std::int32_t GetKind() const { return m_kind; }
+    EPartKind GetKind() const { return m_kind; }
     std::int32_t GetNestedQuantity() const { return m_nestedQuantity; }
     void SetNestedQuantity(std::int32_t quantity) { m_nestedQuantity = quantity; }
 
@@ -70,7 +72,7 @@ private:
     double m_value = 0.0;
     std::int32_t m_priority = 0;
     QString m_material;
-    std::int32_t m_kind = kRing;
+    EPartKind m_kind = EPartKind::Ring;
     std::int32_t m_nestedQuantity = 0;
     QStringList m_customValues;
 };

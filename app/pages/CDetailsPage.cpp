@@ -30,7 +30,7 @@ const char* const kFieldCaptions[4] = {"Nett Stock area [m²]", "Total Waste are
 
 QString RowTip(const CRing& ring) {
     const QString od = FormatLength(ring.GetOuterDiameter());
-    if (ring.GetKind() == 0)
+    if (ring.GetKind() == EPartKind::Ring)
         return QStringLiteral("RingId : %1, OD : %2, ID : %3 ReqQty : %4")
             .arg(ring.GetName(), od, FormatLength(ring.GetInnerDiameter()))
             .arg(ring.GetQuantity());

@@ -6,5 +6,5 @@
 class CDiscPage : public CPartPage {
     Q_OBJECT
 public:
-    explicit CDiscPage(CSSheet& sheet) : CPartPage(sheet, 1) {}
+    explicit CDiscPage(CSSheet& sheet) : CPartPage(sheet, EPartKind::Disc) {}
 };

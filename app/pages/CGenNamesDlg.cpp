@@ -13,11 +13,11 @@ namespace {
 const QString kSection = QStringLiteral("AutoName");
 const QString kNumber = QStringLiteral("$0");
 
-QString DescriptionFor(std::int32_t kind) {
+QString DescriptionFor(EPartKind kind) {
     const QStringList common = {QStringLiteral("Allowed keywords in expression  :- (see help for details)"),
                                 QStringLiteral("$0 = Serial number")};
     QStringList lines = common;
-    if (kind == 0) {
+    if (kind == EPartKind::Ring) {
         lines << QStringLiteral("$OD = Outer Diameter(Ring)") << QStringLiteral("$ID = Inner Diameter(Ring)");
     } else {
         lines << QStringLiteral("$OD = Diameter");
@@ -25,8 +25,9 @@ QString DescriptionFor(std::int32_t kind) {
     lines << QStringLiteral("$Q = Quantity") << QStringLiteral("$M = Material")
           << QStringLiteral("Examples, to generate names")
           << QStringLiteral("Ex1) S1, S2, S3.., set expression = S$0")
-          << (kind == 0 ? QStringLiteral("Ex2) S1[1250], S2[900]... set expression = S$0[$L]")
-                        : QStringLiteral("Ex2) S1[1250], S2[900]... set expression = S$0[$DIA]"));
+          << (kind == EPartKind::Ring
+                  ? QStringLiteral("Ex2) S1[1250], S2[900]... set expression = S$0[$L]")
+                  : QStringLiteral("Ex2) S1[1250], S2[900]... set expression = S$0[$DIA]"));
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
@@ -34,7 +35,7 @@ QString DescriptionFor(std::int32_t kind) {
 }
 } // namespace
 
-CGenNamesDlg::CGenNamesDlg(std::int32_t kind, const QString& tableName, QWidget* parent)
+CGenNamesDlg::CGenNamesDlg(EPartKind kind, const QString& tableName, QWidget* parent)
     : CBoldFontDlg(kHelpId, parent), m_tableName(tableName), m_kind(kind) {
     setWindowTitle(QStringLiteral("Generate names automatically..."));
 }
@@ -93,7 +94,7 @@ void CGenNamesDlg::OnSelChangeNameKind() {
             m_pattern = kNumber;
         m_patternEdit->setEnabled(true);
     } else if (entry == 2) {
-        m_pattern = m_kind == 0 ? QStringLiteral("$0_$OD_$ID") : QStringLiteral("$0_$OD");
+        m_pattern = m_kind == EPartKind::Ring ? QStringLiteral("$0_$OD_$ID") : QStringLiteral("$0_$OD");
     } else {
         m_pattern = kNumber;
     }

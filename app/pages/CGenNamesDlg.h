@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "model/CRing.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,7 +18,7 @@ public:
     // The dialog's number in the help's context table.
     static constexpr int kHelpId = 300;
 
-    CGenNamesDlg(std::int32_t kind, const QString& tableName, QWidget* parent = nullptr);
+    CGenNamesDlg(EPartKind kind, const QString& tableName, QWidget* parent = nullptr);
 
     QString GetPattern() const { return m_pattern; }
     QComboBox* NameKind() const { return m_nameKind; }
@@ -35,7 +36,7 @@ private:
 
     QString m_pattern;
     QString m_tableName;
-    std::int32_t m_kind;
+    EPartKind m_kind;
     QComboBox* m_nameKind = nullptr;
     QLineEdit* m_patternEdit = nullptr;
     QPlainTextEdit* m_description = nullptr;

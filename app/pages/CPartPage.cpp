@@ -51,8 +51,8 @@ const PartPageTexts kDiscTexts = {
     "Do you want to combine discs of the same size and material into a single entry ?",
     "Disc"};
 
-const PartPageTexts& TextsOf(std::int32_t kind) {
-    return kind == 0 ? kRingTexts : kDiscTexts;
+const PartPageTexts& TextsOf(EPartKind kind) {
+    return kind == EPartKind::Ring ? kRingTexts : kDiscTexts;
 }
 
 QString Tr(const char* text) {
@@ -67,7 +67,7 @@ QStringList RowCustomValues(const CSGridWnd& grid, int row) {
 }
 } // namespace
 
-CPartPage::CPartPage(CSSheet& sheet, std::int32_t kind)
+CPartPage::CPartPage(CSSheet& sheet, EPartKind kind)
     : CSPage(Tr(TextsOf(kind).caption), Tr(TextsOf(kind).pageText), sheet), m_kind(kind) {}
 
 CPartPage::~CPartPage() {
@@ -288,7 +288,7 @@ void CPartPage::OnCombine() {
     if (ShowMessageBox(Tr(TextsOf(m_kind).combineQuestion), MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     DoDataExchange(true);
-    if (GetDocument().CombineParts(m_kind) != 0) {
+    if (GetDocument().CombineParts(m_kind)) {
         DoDataExchange(false);
         SetModified(true);
     }

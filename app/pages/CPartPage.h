@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/CSPage.h"
+#include "model/CRing.h"
 
 #include <QList>
 #include <QStringList>
@@ -31,11 +32,11 @@ public:
         kRemarks = 18
     };
 
-    CPartPage(CSSheet& sheet, std::int32_t kind);
+    CPartPage(CSSheet& sheet, EPartKind kind);
     ~CPartPage() override;
 
-    bool IsRingPage() const { return m_kind == 0; }
-    std::int32_t GetKind() const { return m_kind; }
+    bool IsRingPage() const { return m_kind == EPartKind::Ring; }
+    EPartKind GetKind() const { return m_kind; }
     CSGridWnd* Grid() const { return m_grid; }
 
     bool DoDataExchange(bool store) override;
@@ -69,7 +70,7 @@ private:
     bool IsPartRowUsed(int row) const;
     bool RowNameClashes(int row);
 
-    std::int32_t m_kind;
+    EPartKind m_kind;
     CSGridWnd* m_grid = nullptr;
     QPushButton* m_combine = nullptr;
     QPushButton* m_autoName = nullptr;

@@ -6,5 +6,5 @@
 class CRingsPage : public CPartPage {
     Q_OBJECT
 public:
-    explicit CRingsPage(CSSheet& sheet) : CPartPage(sheet, 0) {}
+    explicit CRingsPage(CSSheet& sheet) : CPartPage(sheet, EPartKind::Ring) {}
 };

@@ -256,7 +256,7 @@ void CStockPage::FillStockGrid() {
 
 void CStockPage::OnSelectMaterial() {
     DoDataExchange(true);
-    if (SelectDefaultMaterial(GetDocument(), this) == 0)
+    if (!SelectDefaultMaterial(GetDocument(), this))
         return;
     OnMaterialChosen();
 }

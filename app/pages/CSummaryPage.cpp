@@ -225,7 +225,7 @@ void CSummaryPage::FillRingGrid() {
         const QString od = FormatLength(ring.GetOuterDiameter());
         SetRowTip(
             *m_rings, r,
-            ring.GetKind() == 0
+            ring.GetKind() == EPartKind::Ring
                 ? QStringLiteral("%1, OD : %2, ID : %3 Qty : %4")
                       .arg(ring.GetName(), od, FormatLength(ring.GetInnerDiameter()))
                       .arg(ring.GetQuantity())

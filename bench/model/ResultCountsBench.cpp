@@ -22,7 +22,7 @@ void MakeLargeJob(CAnulexDoc& doc) {
     for (int i = 0; i < kEntries; ++i)
         doc.AddRing(std::make_unique<CRing>(QStringLiteral("D%1").arg(i), 20.0, 0.0, 1,
                                             QStringLiteral("steel"), 10.0, QString(), QStringList(), 0.0,
-                                            CRing::kDisc, 0));
+                                            EPartKind::Disc, 0));
     for (int first = 0; first < kPlacedParts; first += kPartsPerLayout) {
         CPatternRingArray parts;
         for (int k = 0; k < kPartsPerLayout; ++k)

@@ -32,7 +32,7 @@ const double kPlates[][2] = {{1100, 500},  {1100, 1000}, {2200, 1000},
 
 void BM_TrialEqualDiscs(benchmark::State& state) {
     const auto* dims = kPlates[state.range(0)];
-    const CRmStock plate(nullptr, dims[0], dims[1], 1, CRmStock::kRectangle);
+    const CRmStock plate(nullptr, dims[0], dims[1], 1, EPlateShape::Rectangle);
     DiscJob job(50);
     std::size_t placed = 0;
     for (auto _ : state) {
@@ -49,7 +49,7 @@ BENCHMARK(BM_TrialEqualDiscs)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_OracleTrialEqualDiscs(benchmark::State& state) {
     const auto* dims = kPlates[state.range(0)];
-    const CRmStock plate(nullptr, dims[0], dims[1], 1, CRmStock::kRectangle);
+    const CRmStock plate(nullptr, dims[0], dims[1], 1, EPlateShape::Rectangle);
     DiscJob job(50);
     std::size_t placed = 0;
     for (auto _ : state) {
@@ -86,7 +86,7 @@ struct MixedJob {
         const double plateSizes[][3] = {{3000, 1500, 20}, {2500, 1250, 20}, {2000, 1000, 30}};
         for (const auto& p : plateSizes) {
             ownedPlates.push_back(std::make_unique<CRmStock>(nullptr, p[0], p[1], static_cast<int>(p[2]),
-                                                             CRmStock::kRectangle));
+                                                             EPlateShape::Rectangle));
             plates.push_back(ownedPlates.back().get());
         }
     }
@@ -121,7 +121,7 @@ void BM_NestEqualDiscsLargePlate(benchmark::State& state) {
     for (auto _ : state) {
         CRmPart part(nullptr, u"D", 50, 0, 20000);
         std::vector<CRmPart*> parts{&part};
-        CRmStock plate(nullptr, 6000, 2000, 3, CRmStock::kRectangle);
+        CRmStock plate(nullptr, 6000, 2000, 3, EPlateShape::Rectangle);
         std::vector<CRmStock*> plates{&plate};
         CNestParams params;
         CRmNestJob nest(plates, parts, params);
@@ -154,9 +154,9 @@ void BM_NestEightyPlateTypes(benchmark::State& state) {
         for (int i = 0; i < 80; ++i) {
             const double length = 800.0 + 25.0 * i;
             const double width = 400.0 + 10.0 * (i % 37);
-            const std::int32_t kind = i % 10 == 9 ? CRmStock::kCircle : CRmStock::kRectangle;
+            const EPlateShape kind = i % 10 == 9 ? EPlateShape::Circle : EPlateShape::Rectangle;
             ownedPlates.push_back(std::make_unique<CRmStock>(
-                nullptr, length, kind == CRmStock::kCircle ? length : width, 1 + i % 2, kind));
+                nullptr, length, kind == EPlateShape::Circle ? length : width, 1 + i % 2, kind));
             plates.push_back(ownedPlates.back().get());
         }
         CNestParams params;

@@ -229,13 +229,13 @@ void CSetMeasureUnitsDlg::OnSystemRadio(int system) {
     FillGrid();
 }
 
-void CSetMeasureUnitsDlg::OnGridNotify(CSGridWnd*, int code) {
+void CSetMeasureUnitsDlg::OnGridNotify(CSGridWnd* grid, int code) {
     if (code == kGridNotifyCellMoved)
         LoadUnitChoices();
     else if (code == kGridNotifyCellChanging)
         OnRowChanged();
     else if (code == kGridNotifyRowsDeleting)
-        SetGridDeleteAllowed(false);
+        grid->SetGridDeleteAllowed(false);
 }
 
 void CSetMeasureUnitsDlg::LoadUnitChoices() {

@@ -6,9 +6,8 @@
 #include <QKeyEvent>
 
 namespace {
-// Process-wide, as one grid operation runs at a time: the parent's answer to
-// notification 6 and the re-entrancy counters of codes 1/2 and of code 13.
-int g_deleteAnswer = 1;
+// Process-wide, as one grid operation runs at a time: the re-entrancy
+// counters of codes 1/2 and of code 13.
 int g_cellMovedDepth = 0;
 int g_cellChangingDepth = 0;
 
@@ -28,14 +27,6 @@ private:
 };
 } // namespace
 
-void SetGridDeleteAllowed(bool allowed) {
-    g_deleteAnswer = allowed ? 1 : 0;
-}
-
-bool GridDeleteAnswer() {
-    return g_deleteAnswer != 0;
-}
-
 int GetLayoutColumnHeadings(const QString& layoutName, QStringList& headings) {
     CGridLayout layout;
     if (LoadGridLayout(layoutName, layout)) {
@@ -47,9 +38,7 @@ int GetLayoutColumnHeadings(const QString& layoutName, QStringList& headings) {
     return int(headings.size());
 }
 
-CSGridWnd::CSGridWnd(QWidget* parent, int controlId) : CGridView(parent), m_controlId(controlId) {
-    g_deleteAnswer = 1;
-}
+CSGridWnd::CSGridWnd(QWidget* parent, int controlId) : CGridView(parent), m_controlId(controlId) {}
 
 CSGridWnd::~CSGridWnd() {
     SaveColumnLayout();

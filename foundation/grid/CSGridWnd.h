@@ -111,6 +111,10 @@ public:
 
     // Sends a notification to the parent now.
     void Notify(int code);
+    // The parent's answer to notification 6 (rows about to be deleted):
+    // false cancels the deletion. Each deletion starts with it true.
+    void SetGridDeleteAllowed(bool allowed) { m_deleteAllowed = allowed; }
+    bool GridDeleteAnswer() const { return m_deleteAllowed; }
 
 signals:
     void GridNotify(CSGridWnd* grid, int code);
@@ -169,11 +173,8 @@ private:
     std::vector<AppendedRow> m_appended;
     bool m_baseKnown = false;
     std::vector<QStringList> m_baseRows;
+    bool m_deleteAllowed = true;
 };
-
-// The parent's answer to notification 6: false cancels the deletion.
-void SetGridDeleteAllowed(bool allowed);
-bool GridDeleteAnswer();
 
 // Appends the non-empty headings of the named layout (as stored, untranslated)
 // to `headings`; returns the number of entries `headings` then holds.

@@ -419,9 +419,9 @@ void CCsvImportSetDlg::OnFirstRowHeaders(bool checked) {
     FillPreviewGrid();
 }
 
-void CCsvImportSetDlg::OnGridNotify(CSGridWnd*, int code) {
+void CCsvImportSetDlg::OnGridNotify(CSGridWnd* grid, int code) {
     if (code == kGridNotifyRowsDeleting)
-        SetGridDeleteAllowed(false);
+        grid->SetGridDeleteAllowed(false);
 }
 
 // ---- OK

@@ -116,7 +116,7 @@ void CMateEditDlg::OnGridRowsDeleting() {
         for (int r = std::max(span.first, 1); r <= last; ++r) {
             if (m_grid->GetValueRowCol(r, kColCode) == m_protectedCode) {
                 ShowMessageBox(QString::fromLatin1(kProtectedDeleteText));
-                SetGridDeleteAllowed(false);
+                m_grid->SetGridDeleteAllowed(false);
                 return;
             }
         }

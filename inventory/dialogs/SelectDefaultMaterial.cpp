@@ -13,11 +13,11 @@ int MaterialCount() {
 
 } // namespace
 
-int SelectDefaultMaterial(CAnulexDoc& job, QWidget* parent) {
+bool SelectDefaultMaterial(CAnulexDoc& job, QWidget* parent) {
     const int countBefore = MaterialCount();
     CMateSelDlg dlg(job.GetDefaultMaterial(), job.GetDefaultThickness(), job.IsMaterialPerStock(), parent);
     if (dlg.DoModal() != QDialog::Accepted)
-        return 0;
+        return false;
     return job.ApplyDefaultMaterialChoice(dlg.GetMaterial(), dlg.GetThickness(), dlg.IsPerStock(),
                                           MaterialCount() != countBefore);
 }

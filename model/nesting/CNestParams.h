@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // The engine's parameters for one run: the spacing added to every part's outer
 // diameter and taken off its inner diameter, and the hole-filling mode.
 class CNestParams {
@@ -10,12 +8,13 @@ public:
 
     void SetSpacing(double spacing) { m_spacing = spacing; }
     double GetSpacing() const { return m_spacing; }
-    // 1: one part at the centre of each hole; 0: holes packed like small plates.
-    void SetConcentric(std::int32_t concentric) { m_concentric = concentric; }
-    std::int32_t GetConcentric() const { return m_concentric; }
-    bool IsConcentric() const { return m_concentric != 0; }
+    // True: one part at the centre of each hole; false: holes packed like
+    // small plates.
+    void SetConcentric(bool concentric) { m_concentric = concentric; }
+    bool GetConcentric() const { return m_concentric; }
+    bool IsConcentric() const { return m_concentric; }
 
 private:
     double m_spacing = 0.0;
-    std::int32_t m_concentric = 0;
+    bool m_concentric = false;
 };

@@ -82,7 +82,7 @@ int CRmNestJob::FillHoleConcentric(double holeDiameter, PlacedList& list) {
 
 // The hole is packed like a small circular plate with everything made so far.
 int CRmNestJob::FillHoleNonConcentric(double holeRadius, PlacedList& list) {
-    const CRmStock hole(nullptr, 2.0 * holeRadius, 2.0 * holeRadius, 1, CRmStock::kCircle);
+    const CRmStock hole(nullptr, 2.0 * holeRadius, 2.0 * holeRadius, 1, EPlateShape::Circle);
     CircInCircStockAlgo algo(hole, m_composites);
     algo.Run();
     for (auto& record : algo.GetPlaced())

@@ -35,7 +35,7 @@ std::vector<CRmNestJob::TrialSpec> CRmNestJob::ListTrials() const {
         if (plate->remaining < 1)
             continue;
         specs.push_back({plate, false});
-        if (plate->kind == CRmStock::kRectangle && !IsEqual(plate->length, plate->width))
+        if (plate->kind == EPlateShape::Rectangle && !IsEqual(plate->length, plate->width))
             specs.push_back({plate, true});
     }
     return specs;
@@ -81,7 +81,7 @@ bool CRmNestJob::CanStockTakeAnyPart(const CRmStock& plate) const {
 
 std::unique_ptr<CRmTrial> CRmNestJob::TryStock(CRmStock& plate, bool fillByColumns) const {
     std::unique_ptr<CircInStockAlgo> algo;
-    if (plate.kind == CRmStock::kRectangle) {
+    if (plate.kind == EPlateShape::Rectangle) {
         algo = std::make_unique<CircInRectStockAlgo>(plate, m_composites);
         if (fillByColumns)
             algo->SetFillByColumns(1);

@@ -4,13 +4,14 @@
 
 class CStock;
 
+// The outline of a plate: a circle has `length` as its diameter.
+enum class EPlateShape : std::int32_t { Circle = 0, Rectangle = 1 };
+
 // One plate type of a nesting run: usable size, plates available and plates
 // not yet used. The job's plate entry is only carried through for the driver.
 class CRmStock {
 public:
-    enum Kind : std::int32_t { kCircle = 0, kRectangle = 1 };
-
-    CRmStock(const CStock* plate, double length, double width, std::int32_t quantity, std::int32_t kind);
+    CRmStock(const CStock* plate, double length, double width, std::int32_t quantity, EPlateShape kind);
 
     // length x width for a rectangle; pi x d^2 / 4 for a circle of diameter `length`.
     double GetArea() const;
@@ -18,7 +19,7 @@ public:
     double length;
     double width;
     std::int32_t quantity;
-    std::int32_t kind;
+    EPlateShape kind;
     std::int32_t remaining;
     const CStock* plate;
 };

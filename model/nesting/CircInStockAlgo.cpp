@@ -79,18 +79,18 @@ void CircInStockAlgo::Run() {
     }
 }
 
-int CircInStockAlgo::PlaceOne(int i) {
+bool CircInStockAlgo::PlaceOne(int i) {
     CCisCirc& circle = m_circles[static_cast<std::size_t>(i)];
     const double r = circle.radius;
     if (circle.remaining < 1)
-        return 0;
+        return false;
     if (r > m_smallestFailed)
-        return 0;
+        return false;
     if (m_placed.empty()) {
         CCSPoint2D first;
         GetFirstCentre(r, first.x, first.y);
         Place(first, circle);
-        return 1;
+        return true;
     }
     CCandidatePool& pool = GetPool(i);
     CatchUp(pool);
@@ -98,11 +98,11 @@ int CircInStockAlgo::PlaceOne(int i) {
     if (chosen < 0) {
         if (r < m_smallestFailed)
             m_smallestFailed = r;
-        return 0;
+        return false;
     }
     const CCandidate& c = pool.GetItems()[static_cast<std::size_t>(chosen)];
     Place(CCSPoint2D(c.x, c.y), circle);
-    return 1;
+    return true;
 }
 
 void CircInStockAlgo::Place(const CCSPoint2D& p, CCisCirc& circle) {

@@ -33,8 +33,8 @@ public:
     void SetFillByColumns(std::int32_t flag) { m_fillByColumns = flag; }
     // Places as many circles as it can.
     void Run();
-    // 1 when a copy of circle type i was placed, else 0.
-    int PlaceOne(int i);
+    // True when a copy of circle type i was placed.
+    bool PlaceOne(int i);
 
     // The full candidate list for radius r in its defined order (every valid
     // pair point, then every valid edge point); returns its length.

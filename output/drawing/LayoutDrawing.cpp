@@ -38,7 +38,7 @@ QString TipText(const CRing& ring, double cx, double cy) {
 }
 
 QString SizesText(const CRing& ring) {
-    if (ring.GetKind() == CRing::kDisc)
+    if (ring.GetKind() == EPartKind::Disc)
         return FormatLength(ring.GetOuterDiameter());
     return FormatLength(ring.GetOuterDiameter()) + QStringLiteral("x") +
            FormatLength(ring.GetInnerDiameter());

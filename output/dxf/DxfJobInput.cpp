@@ -1,18 +1,9 @@
 #include "output/dxf/DxfJobInput.h"
 
 #include "model/CJobData.h"
+#include "output/nc/NcJobInput.h"
 
 namespace {
-
-CDxfPlacedPart PlacedPart(const CPatternRing& ring) {
-    CDxfPlacedPart part;
-    part.x = ring.GetX();
-    part.y = ring.GetY();
-    part.partIndex = ring.GetPartIndex();
-    for (const auto& inner : ring.GetNested())
-        part.nested.push_back(PlacedPart(*inner));
-    return part;
-}
 
 CDxfPlate Plate(const CStock* stock) {
     CDxfPlate plate;
@@ -46,7 +37,7 @@ CDxfJob DxfJobFromModel(const CJobData& job, const QString& jobPath, bool inchUn
         l.timesToCut = layout->GetTimesToCut();
         l.utilisation = layout->GetUtilization();
         for (const auto& ring : layout->GetPlacedParts())
-            l.parts.push_back(PlacedPart(*ring));
+            l.parts.push_back(PlacedPartTree(*ring));
         out.layouts.push_back(std::move(l));
     }
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/nc/NcCutTypes.h"
+
 #include <QString>
 #include <vector>
 
@@ -17,14 +19,8 @@ struct CDxfPartEntry {
     QString remarks;
 };
 
-// A placed part: its centre from the corner of the plate's usable area, the
-// index of its part entry and the parts placed in its hole.
-struct CDxfPlacedPart {
-    double x = 0.0;
-    double y = 0.0;
-    int partIndex = -1;
-    std::vector<CDxfPlacedPart> nested;
-};
+// A placed part: the same tree the NC programs read.
+using CDxfPlacedPart = CNcPlacedPart;
 
 struct CDxfPlate {
     QString name;

@@ -3,19 +3,15 @@
 #include "foundation/util/CUiServices.h"
 #include "model/CJobData.h"
 
-namespace {
-
-CNcPlacedPart PlacedPart(const CPatternRing& ring) {
+CNcPlacedPart PlacedPartTree(const CPatternRing& ring) {
     CNcPlacedPart part;
     part.x = ring.GetX();
     part.y = ring.GetY();
     part.partIndex = ring.GetPartIndex();
     for (const auto& inner : ring.GetNested())
-        part.nested.push_back(PlacedPart(*inner));
+        part.nested.push_back(PlacedPartTree(*inner));
     return part;
 }
-
-} // namespace
 
 std::vector<CNcPartEntry> NcPartEntries(const CJobData& job) {
     std::vector<CNcPartEntry> entries;
@@ -30,7 +26,7 @@ std::vector<CNcLayout> NcLayouts(const CJobData& job) {
         CNcLayout out;
         out.accepted = layout->IsAccepted();
         for (const auto& ring : layout->GetPlacedParts())
-            out.parts.push_back(PlacedPart(*ring));
+            out.parts.push_back(PlacedPartTree(*ring));
         layouts.push_back(std::move(out));
     }
     return layouts;

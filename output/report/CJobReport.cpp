@@ -15,10 +15,14 @@ void WriteHeaderRow(CRtfWriter& writer, const ReportColumns& columns) {
     writer.WriteTableHeader(columns.captions, columns.alignments, columns.widths, -1);
 }
 
-void WriteHeaderRow(CRtfWriter& writer, const RtfColumnDef* table) {
+ReportColumns TableColumns(const RtfColumnDef* table) {
     ReportColumns columns;
     columns.LoadFrom(table);
-    WriteHeaderRow(writer, columns);
+    return columns;
+}
+
+void WriteHeaderRow(CRtfWriter& writer, const RtfColumnDef* table) {
+    WriteHeaderRow(writer, TableColumns(table));
 }
 
 QStringList CustomNames(const CCustomColSettingsInfo& info) {
@@ -28,7 +32,7 @@ QStringList CustomNames(const CCustomColSettingsInfo& info) {
     return names;
 }
 
-bool HasEntryOfKind(const CAnulexDoc& doc, int kind) {
+bool HasEntryOfKind(const CAnulexDoc& doc, EPartKind kind) {
     for (int i = 0; i < doc.GetRingCount(); ++i) {
         if (doc.GetRingAt(i)->GetKind() == kind)
             return true;
@@ -123,26 +127,28 @@ int CJobReport::WriteRtfStockDetails(CRtfWriter& writer) const {
     return 1;
 }
 
-int CJobReport::WritePartDetails(CRtfWriter& writer, int kind) const {
+int CJobReport::WritePartTable(CRtfWriter& writer, EPartKind kind, const QString& heading,
+                               const ReportColumns& columns, PartRow row) const {
     if (!HasEntryOfKind(m_doc, kind))
         return 1;
-    const bool rings = kind == CRing::kRing;
-    writer.WriteHeading3(rings ? QStringLiteral("Rings Details") : QStringLiteral("Disc Details"));
-    WriteHeaderRow(writer, rings ? GetRingTableColumns() : GetDiscTableColumns());
+    writer.WriteHeading3(heading);
+    WriteHeaderRow(writer, columns);
     for (int i = 0; i < m_doc.GetRingCount(); ++i) {
         if (m_doc.GetRingAt(i)->GetKind() == kind)
-            writer.WriteTable(rings ? GetRingReportRow(i) : GetDiscReportRow(i));
+            writer.WriteTable((this->*row)(i));
     }
     writer.WriteNormalParagraph();
     return 1;
 }
 
 int CJobReport::WriteRtfRingDetails(CRtfWriter& writer) const {
-    return WritePartDetails(writer, CRing::kRing);
+    return WritePartTable(writer, EPartKind::Ring, QStringLiteral("Rings Details"), GetRingTableColumns(),
+                          &CJobReport::GetRingReportRow);
 }
 
 int CJobReport::WriteRtfDiscDetails(CRtfWriter& writer) const {
-    return WritePartDetails(writer, CRing::kDisc);
+    return WritePartTable(writer, EPartKind::Disc, QStringLiteral("Disc Details"), GetDiscTableColumns(),
+                          &CJobReport::GetDiscReportRow);
 }
 
 int CJobReport::WriteRtfOptimizationSummary(CRtfWriter& writer) const {
@@ -178,27 +184,14 @@ int CJobReport::WriteRtfStockUsed(CRtfWriter& writer) const {
     return 1;
 }
 
-int CJobReport::WritePartsNested(CRtfWriter& writer, int kind) const {
-    if (!HasEntryOfKind(m_doc, kind))
-        return 1;
-    const bool rings = kind == CRing::kRing;
-    writer.WriteHeading3(rings ? QStringLiteral("Rings Nested Details")
-                               : QStringLiteral("Discs Nested Details"));
-    WriteHeaderRow(writer, rings ? kRingsNestedTableColumns : kDiscsNestedTableColumns);
-    for (int i = 0; i < m_doc.GetRingCount(); ++i) {
-        if (m_doc.GetRingAt(i)->GetKind() == kind)
-            writer.WriteTable(rings ? GetRingsNestedReportRow(i) : GetDiscsNestedReportRow(i));
-    }
-    writer.WriteNormalParagraph();
-    return 1;
-}
-
 int CJobReport::WriteRtfRingsNested(CRtfWriter& writer) const {
-    return WritePartsNested(writer, CRing::kRing);
+    return WritePartTable(writer, EPartKind::Ring, QStringLiteral("Rings Nested Details"),
+                          TableColumns(kRingsNestedTableColumns), &CJobReport::GetRingsNestedReportRow);
 }
 
 int CJobReport::WriteRtfDiscsNested(CRtfWriter& writer) const {
-    return WritePartsNested(writer, CRing::kDisc);
+    return WritePartTable(writer, EPartKind::Disc, QStringLiteral("Discs Nested Details"),
+                          TableColumns(kDiscsNestedTableColumns), &CJobReport::GetDiscsNestedReportRow);
 }
 
 int CJobReport::WriteRtfLayoutSummary(CRtfWriter& writer) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CRing.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/report/ReportColumns.h"
 
@@ -74,8 +75,11 @@ public:
     QString GetLayoutReportRows(const CLayout& layout) const;
 
 private:
-    int WritePartDetails(CRtfWriter& writer, int kind) const;
-    int WritePartsNested(CRtfWriter& writer, int kind) const;
+    // The part entries of `kind` as one table: nothing without such entries,
+    // else `heading`, the header row and one `row` per entry.
+    using PartRow = QStringList (CJobReport::*)(int index) const;
+    int WritePartTable(CRtfWriter& writer, EPartKind kind, const QString& heading,
+                       const ReportColumns& columns, PartRow row) const;
     void WriteTitleRows(CRtfWriter& writer, const QStringList& labels, const QStringList& values) const;
     ExtraColumnsChoice ChoiceFor(const QStringList& customNames, int marginMode) const;
     QStringList PartCells(int index, bool withInner) const;

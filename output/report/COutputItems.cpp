@@ -64,7 +64,7 @@ bool COutputItems::SaveToProfile() const {
     return ok;
 }
 
-int COutputItems::LoadFromProfile() {
+bool COutputItems::LoadFromProfile() {
     AddItems();
     const QString codeText = GetProfileString(Section(), kCodeEntry);
     const QString showText = GetProfileString(Section(), kShowEntry);
@@ -72,12 +72,12 @@ int COutputItems::LoadFromProfile() {
     m_shadeHeader = GetProfileInt(Section(), kShadeEntry, m_shadeHeader);
     m_reducePartDetails = GetProfileInt(Section(), kReduceEntry, m_reducePartDetails);
     if (codeText.isEmpty() || showText.isEmpty())
-        return 0;
+        return false;
 
     const QStringList codes = SplitAtCommas(codeText);
     const QStringList shows = SplitAtCommas(showText);
     if (shows.size() != GetItemCount())
-        return 0;
+        return false;
     const QStringList breaks = SplitAtCommas(breakText);
 
     // A code without a show value has no stored state, and a code met twice
@@ -97,7 +97,7 @@ int COutputItems::LoadFromProfile() {
         loaded.push_back(item);
     }
     m_items = std::move(loaded);
-    return 1;
+    return true;
 }
 
 bool COutputItems::FindItemByCode(int code, QString& caption, int& preview) const {

@@ -28,9 +28,10 @@ public:
     // Writes the order, the two switch lists and both switches; false when the
     // profile cannot be written.
     bool SaveToProfile() const;
-    // The default items rearranged by the stored order; 1 when a stored order
-    // was applied, 0 when the defaults stay. The switches are read either way.
-    int LoadFromProfile();
+    // The default items rearranged by the stored order; true when a stored
+    // order was applied, false when the defaults stay. The switches are read
+    // either way.
+    bool LoadFromProfile();
 
     // Caption and preview of the item with `code`; false (outputs untouched,
     // so a preview preset to -1 stays -1) when no item has it.

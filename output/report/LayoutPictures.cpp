@@ -138,7 +138,7 @@ bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const Q
 
 bool RunMultiLayoutsPage(const CAnulexDoc& doc, const QString& headerTemplatePath, const QString& tempFolder,
                          const CDrawSettings& settings) {
-    if (doc.CheckSavedForOutput() == 0)
+    if (!doc.CheckSavedForOutput())
         return false;
     if (!doc.HasResults()) {
         ShowMessageBox(QStringLiteral("Result does not exist"));

@@ -34,7 +34,7 @@ QString JobReportPath(const QString& jobPath) {
 }
 
 bool ShowRtfOutput(const CAnulexDoc& doc, const COutputItems& items, const CReportInputs& inputs) {
-    if (doc.CheckSavedForOutput() == 0)
+    if (!doc.CheckSavedForOutput())
         return false;
     if (!doc.HasResults()) {
         ShowMessageBox(QStringLiteral("Result does not exist"));

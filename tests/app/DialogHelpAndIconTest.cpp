@@ -54,7 +54,9 @@ const HelpCase kHelpCases[] = {
     {"Stock Margins...", 8,
      [](CAnulexApp&, CsMateDb&, CsStockDb&) { return std::make_unique<CStockmarginSettingDlg>(0); }},
     {"Generate names automatically...", 9,
-     [](CAnulexApp&, CsMateDb&, CsStockDb&) { return std::make_unique<CGenNamesDlg>(0, "Ring"); }},
+     [](CAnulexApp&, CsMateDb&, CsStockDb&) {
+         return std::make_unique<CGenNamesDlg>(EPartKind::Ring, "Ring");
+     }},
     {"Change Units...", 13,
      [](CAnulexApp&, CsMateDb&, CsStockDb&) { return std::make_unique<CSetMeasureUnitsDlg>(); }},
     {"Report Settings...", 14,

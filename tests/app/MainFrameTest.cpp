@@ -181,11 +181,7 @@ namespace {
 TEST_F(MainFrameTest, HelpKeyOpensTheHelpOfTheActiveJobPage) {
     frame->Action(AppId::kHelp)->trigger();
     ASSERT_EQ(bed.ui->helpCalls.size(), 1u);
-#ifdef ANULEX_HAVE_JOB_VIEW
     EXPECT_EQ(bed.ui->helpCalls[0].context, "context-1"); // the Stocks page comes first
-#else
-    EXPECT_EQ(bed.ui->helpCalls[0].context, "context-7"); // the job view's form
-#endif
     frame->ActiveChild()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frame->Action(AppId::kHelp)->trigger();

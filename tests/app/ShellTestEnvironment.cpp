@@ -2,6 +2,7 @@
 
 #include "app/AppStrings.h"
 #include "app/CAnulexApp.h"
+#include "app/CAppContext.h"
 #include "model/CAnulexDoc.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
@@ -71,7 +72,7 @@ QString ShellTestBed::WriteJobFile(const QString& name) const {
     doc.AddStock(std::make_unique<CStock>("Plate A", 2000.0, 1000.0, 2, QString(), QString(), 10.0, "steel",
                                           QStringList(), 50.0, 0.0, 0.0, 0.0, 0.0, 1));
     doc.AddRing(std::make_unique<CRing>("Ring 1", 300.0, 100.0, 4, "steel", 10.0, QString(), QStringList(),
-                                        0.0, 0, 1));
+                                        0.0, EPartKind::Ring, 1));
     const QString path = WorkFolder() + "/" + name;
     EXPECT_TRUE(doc.Save(path).Ok());
     return path;
@@ -79,18 +80,23 @@ QString ShellTestBed::WriteJobFile(const QString& name) const {
 
 CAnulexApp& ShellTestBed::StartApp(const QStringList& arguments, bool* started) {
     StopApp();
-    m_app = std::make_unique<CAnulexApp>();
-    const bool ok = m_app->InitInstance(arguments);
+    // The program as main() composes it, over the recording fake.
+    m_context = std::make_unique<CAppContext>(nullptr, nullptr);
+    const bool ok = m_context->App().InitInstance(arguments);
     if (started)
         *started = ok;
     else
         EXPECT_TRUE(ok);
-    return *m_app;
+    return m_context->App();
+}
+
+CAnulexApp* ShellTestBed::App() const {
+    return m_context ? &m_context->App() : nullptr;
 }
 
 void ShellTestBed::StopApp() {
-    if (!m_app)
+    if (!m_context)
         return;
-    m_app->ExitInstance();
-    m_app.reset();
+    m_context->App().ExitInstance();
+    m_context.reset();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CAnulexApp;
+class CAppContext;
 
 // Everything a start of the program looks at, in temporary folders: the
 // user and machine-wide profiles, the data folder (XDG_DATA_HOME) with its
@@ -31,7 +32,7 @@ public:
     // keeps the splash window and its tip away).
     CAnulexApp& StartApp(const QStringList& arguments = {QStringLiteral("-Embedding")},
                          bool* started = nullptr);
-    CAnulexApp* App() const { return m_app.get(); }
+    CAnulexApp* App() const;
     // ExitInstance, then the application object goes.
     void StopApp();
 
@@ -43,5 +44,5 @@ private:
     QTemporaryDir m_program;
     QTemporaryDir m_work;
     QByteArray m_oldDataHome;
-    std::unique_ptr<CAnulexApp> m_app;
+    std::unique_ptr<CAppContext> m_context;
 };

@@ -191,10 +191,10 @@ protected:
         doc.AddStock(std::make_unique<CStock>(m_plate, 2000.0, 1000.0, 2, QString(), QString(), 10.0, "steel",
                                               QStringList(), -1.0, 0.0, 0.0, 0.0, 0.0, 0));
         doc.AddRing(std::make_unique<CRing>("R1", 300.0, 100.0, 2, "steel", 10.0, QString(), QStringList(),
-                                            0.0, CRing::kRing, 0));
+                                            0.0, EPartKind::Ring, 0));
         for (const char* name : {"D1", "D2"})
             doc.AddRing(std::make_unique<CRing>(name, 80.0, 0.0, 1, "steel", 10.0, QString(), QStringList(),
-                                                0.0, CRing::kDisc, 0));
+                                                0.0, EPartKind::Disc, 0));
         doc.GetJob().GetSetting().SetKerf(1.0);
         doc.GetJob().GetSetting().SetNestingMode(CSetting::kConcentric);
         doc.GetJob().GetSetting().SetDate(COleDate::FromParts(2025, 3, 14));

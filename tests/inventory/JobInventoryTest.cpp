@@ -42,7 +42,7 @@ protected:
         doc.AddStock(JobPlate("Hand"));
         doc.AddStock(JobPlate("Unused"));
         doc.AddRing(
-            std::make_unique<CRing>("D", 100, 0, 4, "steel", 10, "", QStringList{}, 0, CRing::kDisc, 0));
+            std::make_unique<CRing>("D", 100, 0, 4, "steel", 10, "", QStringList{}, 0, EPartKind::Disc, 0));
         for (int plate = 0; plate < 2; ++plate) {
             CPatternRingArray parts;
             parts.push_back(std::make_unique<CPatternRing>(50, 50, 0));

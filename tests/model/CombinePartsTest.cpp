@@ -1,6 +1,8 @@
 #include "DocTestJob.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -20,29 +22,52 @@ std::vector<Entry> Entries(const CAnulexDoc& doc) {
 
 } // namespace
 
-TEST(CombineParts, TwoEqualEntriesBecomeOneWithBothInTheRemarks) {
-    CAnulexDoc doc;
-    doc.AddRing(Ring("A", 100, 50, 2));
-    doc.AddRing(Ring("B", 100, 50, 3));
-    EXPECT_EQ(doc.CombineParts(CRing::kRing), 1);
-    const auto e = Entries(doc);
-    ASSERT_EQ(e.size(), 1u);
-    EXPECT_EQ(e[0].name, "A");
-    EXPECT_EQ(e[0].quantity, 5);
-    EXPECT_EQ(e[0].remarks, " [B-3] [A-2]");
+// Equal entries become the first one, with the sum of the quantities and the
+// others' names and quantities collected behind its own remarks.
+struct MergeCase {
+    const char* name;
+    std::function<void(CAnulexDoc&)> fill;
+    EPartKind kind;
+    QString first;
+    int quantity;
+    QString remarks;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(CombineParts, ThreeEqualEntriesCollectInOrderAndKeepTheirOwnRemarks) {
+class CombineEqualEntries : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(CombineEqualEntries, BecomeOneEntry) {
+    const MergeCase& c = GetParam();
     CAnulexDoc doc;
-    doc.AddRing(Disc("P", 80, 1, "steel", 10, "first"));
-    doc.AddRing(Disc("Q", 80, 2, "steel", 10, "q"));
-    doc.AddRing(Disc("R", 80, 4));
-    EXPECT_EQ(doc.CombineParts(CRing::kDisc), 1);
+    c.fill(doc);
+    EXPECT_EQ(doc.CombineParts(c.kind), 1);
     const auto e = Entries(doc);
     ASSERT_EQ(e.size(), 1u);
-    EXPECT_EQ(e[0].quantity, 7);
-    EXPECT_EQ(e[0].remarks, "first q[Q-2] [R-4] [P-1]");
+    EXPECT_EQ(e[0].name, c.first);
+    EXPECT_EQ(e[0].quantity, c.quantity);
+    EXPECT_EQ(e[0].remarks, c.remarks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CombineEqualEntries,
+                         ::testing::Values(MergeCase{"TwoEqualEntriesWithBothInTheRemarks",
+                                                     [](CAnulexDoc& doc) {
+                                                         doc.AddRing(Ring("A", 100, 50, 2));
+                                                         doc.AddRing(Ring("B", 100, 50, 3));
+                                                     },
+                                                     EPartKind::Ring, "A", 5, " [B-3] [A-2]"},
+                                           MergeCase{"ThreeEqualEntriesCollectInOrderAndKeepTheirOwnRemarks",
+                                                     [](CAnulexDoc& doc) {
+                                                         doc.AddRing(Disc("P", 80, 1, "steel", 10, "first"));
+                                                         doc.AddRing(Disc("Q", 80, 2, "steel", 10, "q"));
+                                                         doc.AddRing(Disc("R", 80, 4));
+                                                     },
+                                                     EPartKind::Disc, "P", 7, "first q[Q-2] [R-4] [P-1]"}),
+                         [](const ::testing::TestParamInfo<MergeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CombineParts, OnlyExactMaterialsAndSizesWithinToleranceCombine) {
     CAnulexDoc doc;
@@ -51,7 +76,7 @@ TEST(CombineParts, OnlyExactMaterialsAndSizesWithinToleranceCombine) {
     doc.AddRing(Ring("C", 100, 50.0000001, 1, "Steel"));
     doc.AddRing(Ring("D", 100, 51, 1, "Steel"));
     doc.AddRing(Ring("E", 100, 50, 1, "Steel", 12));
-    EXPECT_EQ(doc.CombineParts(CRing::kRing), 1);
+    EXPECT_EQ(doc.CombineParts(EPartKind::Ring), 1);
     const auto e = Entries(doc);
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].name, "A");
@@ -62,42 +87,49 @@ TEST(CombineParts, OnlyExactMaterialsAndSizesWithinToleranceCombine) {
     EXPECT_EQ(e[3].name, "E");
 }
 
-TEST(CombineParts, MergingMovesTheOtherKindBehindAndClearsTheResult) {
+// A job with a result: one ring placed on the plate, then two discs.
+// Combining them moves the ring behind and clears the result, as the
+// layout's index 0 would then name the disc; nothing equal keeps both.
+struct ReorderCase {
+    const char* name;
+    double secondDisc;
+    int combined;
+    QStringList names;
+    bool keepsResult;
+};
+
+void PrintTo(const ReorderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CombineWithResult : public ::testing::TestWithParam<ReorderCase> {};
+
+TEST_P(CombineWithResult, OrderAndResultFollowWhetherEntriesMerged) {
+    const ReorderCase& c = GetParam();
     CAnulexDoc doc;
     doc.AddStock(Plate("P", 1000, 1000, 1));
     doc.AddRing(Ring("R", 300, 100, 1));
     doc.AddRing(Disc("D1", 80, 1));
-    doc.AddRing(Disc("D2", 80, 1));
+    doc.AddRing(Disc("D2", c.secondDisc, 1));
     CPatternRingArray parts;
     parts.push_back(std::make_unique<CPatternRing>(150, 150, 0));
     doc.GetJob().GetResult().AddLayout(
         std::make_unique<CLayout>(&doc.GetJob(), doc.GetStockAt(0), 1, std::move(parts), true));
 
-    EXPECT_EQ(doc.CombineParts(CRing::kDisc), 1);
-    const auto e = Entries(doc);
-    ASSERT_EQ(e.size(), 2u);
-    EXPECT_EQ(e[0].name, "D1");
-    EXPECT_EQ(e[1].name, "R");
-    EXPECT_FALSE(doc.HasResults()) << "the layout's index 0 would now name the disc";
+    EXPECT_EQ(doc.CombineParts(EPartKind::Disc), c.combined);
+    QStringList names;
+    for (const Entry& e : Entries(doc))
+        names << e.name;
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(doc.HasResults(), c.keepsResult);
 }
 
-TEST(CombineParts, NothingEqualKeepsOrderAndResult) {
-    CAnulexDoc doc;
-    doc.AddStock(Plate("P", 1000, 1000, 1));
-    doc.AddRing(Ring("R", 300, 100, 1));
-    doc.AddRing(Disc("D1", 80, 1));
-    doc.AddRing(Disc("D2", 90, 1));
-    CPatternRingArray parts;
-    parts.push_back(std::make_unique<CPatternRing>(150, 150, 0));
-    doc.GetJob().GetResult().AddLayout(
-        std::make_unique<CLayout>(&doc.GetJob(), doc.GetStockAt(0), 1, std::move(parts), true));
-
-    EXPECT_EQ(doc.CombineParts(CRing::kDisc), 0);
-    const auto e = Entries(doc);
-    ASSERT_EQ(e.size(), 3u);
-    EXPECT_EQ(e[0].name, "R");
-    EXPECT_TRUE(doc.HasResults());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CombineWithResult,
+    ::testing::Values(
+        ReorderCase{"MergingMovesTheOtherKindBehindAndClearsTheResult", 80, 1, {"D1", "R"}, false},
+        ReorderCase{"NothingEqualKeepsOrderAndResult", 90, 0, {"R", "D1", "D2"}, true}),
+    [](const ::testing::TestParamInfo<ReorderCase>& info) { return std::string(info.param.name); });
 
 TEST(MaterialChoice, SameChoiceChangesNothingAndPerJobMaterialOverwritesAll) {
     CAnulexDoc doc;
@@ -132,10 +164,10 @@ TEST(CombineParts, AMergeMarksTheJobModifiedNothingToMergeDoesNot) {
     CAnulexDoc doc;
     doc.AddRing(Disc("A", 100, 1));
     doc.AddRing(Disc("B", 120, 1));
-    doc.CombineParts(CRing::kDisc);
+    doc.CombineParts(EPartKind::Disc);
     EXPECT_FALSE(doc.IsModified());
     doc.AddRing(Disc("C", 100, 2));
-    EXPECT_EQ(doc.CombineParts(CRing::kDisc), 1);
+    EXPECT_EQ(doc.CombineParts(EPartKind::Disc), 1);
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -17,14 +17,14 @@ inline std::unique_ptr<CRing> Ring(const QString& name, double outer, double inn
                                    const QString& material = "steel", double thickness = 10,
                                    const QString& remarks = "") {
     return std::make_unique<CRing>(name, outer, inner, quantity, material, thickness, remarks, QStringList{},
-                                   0, CRing::kRing, 0);
+                                   0, EPartKind::Ring, 0);
 }
 
 inline std::unique_ptr<CRing> Disc(const QString& name, double outer, int quantity,
                                    const QString& material = "steel", double thickness = 10,
                                    const QString& remarks = "") {
     return std::make_unique<CRing>(name, outer, 0, quantity, material, thickness, remarks, QStringList{}, 0,
-                                   CRing::kDisc, 0);
+                                   EPartKind::Disc, 0);
 }
 
 // Total copies over all placed parts and their holes of every layout.

@@ -54,7 +54,7 @@ TEST(JobFile, FullExampleReadsEveryField) {
     EXPECT_EQ(r1.GetNestedQuantity(), 2);
     EXPECT_EQ(r1.GetCustomValues().value(7), "last");
     const CRing& d1 = *job.GetRings()[1];
-    EXPECT_EQ(d1.GetKind(), CRing::kDisc);
+    EXPECT_EQ(d1.GetKind(), EPartKind::Disc);
     EXPECT_EQ(d1.GetPriority(), 2);
     EXPECT_EQ(d1.GetValue(), 1.5);
 

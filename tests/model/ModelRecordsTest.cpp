@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-CRing MakeRing(std::int32_t kind, double od, double id) {
+CRing MakeRing(EPartKind kind, double od, double id) {
     return CRing("R", od, id, 1, "steel", 10.0, "", {}, 0.0, kind, 0);
 }
 
@@ -23,14 +23,14 @@ CStock MakePlate(double lm, double rm, double tm, double bm) {
 
 TEST(CRing, Defaults) {
     const CRing ring;
-    EXPECT_EQ(ring.GetKind(), CRing::kRing);
+    EXPECT_EQ(ring.GetKind(), EPartKind::Ring);
     EXPECT_EQ(ring.GetQuantity(), 0);
     EXPECT_EQ(ring.GetNestedQuantity(), 0);
     EXPECT_EQ(ring.GetCustomValues(), QStringList(8, QString()));
 }
 
 TEST(CRing, ConstructorTakesValuesInItsOrder) {
-    const CRing ring("A", 100, 40, 3, "alu", 6, "rem", {"c1"}, 2.5, CRing::kRing, 7);
+    const CRing ring("A", 100, 40, 3, "alu", 6, "rem", {"c1"}, 2.5, EPartKind::Ring, 7);
     EXPECT_EQ(ring.GetName(), "A");
     EXPECT_EQ(ring.GetMaterial(), "alu");
     EXPECT_EQ(ring.GetThickness(), 6.0);
@@ -42,8 +42,8 @@ TEST(CRing, ConstructorTakesValuesInItsOrder) {
 }
 
 TEST(CRing, Areas) {
-    EXPECT_DOUBLE_EQ(MakeRing(CRing::kRing, 500, 300).GetArea(), kPi / 4 * (500.0 * 500 - 300.0 * 300));
-    EXPECT_DOUBLE_EQ(MakeRing(CRing::kDisc, 250, 0).GetArea(), kPi / 4 * 250.0 * 250);
+    EXPECT_DOUBLE_EQ(MakeRing(EPartKind::Ring, 500, 300).GetArea(), kPi / 4 * (500.0 * 500 - 300.0 * 300));
+    EXPECT_DOUBLE_EQ(MakeRing(EPartKind::Disc, 250, 0).GetArea(), kPi / 4 * 250.0 * 250);
 }
 
 TEST(CRing, SetCustomValuesKeepsExactlyEight) {
@@ -73,8 +73,8 @@ TEST(CStock, SetCustomValuesKeepsExactlyFour) {
 
 TEST(CRing, DescriptionLeavesOutTheHoleOfADisc) {
     const QString od = LengthText(250);
-    EXPECT_EQ(MakeRing(CRing::kDisc, 250, 0).GetDescription(), "Name : R\nOD : " + od);
-    EXPECT_EQ(MakeRing(CRing::kRing, 250, 100).GetDescription(),
+    EXPECT_EQ(MakeRing(EPartKind::Disc, 250, 0).GetDescription(), "Name : R\nOD : " + od);
+    EXPECT_EQ(MakeRing(EPartKind::Ring, 250, 100).GetDescription(),
               "Name : R\nOD : " + od + "\nID : " + LengthText(100));
 }
 
@@ -129,7 +129,7 @@ TEST(GroupKey, MaterialAndThicknessStayApart) {
 }
 
 TEST(GroupKey, PartsAndPlatesUseTheSameKey) {
-    EXPECT_EQ(MakeRing(CRing::kRing, 100, 50).GetGroupKey(), MakePlate(0, 0, 0, 0).GetGroupKey());
+    EXPECT_EQ(MakeRing(EPartKind::Ring, 100, 50).GetGroupKey(), MakePlate(0, 0, 0, 0).GetGroupKey());
 }
 
 TEST(FindStockByName, FirstExactMatch) {

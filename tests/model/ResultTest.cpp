@@ -15,9 +15,9 @@ class ResultTest : public testing::Test {
 protected:
     void SetUp() override {
         m_job.GetRings().push_back(
-            std::make_unique<CRing>("R", 500, 300, 1, "steel", 10, "", QStringList{}, 0, CRing::kRing, 0));
+            std::make_unique<CRing>("R", 500, 300, 1, "steel", 10, "", QStringList{}, 0, EPartKind::Ring, 0));
         m_job.GetRings().push_back(
-            std::make_unique<CRing>("D", 250, 0, 1, "steel", 10, "", QStringList{}, 0, CRing::kDisc, 0));
+            std::make_unique<CRing>("D", 250, 0, 1, "steel", 10, "", QStringList{}, 0, EPartKind::Disc, 0));
         m_job.GetStocks().push_back(std::make_unique<CStock>("P", 1000, 500, 5, "", "", 10, "steel",
                                                              QStringList{}, 40, 0, 0, 0, 0, 0));
         m_job.GetStocks().push_back(

@@ -83,9 +83,9 @@ void CDxfInfoDialog::FillGrid() {
     m_grid->SetModifiedFlag(false);
 }
 
-void CDxfInfoDialog::OnGridNotify(CSGridWnd*, int code) {
+void CDxfInfoDialog::OnGridNotify(CSGridWnd* grid, int code) {
     if (code == kGridNotifyRowsDeleting)
-        SetGridDeleteAllowed(false);
+        grid->SetGridDeleteAllowed(false);
 }
 
 bool CDxfInfoDialog::ReadTextHeight(double& value) {

@@ -8,7 +8,7 @@
 namespace {
 struct Case {
     const char* stored; // null: no profile value
-    int kind;
+    EPartKind kind;
     int entry;
     const char* pattern;
     bool editable;
@@ -16,10 +16,10 @@ struct Case {
 } // namespace
 
 TEST(GenNamesDlgTest, OpensOnTheStoredPattern) {
-    const Case cases[] = {{nullptr, 1, 1, "$0", false},
-                          {"$0_$OD", 1, 0, "$0_$OD", true},
-                          {"$0_$od_$t", 0, 2, "$0_$OD_$ID", false},
-                          {"$0_$OD_$T", 1, 2, "$0_$OD", false}};
+    const Case cases[] = {{nullptr, EPartKind::Disc, 1, "$0", false},
+                          {"$0_$OD", EPartKind::Disc, 0, "$0_$OD", true},
+                          {"$0_$od_$t", EPartKind::Ring, 2, "$0_$OD_$ID", false},
+                          {"$0_$OD_$T", EPartKind::Disc, 2, "$0_$OD", false}};
     for (const Case& c : cases) {
         ScopedTestProfile profile;
         if (c.stored)
@@ -35,7 +35,7 @@ TEST(GenNamesDlgTest, OpensOnTheStoredPattern) {
 
 TEST(GenNamesDlgTest, ExpressionRefillsEmptyPatternAndOkRemembersPerTable) {
     ScopedTestProfile profile;
-    CGenNamesDlg dlg(0, QStringLiteral("Ring"));
+    CGenNamesDlg dlg(EPartKind::Ring, QStringLiteral("Ring"));
     dlg.EnsureInitialized();
     dlg.NameKind()->setCurrentIndex(0);
     EXPECT_EQ(dlg.PatternEdit()->text(), "$0");

@@ -48,9 +48,9 @@ TEST_F(PartPageTest, DiscsAreStoredAfterRings) {
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
     ASSERT_EQ(m_doc.GetRingCount(), 3);
     EXPECT_EQ(m_doc.GetRingAt(0)->GetName(), "R1");
-    EXPECT_EQ(m_doc.GetRingAt(0)->GetKind(), 0);
+    EXPECT_EQ(m_doc.GetRingAt(0)->GetKind(), EPartKind::Ring);
     EXPECT_EQ(m_doc.GetRingAt(1)->GetName(), "D1");
-    EXPECT_EQ(m_doc.GetRingAt(1)->GetKind(), 1);
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetKind(), EPartKind::Disc);
     EXPECT_DOUBLE_EQ(m_doc.GetRingAt(2)->GetOuterDiameter(), 0.0);
     // Without per-plate material every entry takes the job's defaults.
     EXPECT_EQ(m_doc.GetRingAt(1)->GetMaterial(), m_doc.GetDefaultMaterial());
@@ -130,9 +130,11 @@ TEST_F(PartPageTest, AppendedRingRowCopiesRowAbove) {
 TEST_F(PartPageTest, RowTooLargeForEveryPlateIsRed) {
     AddPlate(QStringLiteral("P1"), 500, 300, 1);
     m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("Big"), 400.0, 0.0, 1, m_doc.GetDefaultMaterial(),
-                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1, 0));
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0,
+                                          EPartKind::Disc, 0));
     m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("Small"), 100.0, 0.0, 1, m_doc.GetDefaultMaterial(),
-                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1, 0));
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0,
+                                          EPartKind::Disc, 0));
     MakeView();
     CSGridWnd& discs = Open(CSSheet::kDisc);
     EXPECT_EQ(discs.GetStyleRowCol(1, CPartPage::kOd).textColour.value_or(0), GridRgb(255, 0, 0));
@@ -144,7 +146,7 @@ TEST_F(PartPageTest, CombineMergesEqualDiscs) {
     for (const char* name : {"A", "B"})
         m_doc.AddRing(std::make_unique<CRing>(QString::fromLatin1(name), 100.0, 0.0, 2,
                                               m_doc.GetDefaultMaterial(), m_doc.GetDefaultThickness(),
-                                              QString(), QStringList(), 0.0, 1, 0));
+                                              QString(), QStringList(), 0.0, EPartKind::Disc, 0));
     MakeView();
     CSGridWnd& discs = Open(CSSheet::kDisc);
     m_ui->messageAnswers.push_back(MsgAnswer::Yes);
@@ -222,7 +224,7 @@ TEST_F(PartPageTest, PerPlateMaterialMarksRowsWithoutMatchingPlateGroup) {
     for (const char* material : {"steel", "alu"})
         m_doc.AddRing(std::make_unique<CRing>(QString::fromLatin1(material), 100.0, 0.0, 1,
                                               QString::fromLatin1(material), 10.0, QString(), QStringList(),
-                                              0.0, 1, 0));
+                                              0.0, EPartKind::Disc, 0));
     MakeView();
     CSGridWnd& discs = Open(CSSheet::kDisc);
     EXPECT_FALSE(discs.IsColHidden(CPartPage::kMaterial));
@@ -281,7 +283,7 @@ protected:
     void AddRing(const char* name, int quantity) {
         m_doc.AddRing(std::make_unique<CRing>(QString::fromLatin1(name), 200.0, 100.0, quantity,
                                               m_doc.GetDefaultMaterial(), m_doc.GetDefaultThickness(),
-                                              QString(), QStringList(), 0.0, 0, 0));
+                                              QString(), QStringList(), 0.0, EPartKind::Ring, 0));
     }
     void TabInLastCell(CSGridWnd& grid) {
         QApplication::setActiveWindow(m_view.get());

@@ -24,9 +24,9 @@ protected:
         m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P2"), 300, 300, 1, QString(), QString(), 5.0,
                                                 QStringLiteral("alu"), QStringList(), -1.0, 0, 0, 0, 0, 0));
         m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 100.0, 0.0, 2, QStringLiteral("steel"),
-                                              10.0, QString(), QStringList(), 0.0, 1, 0));
+                                              10.0, QString(), QStringList(), 0.0, EPartKind::Disc, 0));
         m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("R2"), 250.0, 100.0, 2, QStringLiteral("alu"),
-                                              5.0, QString(), QStringList(), 0.0, 0, 0));
+                                              5.0, QString(), QStringList(), 0.0, EPartKind::Ring, 0));
         ASSERT_EQ(m_doc.Optimize(), 2);
         JobViewTest::SetUp();
     }

@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         AddPlate(QStringLiteral("P1"), 1000, 1000, 1);
         m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 100.0, 0.0, 2, m_doc.GetDefaultMaterial(),
-                                              m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1,
-                                              0));
+                                              m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0,
+                                              EPartKind::Disc, 0));
         m_doc.GetJob().GetSetting().SetKerf(2.0);
         m_doc.GetJob().GetSetting().SetNestingMode(0);
         ASSERT_GT(m_doc.Optimize(), 0);

@@ -79,7 +79,8 @@ TEST_F(JobViewTest, SuccessfulOptimizeShowsSummaryAndNextEditHidesResults) {
 TEST_F(JobViewTest, JobOpenedWithResultKeepsFirstPageActive) {
     AddPlate(QStringLiteral("P1"), 1000, 1000, 1);
     m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 100.0, 0.0, 2, m_doc.GetDefaultMaterial(),
-                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1, 0));
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0,
+                                          EPartKind::Disc, 0));
     ASSERT_GT(m_doc.Optimize(), 0);
     MakeView();
     CSSheet& sheet = m_view->GetSheet();
@@ -107,9 +108,11 @@ TEST_F(JobViewTest, ExportWithoutResultSaysSo) {
 TEST_F(JobViewTest, VisitingEveryPageWithoutChangesKeepsResult) {
     AddPlate(QStringLiteral("P1"), 1000, 1000, 1);
     m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 100.0, 0.0, 2, m_doc.GetDefaultMaterial(),
-                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 1, 0));
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0,
+                                          EPartKind::Disc, 0));
     m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("R1"), 300.0, 200.0, 1, m_doc.GetDefaultMaterial(),
-                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0, 0, 0));
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0,
+                                          EPartKind::Ring, 0));
     ASSERT_GT(m_doc.Optimize(), 0);
     m_doc.SetModifiedFlag(false);
     MakeView();

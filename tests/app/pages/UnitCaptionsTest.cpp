@@ -28,7 +28,7 @@ protected:
                                                 10.0, QStringLiteral("steel"), QStringList(), -1.0, 0, 0, 0,
                                                 0, 0));
         m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 40.0, 0.0, 2, QStringLiteral("steel"),
-                                              10.0, QString(), QStringList(), 0.0, 1, 0));
+                                              10.0, QString(), QStringList(), 0.0, EPartKind::Disc, 0));
         ASSERT_EQ(m_doc.Optimize(), 1);
         JobViewTest::SetUp();
         m_view->resize(1200, 800);

@@ -25,7 +25,7 @@ void AddPlate(CAnulexDoc& doc, const QString& name, double length, double width,
                                           -1.0, 10.0, 10.0, 10.0, 10.0, 0));
 }
 
-void AddPart(CAnulexDoc& doc, const QString& name, double od, double id, int quantity, int kind) {
+void AddPart(CAnulexDoc& doc, const QString& name, double od, double id, int quantity, EPartKind kind) {
     doc.AddRing(std::make_unique<CRing>(name, od, id, quantity, doc.GetDefaultMaterial(),
                                         doc.GetDefaultThickness(), QString(), QStringList(), 0.0, kind, 0));
 }
@@ -117,10 +117,10 @@ void FillTutorJob(CAnulexDoc& doc) {
     setting.SetAllowance(2.0);
     doc.SetMarginMode(1); // "Same Margin on all sides."
     AddPlate(doc, QStringLiteral("P2000"), 2000.0, 1000.0, 4);
-    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 12, 1);
-    AddPart(doc, QStringLiteral("D80"), 80.0, 0.0, 20, 1);
-    AddPart(doc, QStringLiteral("R500"), 500.0, 300.0, 4, 0);
-    AddPart(doc, QStringLiteral("R250"), 250.0, 140.0, 8, 0);
+    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 12, EPartKind::Disc);
+    AddPart(doc, QStringLiteral("D80"), 80.0, 0.0, 20, EPartKind::Disc);
+    AddPart(doc, QStringLiteral("R500"), 500.0, 300.0, 4, EPartKind::Ring);
+    AddPart(doc, QStringLiteral("R250"), 250.0, 140.0, 8, EPartKind::Ring);
     doc.Optimize();
 }
 

@@ -131,7 +131,7 @@ TEST(TutorJob, TheTutorialTypesTheJobThePicturesShow) {
     for (int i = 0; i < doc.GetRingCount(); ++i) {
         const CRing& part = *doc.GetRingAt(i);
         const QString row =
-            part.GetKind() == 1
+            part.GetKind() == EPartKind::Disc
                 ? QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                       .arg(part.GetName(), number(part.GetOuterDiameter()))
                       .arg(part.GetQuantity())

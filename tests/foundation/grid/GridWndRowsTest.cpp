@@ -59,9 +59,9 @@ TEST(GridDelete, ParentVetoKeepsTheRowsButTheKeyIsConsumed) {
     FillGrid(grid, 3, 2);
     SelectRows(grid, 2, 2, false);
     NotifyRecorder rec(grid);
-    QObject::connect(&grid, &CSGridWnd::GridNotify, [](CSGridWnd*, int code) {
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [](CSGridWnd* notifier, int code) {
         if (code == kGridNotifyRowsDeleting)
-            SetGridDeleteAllowed(false);
+            notifier->SetGridDeleteAllowed(false);
     });
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(grid.GetRowCount(), 3);

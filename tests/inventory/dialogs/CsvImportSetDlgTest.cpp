@@ -337,9 +337,9 @@ TEST_F(CsvImportSetDlg, GridsArePreviewAndMapping) {
 
     for (CSGridWnd* grid : {&preview, &mapping}) {
         EXPECT_FALSE(grid->GetAllowAppendRow());
-        SetGridDeleteAllowed(true);
+        grid->SetGridDeleteAllowed(true);
         grid->Notify(kGridNotifyRowsDeleting);
-        EXPECT_FALSE(GridDeleteAnswer());
+        EXPECT_FALSE(grid->GridDeleteAnswer());
     }
     EXPECT_TRUE(ui->messages.empty());
 }

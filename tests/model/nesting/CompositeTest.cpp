@@ -1,6 +1,8 @@
 #include "NestTestJob.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -41,82 +43,99 @@ TEST(HoleFilling, ConcentricRingsTakeOneDiscEach) {
     EXPECT_DOUBLE_EQ(c[0]->GetFilledArea(), pi / 4 * (100.0 * 100 - 60 * 60) + pi / 4 * 50 * 50);
 }
 
-TEST(HoleFilling, ScarceDiscsLeaveSomeRingsEmpty) {
-    HoleJob job(1);
-    CRmPart* ring = job.AddPart(100, 60, 3);
-    CRmPart* disc = job.AddPart(50, 0, 2);
+struct PartSpec {
+    double outer, inner;
+    int quantity;
+};
+
+// One composite: its count and its parts, by index of the job's part list.
+struct CompositeSpec {
+    int count;
+    std::vector<int> parts;
+};
+
+struct HoleCase {
+    const char* name;
+    int concentric;
+    double spacing;
+    std::vector<PartSpec> parts;
+    std::vector<CompositeSpec> composites;
+    // When set, every placed part of the first composite has its centre here
+    // (x and y).
+    std::optional<double> centre;
+};
+
+void PrintTo(const HoleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HoleFillingTable : public ::testing::TestWithParam<HoleCase> {};
+
+TEST_P(HoleFillingTable, CompositesHoldTheExpectedPartsAndCounts) {
+    const HoleCase& hc = GetParam();
+    HoleJob job(hc.concentric);
+    if (hc.spacing > 0)
+        job.params.SetSpacing(hc.spacing);
+    for (const PartSpec& p : hc.parts)
+        job.AddPart(p.outer, p.inner, p.quantity);
     CRmNestJob nest(job.plates, job.parts, job.params);
     nest.Prepare();
     const auto& c = nest.GetComposites();
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0]->count, 2);
-    EXPECT_EQ(PartsOf(*c[0]), (std::vector<const CRmPart*>{ring, disc}));
-    EXPECT_EQ(c[1]->count, 1);
-    EXPECT_EQ(PartsOf(*c[1]), (std::vector<const CRmPart*>{ring}));
-}
-
-TEST(HoleFilling, PartAsWideAsTheHoleStaysOut) {
-    for (int concentric : {0, 1}) {
-        HoleJob job(concentric);
-        job.AddPart(100, 60, 3);
-        job.AddPart(60, 0, 5);
-        CRmNestJob nest(job.plates, job.parts, job.params);
-        nest.Prepare();
-        const auto& c = nest.GetComposites();
-        ASSERT_EQ(c.size(), 2u);
-        EXPECT_EQ(c[0]->GetPlacedParts().size(), 1u);
-        EXPECT_EQ(c[0]->count, 3);
-        EXPECT_EQ(c[1]->count, 5);
+    ASSERT_EQ(c.size(), hc.composites.size());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        std::vector<const CRmPart*> expected;
+        for (int index : hc.composites[i].parts)
+            expected.push_back(job.parts[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(c[i]->count, hc.composites[i].count) << i;
+        EXPECT_EQ(PartsOf(*c[i]), expected) << i;
+        EXPECT_EQ(c[i]->GetPlacedParts().size(), expected.size()) << i;
+    }
+    if (hc.centre) {
+        for (const CRmPlacedPpRing& p : c[0]->GetPlacedParts()) {
+            EXPECT_EQ(p.x, *hc.centre);
+            EXPECT_EQ(p.y, *hc.centre);
+        }
     }
 }
 
-TEST(HoleFilling, RingWithoutEffectiveHoleIsOneEmptyComposite) {
-    for (int concentric : {0, 1}) {
-        HoleJob job(concentric);
-        job.params.SetSpacing(5);
-        job.AddPart(100, 4, 7);
-        job.AddPart(1, 0, 3);
-        CRmNestJob nest(job.plates, job.parts, job.params);
-        nest.Prepare();
-        const auto& c = nest.GetComposites();
-        ASSERT_EQ(c.size(), 2u);
-        EXPECT_EQ(c[0]->count, 7);
-        EXPECT_EQ(c[0]->GetPlacedParts().size(), 1u);
-    }
-}
-
-TEST(HoleFilling, ConcentricChainsNest) {
-    HoleJob job(1);
-    CRmPart* disc = job.AddPart(20, 0, 1);
-    CRmPart* small = job.AddPart(50, 30, 1);
-    CRmPart* large = job.AddPart(100, 60, 1);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Prepare();
-    const auto& c = nest.GetComposites();
-    ASSERT_EQ(c.size(), 1u);
-    EXPECT_EQ(PartsOf(*c[0]), (std::vector<const CRmPart*>{large, small, disc}));
-    for (const CRmPlacedPpRing& p : c[0]->GetPlacedParts()) {
-        EXPECT_EQ(p.x, 50);
-        EXPECT_EQ(p.y, 50);
-    }
-}
-
-// Concentric filling scans from the last composite made: the larger ring
-// takes the empty small ring, not the one holding the disc.
-TEST(HoleFilling, ConcentricTakesTheLastCreatedComposite) {
-    HoleJob job(1);
-    CRmPart* disc = job.AddPart(20, 0, 1);
-    CRmPart* small = job.AddPart(50, 30, 2);
-    CRmPart* large = job.AddPart(100, 60, 1);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Prepare();
-    const auto& c = nest.GetComposites();
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(PartsOf(*c[0]), (std::vector<const CRmPart*>{large, small}));
-    EXPECT_EQ(c[0]->count, 1);
-    EXPECT_EQ(PartsOf(*c[1]), (std::vector<const CRmPart*>{small, disc}));
-    EXPECT_EQ(c[1]->count, 1);
-}
+// ScarceDiscs: a ring per disc, the other rings stay empty.
+// PartAsWideAsTheHole: a part as wide as the hole stays out, either way.
+// NoEffectiveHole: spacing closes the hole; one empty composite.
+// ConcentricChains: every level takes the next smaller part, all centred.
+// LastCreatedComposite: concentric filling scans from the last composite made,
+// so the larger ring takes the empty small ring, not the one holding the disc.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HoleFillingTable,
+    ::testing::Values(
+        HoleCase{"ScarceDiscs", 1, 0, {{100, 60, 3}, {50, 0, 2}}, {{2, {0, 1}}, {1, {0}}}, std::nullopt},
+        HoleCase{"PartAsWideAsTheHoleNonConcentric",
+                 0,
+                 0,
+                 {{100, 60, 3}, {60, 0, 5}},
+                 {{3, {0}}, {5, {1}}},
+                 std::nullopt},
+        HoleCase{"PartAsWideAsTheHoleConcentric",
+                 1,
+                 0,
+                 {{100, 60, 3}, {60, 0, 5}},
+                 {{3, {0}}, {5, {1}}},
+                 std::nullopt},
+        HoleCase{"NoEffectiveHoleNonConcentric",
+                 0,
+                 5,
+                 {{100, 4, 7}, {1, 0, 3}},
+                 {{7, {0}}, {3, {1}}},
+                 std::nullopt},
+        HoleCase{
+            "NoEffectiveHoleConcentric", 1, 5, {{100, 4, 7}, {1, 0, 3}}, {{7, {0}}, {3, {1}}}, std::nullopt},
+        HoleCase{"ConcentricChains", 1, 0, {{20, 0, 1}, {50, 30, 1}, {100, 60, 1}}, {{1, {2, 1, 0}}}, 50.0},
+        HoleCase{"LastCreatedComposite",
+                 1,
+                 0,
+                 {{20, 0, 1}, {50, 30, 2}, {100, 60, 1}},
+                 {{1, {2, 1}}, {1, {1, 0}}},
+                 std::nullopt}),
+    [](const ::testing::TestParamInfo<HoleCase>& info) { return std::string(info.param.name); });
 
 // Several parts per hole, each type at most its count; the scarcest type
 // limits how many rings share a filling, and no copy is lost or made.

@@ -31,10 +31,10 @@ TEST(NestPreparation, DefaultsAndRecords) {
     EXPECT_EQ(params.GetSpacing(), 0.0);
     EXPECT_EQ(params.GetConcentric(), 0);
 
-    CRmStock rect(nullptr, 100, 50, 3, CRmStock::kRectangle);
+    CRmStock rect(nullptr, 100, 50, 3, EPlateShape::Rectangle);
     EXPECT_EQ(rect.remaining, 3);
     EXPECT_DOUBLE_EQ(rect.GetArea(), 5000);
-    CRmStock circle(nullptr, 100, 100, 1, CRmStock::kCircle);
+    CRmStock circle(nullptr, 100, 100, 1, EPlateShape::Circle);
     EXPECT_DOUBLE_EQ(circle.GetArea(), kPiValue * 100 * 100 / 4);
 
     CRmPart ring(nullptr, u"R", 100, 40, 2);

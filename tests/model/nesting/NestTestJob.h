@@ -21,7 +21,7 @@ struct NestTestJob {
         return parts.back();
     }
 
-    CRmStock* AddPlate(double length, double width, int quantity, int kind = CRmStock::kRectangle) {
+    CRmStock* AddPlate(double length, double width, int quantity, EPlateShape kind = EPlateShape::Rectangle) {
         ownedPlates.push_back(std::make_unique<CRmStock>(nullptr, length, width, quantity, kind));
         plates.push_back(ownedPlates.back().get());
         return plates.back();

@@ -16,8 +16,8 @@ std::string Describe(const NestTestJob& job) {
     out.precision(17);
     out << "spacing " << job.params.GetSpacing() << " concentric " << job.params.GetConcentric() << "\n";
     for (const CRmStock* p : job.plates)
-        out << "plate " << p->length << " x " << p->width << " kind " << p->kind << " qty " << p->quantity
-            << "\n";
+        out << "plate " << p->length << " x " << p->width << " kind " << static_cast<int>(p->kind) << " qty "
+            << p->quantity << "\n";
     for (const CRmPart* p : job.parts)
         out << "part " << p->outerDiameter << " / " << p->innerDiameter << " qty " << p->quantity << "\n";
     return out.str();
@@ -86,14 +86,14 @@ void ExpectSameNesting(const NestTestJob& job) {
 NestTestJob RandomJob(std::mt19937& rng) {
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     NestTestJob job;
-    job.params.SetConcentric(uniform(0, 1));
+    job.params.SetConcentric(uniform(0, 1) == 1);
     const double spacings[] = {0, 0, 0, 0.5, 1, 2, 3.2};
     job.params.SetSpacing(spacings[uniform(0, 6)]);
     const int plateTypes = uniform(1, 3);
     for (int i = 0; i < plateTypes; ++i) {
-        const int kind = uniform(0, 4) == 0 ? CRmStock::kCircle : CRmStock::kRectangle;
+        const EPlateShape kind = uniform(0, 4) == 0 ? EPlateShape::Circle : EPlateShape::Rectangle;
         const double length = uniform(80, 450);
-        double width = kind == CRmStock::kCircle || uniform(0, 5) == 0 ? length : uniform(60, 450);
+        double width = kind == EPlateShape::Circle || uniform(0, 5) == 0 ? length : uniform(60, 450);
         job.AddPlate(length, width, uniform(1, 4), kind);
     }
     const int partTypes = uniform(1, 5);
@@ -153,20 +153,26 @@ TEST(OracleCompare, JobsAtTheScaleOfTheTolerance) {
 
 TEST(OracleCompare, EdgeCaseJobs) {
     struct Case {
-        std::vector<std::tuple<double, double, int, int>> plates;
+        std::vector<std::tuple<double, double, int, EPlateShape>> plates;
         std::vector<std::tuple<double, double, int>> parts;
         double spacing;
         int concentric;
     };
     const std::vector<Case> cases = {
-        {{{100, 70, 1, 1}}, {{30, 0, 6}}, 0, 0},
-        {{{1000, 500, 1, 1}}, {{600, 400, 1}, {100, 0, 3}}, 0, 0},
-        {{{100, 100, 2, 1}}, {{100, 0, 1}, {20, 0, 3}}, 0, 1},
-        {{{301, 101, 10, 1}}, {{100, 0, 20}}, 0, 0},
-        {{{2000, 1000, 2, 1}}, {{300, 200, 5}, {150, 90, 8}, {80, 0, 30}, {40, 0, 60}}, 2, 0},
-        {{{2000, 1000, 2, 1}}, {{300, 200, 5}, {150, 90, 8}, {80, 0, 30}, {40, 0, 60}}, 2, 1},
-        {{{400, 400, 3, 0}}, {{100, 60, 6}, {50, 0, 20}, {20, 0, 40}}, 0, 0},
-        {{{200, 200, 1, 1}, {200, 200, 1, 1}}, {{50, 0, 40}}, 0, 0},
+        {{{100, 70, 1, EPlateShape::Rectangle}}, {{30, 0, 6}}, 0, 0},
+        {{{1000, 500, 1, EPlateShape::Rectangle}}, {{600, 400, 1}, {100, 0, 3}}, 0, 0},
+        {{{100, 100, 2, EPlateShape::Rectangle}}, {{100, 0, 1}, {20, 0, 3}}, 0, 1},
+        {{{301, 101, 10, EPlateShape::Rectangle}}, {{100, 0, 20}}, 0, 0},
+        {{{2000, 1000, 2, EPlateShape::Rectangle}},
+         {{300, 200, 5}, {150, 90, 8}, {80, 0, 30}, {40, 0, 60}},
+         2,
+         0},
+        {{{2000, 1000, 2, EPlateShape::Rectangle}},
+         {{300, 200, 5}, {150, 90, 8}, {80, 0, 30}, {40, 0, 60}},
+         2,
+         1},
+        {{{400, 400, 3, EPlateShape::Circle}}, {{100, 60, 6}, {50, 0, 20}, {20, 0, 40}}, 0, 0},
+        {{{200, 200, 1, EPlateShape::Rectangle}, {200, 200, 1, EPlateShape::Rectangle}}, {{50, 0, 40}}, 0, 0},
     };
     for (const Case& c : cases) {
         NestTestJob job;
@@ -186,9 +192,9 @@ TEST(OracleCompare, RandomTrials) {
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int n = 0; n < 60; ++n) {
         NestTestJob job;
-        const int kind = uniform(0, 3) == 0 ? CRmStock::kCircle : CRmStock::kRectangle;
+        const EPlateShape kind = uniform(0, 3) == 0 ? EPlateShape::Circle : EPlateShape::Rectangle;
         const double length = uniform(200, 700);
-        const double width = kind == CRmStock::kCircle ? length : uniform(150, 500);
+        const double width = kind == EPlateShape::Circle ? length : uniform(150, 500);
         CRmStock* plate = job.AddPlate(length, width, 1, kind);
         const int types = uniform(1, 4);
         // Every other trial with sizes off any grid, so that no two
@@ -222,12 +228,12 @@ TEST(OracleCompare, RandomJobsOfManyPlateTypes) {
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int n = 0; n < 40; ++n) {
         NestTestJob job;
-        job.params.SetConcentric(uniform(0, 1));
+        job.params.SetConcentric(uniform(0, 1) == 1);
         const int plateTypes = uniform(6, 24);
         for (int i = 0; i < plateTypes; ++i) {
-            const int kind = uniform(0, 5) == 0 ? CRmStock::kCircle : CRmStock::kRectangle;
+            const EPlateShape kind = uniform(0, 5) == 0 ? EPlateShape::Circle : EPlateShape::Rectangle;
             const double length = 60.0 * uniform(2, 5);
-            const double width = kind == CRmStock::kCircle ? length : 60.0 * uniform(2, 5);
+            const double width = kind == EPlateShape::Circle ? length : 60.0 * uniform(2, 5);
             job.AddPlate(length, width, uniform(1, 3), kind);
         }
         for (int i = uniform(1, 4); i > 0; --i) {

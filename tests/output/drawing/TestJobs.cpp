@@ -6,7 +6,7 @@ namespace testjobs {
 
 void AddRing(CJobData& job, const QString& name, double outerDiameter, double innerDiameter,
              const QString& remarks) {
-    const std::int32_t kind = innerDiameter > 0.0 ? CRing::kRing : CRing::kDisc;
+    const EPartKind kind = innerDiameter > 0.0 ? EPartKind::Ring : EPartKind::Disc;
     job.GetRings().push_back(std::make_unique<CRing>(name, outerDiameter, innerDiameter, 1,
                                                      QStringLiteral("steel"), 10.0, remarks, QStringList(),
                                                      0.0, kind, 0));

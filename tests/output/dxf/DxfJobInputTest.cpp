@@ -17,10 +17,10 @@ namespace {
 void FillJob(CJobData& job) {
     job.GetRings().push_back(std::make_unique<CRing>(QStringLiteral("R100"), 100.0, 50.0, 2,
                                                      QStringLiteral("steel"), 10.0, QStringLiteral("flange"),
-                                                     QStringList(), 0.0, CRing::kRing, 0));
+                                                     QStringList(), 0.0, EPartKind::Ring, 0));
     job.GetRings().push_back(std::make_unique<CRing>(QStringLiteral("D40"), 40.0, 0.0, 5,
                                                      QStringLiteral("steel"), 10.0, QString(), QStringList(),
-                                                     0.0, CRing::kDisc, 0));
+                                                     0.0, EPartKind::Disc, 0));
     job.GetStocks().push_back(std::make_unique<CStock>(QStringLiteral("P1"), 1000.0, 500.0, 4, QString(),
                                                        QString(), 10.0, QStringLiteral("steel"),
                                                        QStringList(), 0.0, 10.0, 11.0, 20.0, 21.0, 0));

@@ -17,7 +17,7 @@ namespace {
 void AddPart(CAnulexDoc& doc, const QString& name, double od, double id, int quantity,
              const QString& remarks) {
     doc.AddRing(std::make_unique<CRing>(name, od, id, quantity, QStringLiteral("steel"), 10.0, remarks,
-                                        QStringList(), 0.0, id > 0.0 ? CRing::kRing : CRing::kDisc, 0));
+                                        QStringList(), 0.0, id > 0.0 ? EPartKind::Ring : EPartKind::Disc, 0));
 }
 
 // A report of a job optimised by the engine, with user texts that RTF would

@@ -24,7 +24,7 @@ using namespace officereader;
 
 void AddPart(CAnulexDoc& doc, const QString& name, double od, double id, int quantity) {
     doc.AddRing(std::make_unique<CRing>(name, od, id, quantity, QStringLiteral("steel"), 10.0, QString(),
-                                        QStringList(), 0.0, id > 0.0 ? CRing::kRing : CRing::kDisc, 0));
+                                        QStringList(), 0.0, id > 0.0 ? EPartKind::Ring : EPartKind::Disc, 0));
 }
 
 class ReportPagesTest : public ::testing::Test {
@@ -182,7 +182,7 @@ TEST_F(ReportPagesTest, NoNumberOrHeadingWordIsBrokenAtA4AndLetter) {
             stocksUsed << report.GetStockUsedReportRow(i);
         }
         for (int i = 0; i < doc->GetRingCount(); ++i) {
-            const bool ring = doc->GetRingAt(i)->GetKind() == CRing::kRing;
+            const bool ring = doc->GetRingAt(i)->GetKind() == EPartKind::Ring;
             (ring ? rings : discs) << (ring ? report.GetRingReportRow(i) : report.GetDiscReportRow(i));
             (ring ? ringsNested : discsNested)
                 << (ring ? report.GetRingsNestedReportRow(i) : report.GetDiscsNestedReportRow(i));

@@ -19,7 +19,7 @@ struct Circle {
 class Placer {
 public:
     Placer(const CRmStock& plate, const std::vector<std::unique_ptr<CRmCompositeRing>>& all, bool columns)
-        : m_circlePlate(plate.kind == CRmStock::kCircle), m_columns(columns && !m_circlePlate),
+        : m_circlePlate(plate.kind == EPlateShape::Circle), m_columns(columns && !m_circlePlate),
           m_X(plate.length - 1e-05), m_Y(plate.width - 1e-05) {
         const double half = 0.5 * std::min(m_X, m_Y);
         std::vector<CRmCompositeRing*> chosen;
@@ -272,7 +272,7 @@ private:
                         break;
                     }
             } else {
-                const CRmStock hole(nullptr, Di, Di, 1, CRmStock::kCircle);
+                const CRmStock hole(nullptr, Di, Di, 1, EPlateShape::Circle);
                 list = Placer(hole, comps, false).Run();
             }
             for (Placed& p : list) {
@@ -328,7 +328,7 @@ private:
                 if (plate->remaining < 1)
                     continue;
                 consider(plate, false);
-                if (plate->kind == CRmStock::kRectangle && !IsEqual(plate->length, plate->width))
+                if (plate->kind == EPlateShape::Rectangle && !IsEqual(plate->length, plate->width))
                     consider(plate, true);
             }
             if (!bestPlate)

@@ -29,9 +29,9 @@ TEST(DxfInfoDialog, ShowsTheItemsAndTheHeight) {
     EXPECT_TRUE(dialog.AliasCheck()->isChecked());
 
     // A request to delete rows is refused.
-    SetGridDeleteAllowed(true);
+    grid.SetGridDeleteAllowed(true);
     grid.Notify(kGridNotifyRowsDeleting);
-    EXPECT_FALSE(GridDeleteAnswer());
+    EXPECT_FALSE(grid.GridDeleteAnswer());
 }
 
 TEST(DxfInfoDialog, OkStoresTheGridAndTheHeight) {
