@@ -8,6 +8,7 @@
 #include "foundation/util/Archive.h"
 #include "foundation/util/Tolerance.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,9 @@ namespace {
 
 // Closer than this to the outline is on it.
 constexpr double kOnOutline = 0.001;
+// A ray whose line passes an arc's centre closer to the radius than this only
+// touches the arc.
+constexpr double kGrazing = 1e-4;
 // The smallest stored segment: its type and a line body of four doubles.
 constexpr std::size_t kMinStoredSegmentBytes = 2 + 4 * 8;
 
@@ -34,6 +38,19 @@ bool LeavesOnPositiveSide(const CCSVector3D& ray, const CCSVector3D& away) {
     return cross.z > 0.0;
 }
 
+// Whether the ray only grazes the arc at the hit: its line passes the centre at
+// the radius. The intersection gives such a touch as one point, or as two so
+// close that they merge into one, and either way the ray does not get inside.
+bool TouchesArc(const CCSVector3D& ray, const CCSSegment2D& s, const CCSPoint2D& hit) {
+    const CCSArc2D* arc = AsArc(s);
+    if (!arc || ray.GetLength() <= 0.0)
+        return false;
+    CCSVector3D cross;
+    CrossProduct(cross, ray, CCSVector3D(hit, arc->GetCentre()));
+    const double distance = std::fabs(cross.z) / ray.GetLength();
+    return arc->GetRadius() - distance < kGrazing;
+}
+
 // How many times the segment crosses the ray at the hit. A hit at a vertex
 // belongs to both segments that meet there; each counts it only when it leaves
 // the vertex on the positive side of the ray, so a vertex where the outline
@@ -42,7 +59,7 @@ int CrossingsAt(const CCSVector3D& ray, const CCSSegment2D& s, const CCSPoint2D&
     const bool atStart = ArePointsClose(hit, s.GetStartPoint());
     const bool atEnd = ArePointsClose(hit, s.GetEndPoint());
     if (!atStart && !atEnd)
-        return 1;
+        return TouchesArc(ray, s, hit) ? 0 : 1;
     int n = 0;
     if (atStart && LeavesOnPositiveSide(ray, s.GetEndTangent(true)))
         ++n;

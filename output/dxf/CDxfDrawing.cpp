@@ -39,6 +39,11 @@ CEntPLine& CDxfDrawing::AddOutline(const CDxfExtent& rect, const QString& layer)
     return AddPolyline(std::make_unique<CDxfPolyline>(CDxfPolyline::Rectangle(rect)), layer);
 }
 
+CBlockDef& CDxfDrawing::AddBlock(std::unique_ptr<CBlockDef> block) {
+    m_blocks.push_back(std::move(block));
+    return *m_blocks.back();
+}
+
 void CDxfDrawing::AddLayer(const QString& name, int colour) {
     if (HasLayer(name))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/dxf/CBlockDef.h"
 #include "output/dxf/CEntity.h"
 #include "output/dxf/CLayer.h"
 
@@ -32,6 +33,11 @@ public:
     void AddLayer(const QString& name, int colour);
     bool HasLayer(const QString& name) const;
 
+    // The drawing owns the block from now on.
+    CBlockDef& AddBlock(std::unique_ptr<CBlockDef> block);
+    // Every layer record gone.
+    void DeleteLayers() { DeleteLayerList(m_layers); }
+
     // The union of the entities' boxes (of the selected ones only when asked).
     CDxfExtent GetExtents(bool selectedOnly = false) const;
     // Every entity about the origin; boxes stay until UpdateBounds.
@@ -40,6 +46,7 @@ public:
 
     const std::vector<std::unique_ptr<CEntity>>& GetEntities() const { return m_entities; }
     const std::vector<CLayer>& GetLayers() const { return m_layers; }
+    const std::vector<std::unique_ptr<CBlockDef>>& GetBlocks() const { return m_blocks; }
     const CDxfPolyline* GetLastPolyline() const { return m_lastPolyline; }
 
 private:
@@ -47,6 +54,7 @@ private:
     T& Append(std::unique_ptr<T> entity, const QString& layer);
 
     std::vector<std::unique_ptr<CEntity>> m_entities;
+    std::vector<std::unique_ptr<CBlockDef>> m_blocks;
     std::vector<CLayer> m_layers;
     const CDxfPolyline* m_lastPolyline = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "foundation/util/Angles.h"
 #include "output/dxf/CDxfWriter.h"
+#include "output/dxf/DxfHitTests.h"
+
+#include <cmath>
 
 CEntArc::CEntArc(const CDxfSegment& arc) : CEntity(kArc), m_arc(arc) {
     RecalcBounds();
@@ -21,6 +24,22 @@ void CEntArc::WriteDxf(CDxfWriter& writer) const {
     if (m_arc.GetSweep() < 0.0)
         std::swap(start, end);
     writer.WriteArc(m_arc.GetCentre(), m_arc.GetRadius(), DegToRad(start), DegToRad(end), GetAttributes());
+}
+
+int CEntArc::HitTest(const CDxfPoint& p) const {
+    return IsPointOnSegment(m_arc, p) ? 1 : 0;
+}
+
+int CEntArc::ContainsPoint(const CDxfPoint& p) const {
+    if (!m_arc.IsFullCircle())
+        return 0;
+    const CDxfPoint& c = m_arc.GetCentre();
+    return std::hypot(p.x - c.x, p.y - c.y) < m_arc.GetRadius() ? 1 : 0;
+}
+
+void CEntArc::Mirror(bool inXAxis) {
+    m_arc.Mirror(inXAxis);
+    UpdateBounds();
 }
 
 void CEntArc::Move(double dx, double dy) {

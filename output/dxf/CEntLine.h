@@ -9,7 +9,9 @@ public:
 
     std::unique_ptr<CEntity> Clone() const override;
     CDxfPoint GetRefPoint() const override { return m_line.GetStartPoint(); }
+    int HitTest(const CDxfPoint& p) const override;
     void WriteDxf(CDxfWriter& writer) const override;
+    void Mirror(bool inXAxis) override;
     void Move(double dx, double dy) override;
     void Scale(double factor) override;
 

@@ -23,6 +23,20 @@ void CEntText::WriteDxf(CDxfWriter& writer) const {
     writer.WriteText(m_position, GetAttributes().layer, m_text, m_height, m_angle, m_style, m_widthFactor);
 }
 
+int CEntText::HitTest(const CDxfPoint& p) const {
+    const CDxfExtent box = GetBox();
+    if (box.IsEmpty())
+        return 0;
+    const bool inside =
+        p.x >= box.GetXMin() && p.x <= box.GetXMax() && p.y >= box.GetYMin() && p.y <= box.GetYMax();
+    return inside ? 1 : 0;
+}
+
+void CEntText::Mirror(bool inXAxis) {
+    MirrorPoint(m_position, inXAxis);
+    UpdateBounds();
+}
+
 void CEntText::Move(double dx, double dy) {
     m_position.x += dx;
     m_position.y += dy;

@@ -11,7 +11,11 @@ public:
 
     std::unique_ptr<CEntity> Clone() const override;
     CDxfPoint GetRefPoint() const override { return m_position; }
+    // Inside the box.
+    int HitTest(const CDxfPoint& p) const override;
     void WriteDxf(CDxfWriter& writer) const override;
+    // The position only: the text still reads left to right.
+    void Mirror(bool inXAxis) override;
     void Move(double dx, double dy) override;
     // Position and height; the text stays as written.
     void Scale(double factor) override;

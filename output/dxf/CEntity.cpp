@@ -41,6 +41,16 @@ void CEntity::RecalcBounds() {
     Widen(m_boxCorner.y, m_boxHeight);
 }
 
+int CEntity::HitTest(const CDxfPoint&) const {
+    return 0;
+}
+
+void CEntity::Mirror(bool) {}
+
+void CEntity::AddUserAttribute(const QString& key, const QString& value) {
+    m_attributes.userAttributes.push_back({key, value});
+}
+
 CDxfExtent CEntity::GetBox() const {
     if (m_boxWidth < 0.0 || m_boxHeight < 0.0)
         return {};

@@ -4,8 +4,15 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class CDxfWriter;
+
+// A named value an entity carries for whoever reads the drawing.
+struct CEntUserAtt {
+    QString key;
+    QString value;
+};
 
 // How an entity is drawn: its layer, linetype and colour. An empty linetype
 // and the colour number 0 leave both to the layer.
@@ -14,6 +21,7 @@ struct CEntAttributes {
     QString linetype;
     double linetypeScale = 1.0;
     int colour = 0;
+    std::vector<CEntUserAtt> userAttributes;
 };
 
 // One element of a DXF drawing. Each entity keeps a box around its geometry
@@ -29,7 +37,13 @@ public:
     // The box again from the geometry (after it moved or was scaled).
     virtual void UpdateBounds();
     virtual CDxfPoint GetRefPoint() const = 0;
+    // Whether the point lies on the entity; 1 or 0.
+    virtual int HitTest(const CDxfPoint& p) const;
+    // Whether the entity covers the point: inside a closed shape, else on it.
+    virtual int ContainsPoint(const CDxfPoint& p) const { return HitTest(p); }
     virtual void WriteDxf(CDxfWriter& writer) const = 0;
+    // Set: in the x axis (y = -y); clear: in the y axis. The box follows.
+    virtual void Mirror(bool inXAxis);
     virtual void Move(double dx, double dy) = 0;
     // About the origin; the box stays until UpdateBounds.
     virtual void Scale(double factor) = 0;
@@ -37,6 +51,7 @@ public:
     int GetType() const { return m_type; }
     const QString& GetName() const { return m_name; }
     void SetLayer(const QString& layer) { m_attributes.layer = layer; }
+    void AddUserAttribute(const QString& key, const QString& value);
     const CEntAttributes& GetAttributes() const { return m_attributes; }
     bool IsSelected() const { return m_selected; }
     void SetSelected(bool selected) { m_selected = selected; }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // A layer of a DXF drawing: its name and DXF colour index.
 struct CLayer {
@@ -10,3 +11,6 @@ struct CLayer {
     std::int32_t flags = 0;
     std::int16_t colour = 7;
 };
+
+// Every record of the list gone.
+void DeleteLayerList(std::vector<CLayer>& layers);

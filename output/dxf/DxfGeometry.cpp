@@ -111,6 +111,17 @@ void CDxfSegment::Scale(double factor) {
     m_radius *= factor;
 }
 
+void CDxfSegment::Mirror(bool inXAxis) {
+    MirrorPoint(m_a, inXAxis);
+    MirrorPoint(m_b, inXAxis);
+    if (IsLine() || IsFullCircle())
+        return;
+    // The start point mirrored is the new start; its angle is the old one
+    // reflected in the axis.
+    m_startAngle = NormalizeAngle(inXAxis ? -m_startAngle : 180.0 - m_startAngle);
+    m_sweep = -m_sweep;
+}
+
 CDxfPolyline CDxfPolyline::Rectangle(const CDxfExtent& r) {
     const CDxfPoint p0{r.GetXMin(), r.GetYMin()};
     const CDxfPoint p1{r.GetXMax(), r.GetYMin()};
@@ -145,6 +156,18 @@ void CDxfPolyline::Move(double dx, double dy) {
 void CDxfPolyline::Scale(double factor) {
     for (CDxfSegment& s : m_segments)
         s.Scale(factor);
+}
+
+void CDxfPolyline::Mirror(bool inXAxis) {
+    for (CDxfSegment& s : m_segments)
+        s.Mirror(inXAxis);
+}
+
+void MirrorPoint(CDxfPoint& p, bool inXAxis) {
+    if (inXAxis)
+        p.y = -p.y;
+    else
+        p.x = -p.x;
 }
 
 bool ArePointsClose(const CDxfPoint& p, const CDxfPoint& q) {

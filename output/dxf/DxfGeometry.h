@@ -62,6 +62,9 @@ public:
     void Move(double dx, double dy);
     // About the origin: points and the radius times the factor.
     void Scale(double factor);
+    // Set: in the x axis (y = -y); clear: in the y axis (x = -x). An arc runs
+    // the other way round afterwards; a full circle keeps its start.
+    void Mirror(bool inXAxis);
 
 private:
     Kind m_kind = Kind::Line;
@@ -88,6 +91,7 @@ public:
 
     void Move(double dx, double dy);
     void Scale(double factor);
+    void Mirror(bool inXAxis);
 
 private:
     std::vector<CDxfSegment> m_segments;
@@ -95,3 +99,5 @@ private:
 
 // Points closer than 0.000707 in x and in y count as one.
 bool ArePointsClose(const CDxfPoint& p, const CDxfPoint& q);
+// Set: in the x axis (y = -y); clear: in the y axis (x = -x).
+void MirrorPoint(CDxfPoint& p, bool inXAxis);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -301,4 +302,51 @@ TEST(Trans2D, SerializeAndShortRecord) {
     kept.Serialize(shortRd);
     EXPECT_TRUE(shortRd.Failed());
     EXPECT_EQ(kept.value, 7);
+}
+
+namespace {
+
+// Points beyond the unit circle's tangent points seen from the target, on the
+// tangent lines: a ray from one of them to the target only grazes the circle.
+std::vector<CCSPoint2D> GrazingPoints(const CCSPoint2D& target, double angleFrom, double angleTo) {
+    // The tangent points q satisfy q . target = 1.
+    const double base = std::atan2(target.y, target.x);
+    const double spread = std::acos(1.0 / std::hypot(target.x, target.y));
+    std::vector<CCSPoint2D> points;
+    for (double angle : {base + spread, base - spread}) {
+        const double degrees = std::fmod(angle * 180.0 / M_PI + 720.0, 360.0);
+        if (degrees < angleFrom || degrees > angleTo)
+            continue;
+        const CCSPoint2D q(std::cos(angle), std::sin(angle));
+        const double length = std::hypot(q.x - target.x, q.y - target.y);
+        for (double beyond : {0.5, 3.0})
+            points.emplace_back(q.x + beyond * (q.x - target.x) / length,
+                                q.y + beyond * (q.y - target.y) / length);
+    }
+    return points;
+}
+
+} // namespace
+
+TEST(PolyLine, RayTouchingAnArcIsNoCrossing) {
+    // The ray runs from the point towards (xmin - 999, ymin - 99).
+    const CCSPoint2D target(-1000, -100);
+    CCSPolyLine2D circle(std::make_unique<CCSArc2D>(CCSPoint2D(0, 0), 1));
+    circle.RecalcExtents();
+    const std::vector<CCSPoint2D> outside = GrazingPoints(target, 0, 360);
+    ASSERT_EQ(outside.size(), 4u);
+    for (const CCSPoint2D& p : outside)
+        EXPECT_EQ(circle.ContainsPoint(p), 0) << p.x << "," << p.y;
+    EXPECT_EQ(circle.ContainsPoint(CCSPoint2D(0.3, 0.9)), 1);
+
+    // The left half circle closed by its diameter, grazed by its arc.
+    CCSPolyLine2D half;
+    half.AddSegment(std::make_unique<CCSArc2D>(CCSPoint2D(0, 0), 1, 90, 180));
+    half.AddSegment(std::make_unique<CCSLine2D>(CCSPoint2D(0, -1), CCSPoint2D(0, 1)));
+    half.RecalcExtents();
+    const std::vector<CCSPoint2D> beside = GrazingPoints(target, 90, 270);
+    ASSERT_EQ(beside.size(), 2u);
+    for (const CCSPoint2D& p : beside)
+        EXPECT_EQ(half.ContainsPoint(p), 0) << p.x << "," << p.y;
+    EXPECT_EQ(half.ContainsPoint(CCSPoint2D(-0.5, 0.2)), 1);
 }
