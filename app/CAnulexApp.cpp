@@ -198,7 +198,7 @@ void CAnulexApp::OnDrawingSettings() {
 }
 
 void CAnulexApp::OnTutorials() {
-    UiServices().OpenWithDesktop(RingsInst().GetTutorialPath());
+    UiServices().OpenForUser(RingsInst().GetTutorialPath());
 }
 
 void CAnulexApp::OnMakerWebSite() {

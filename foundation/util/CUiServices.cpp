@@ -1,5 +1,6 @@
 #include "foundation/util/CUiServices.h"
 
+#include <QDir>
 #include <QStringList>
 #include <array>
 #include <cstdio>
@@ -68,6 +69,14 @@ MsgAnswer CUiServices::Message(const QString& text, MsgButtons buttons, MsgIcon 
     request.buttons = buttons;
     request.icon = icon;
     return ShowMessage(request);
+}
+
+bool CUiServices::OpenForUser(const QString& path) {
+    if (OpenWithDesktop(path))
+        return true;
+    Message(QStringLiteral("No program on this desktop could open\n%1").arg(QDir::toNativeSeparators(path)),
+            MsgButtons::Ok, MsgIcon::Warning);
+    return false;
 }
 
 CUiServices& UiServices() {

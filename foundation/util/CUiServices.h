@@ -43,9 +43,9 @@ struct CFileDialogRequest {
 
 // What became of a request to print a file.
 enum class PrintOutcome {
-    Printed,   // handed to a program that prints it without showing it
-    Opened,    // no printing program found: opened for the user to print, who was told so
-    Failed,    // nothing could be started
+    Printed, // handed to a program that prints it without showing it
+    Opened,  // no printing program found: opened for the user to print, who was told so
+    Failed,  // nothing could be started
 };
 
 class CUiServices {
@@ -65,6 +65,11 @@ public:
     virtual bool SendMail(const QString& subject, const QString& attachmentPath) = 0;
     // The help file shown at the anchor named `context` ("" for its start).
     virtual void ShowHelp(const QString& helpFilePath, const QString& context) = 0;
+
+    // A file or folder of the program's own opened for the user with the
+    // desktop's program for it; when none can be started the user is told so,
+    // with the file or folder named. True when it was opened.
+    bool OpenForUser(const QString& path);
 
     // Shorthand for the common message box.
     MsgAnswer Message(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);

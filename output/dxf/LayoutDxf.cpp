@@ -166,6 +166,6 @@ int RunDxfExport(const CDxfJob& job, const CDxfSettings& settings) {
         ShowMessageBox(DxfFailureMessage(failure), MsgButtons::Ok, MsgIcon::Warning);
     const int written = static_cast<int>(outcome.written.size());
     ShowMessageBox(DxfDoneMessage(written, job.jobPath));
-    UiServices().OpenWithDesktop(GetFolderOfPath(GetFullPath(job.jobPath)));
+    UiServices().OpenForUser(GetFolderOfPath(GetFullPath(job.jobPath)));
     return written;
 }

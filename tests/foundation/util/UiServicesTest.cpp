@@ -33,6 +33,18 @@ TEST(UiServices, FallbackAnswersWithTheDefaultButtonAndStartsNothing) {
     EXPECT_EQ(UiServices().PrintFile("/tmp/x.rtf"), PrintOutcome::Failed);
 }
 
+TEST(UiServices, OpeningForTheUserNamesWhatCouldNotBeOpened) {
+    CScopedFakeUiServices fake;
+    EXPECT_TRUE(UiServices().OpenForUser("/data/jobs"));
+    EXPECT_TRUE(fake->messages.empty());
+    fake->desktopStarts = false;
+    EXPECT_FALSE(UiServices().OpenForUser("/data/jobs/a.rtf"));
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_TRUE(fake->messages[0].text.contains("/data/jobs/a.rtf")) << fake->messages[0].text.toStdString();
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(fake->opened, (QStringList{"/data/jobs", "/data/jobs/a.rtf"}));
+}
+
 TEST(UiServices, FakeRecordsRequestsAndAnswersInOrder) {
     {
         CScopedFakeUiServices fake;

@@ -115,3 +115,17 @@ TEST(RunDxfExport, ReportsFailuresThenTheCountAndOpensTheFolder) {
         QStringLiteral("0 DXF files have been written into the directory   ")));
     EXPECT_EQ(ui->opened, QStringList{QDir(dir.path()).absolutePath()});
 }
+
+TEST(RunDxfExport, SaysSoWhenTheDesktopCannotOpenTheFolder) {
+    QTemporaryDir dir;
+    CJobData job;
+    FillJob(job);
+    CScopedFakeUiServices ui;
+    ui->desktopStarts = false;
+    EXPECT_EQ(
+        RunDxfExport(DxfJobFromModel(job, dir.filePath(QStringLiteral("plate.anj")), false), CDxfSettings()),
+        1);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[1].text.contains(QDir::toNativeSeparators(QDir(dir.path()).absolutePath())))
+        << ui->messages[1].text.toStdString();
+}
