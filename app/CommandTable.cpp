@@ -205,7 +205,7 @@ const CCommand kCommands[] = {
      &OnApp<&CAnulexApp::OnTutorials>},
     {kSupportPage, "&Support Page", kNoKey, kNoToolBarPicture, "Open the support page on the web",
      kNoHelpContext, EnabledAlways, &OnApp<&CAnulexApp::OnSupportPage>},
-    {kDownloadDemos, "&Download Demos Movies", kNoKey, kNoToolBarPicture,
+    {kDownloadDemos, "&Download Demo Movies", kNoKey, kNoToolBarPicture,
      "Open the web page of the demonstration movies", kNoHelpContext, EnabledAlways,
      &OnApp<&CAnulexApp::OnDownloadDemos>},
     {kTipOfTheDay, "Ti&p of the Day...", kNoKey, kNoToolBarPicture, "Show a tip on using the program",

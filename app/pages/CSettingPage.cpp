@@ -36,7 +36,7 @@ bool CSettingPage::OnInitDialog() {
     m_optimize = new QPushButton(QStringLiteral("Optimize"), this);
 
     auto* allowances = new QGroupBox(QStringLiteral("Allowances"), this);
-    (new QFormLayout(allowances))->addRow(QStringLiteral(" Addiltional Allowance"), m_allowance);
+    (new QFormLayout(allowances))->addRow(QStringLiteral(" Additional Allowance"), m_allowance);
     auto* kerf = new QGroupBox(QStringLiteral("Kerf Settings"), this);
     (new QFormLayout(kerf))->addRow(QStringLiteral("Kerf :"), m_kerf);
     auto* nesting = new QGroupBox(QStringLiteral("Allow Concentric - Non Concentric  Rings Nesting"), this);
@@ -44,7 +44,7 @@ bool CSettingPage::OnInitDialog() {
     nestingLayout->addWidget(m_concentric);
     nestingLayout->addWidget(m_nonConcentric);
 
-    auto* project = new QGroupBox(QStringLiteral("Project Dateils"), this);
+    auto* project = new QGroupBox(QStringLiteral("Project Details"), this);
     auto* form = new QFormLayout(project);
     for (int i = 0; i < kTextCount; ++i) {
         m_texts[i] = new QLineEdit(this);

@@ -82,7 +82,7 @@ bool CSummaryPage::OnInitDialog() {
     auto* totalsLayout = new QGridLayout(totals);
     totalsLayout->addWidget(new QLabel(QStringLiteral("Number Of Sheet"), this), 0, 0);
     totalsLayout->addWidget(m_fields[kSheets], 0, 1);
-    totalsLayout->addWidget(new QLabel(QStringLiteral("Overall Utilazation %"), this), 1, 0);
+    totalsLayout->addWidget(new QLabel(QStringLiteral("Overall Utilization %"), this), 1, 0);
     totalsLayout->addWidget(m_fields[kUtilization], 1, 1);
     m_areaCaption = new QLabel(kAreaCaption, this);
     totalsLayout->addWidget(m_areaCaption, 2, 1);
