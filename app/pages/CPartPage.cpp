@@ -4,6 +4,8 @@
 #include "app/pages/GridCellText.h"
 #include "app/pages/PageCsvImport.h"
 #include "app/pages/PageCustomColumns.h"
+#include "app/pages/PagePictures.h"
+#include "foundation/controls/ControlStates.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/UnitShortcuts.h"
@@ -30,6 +32,9 @@ struct PartPageTexts {
     const char* import;
     const char* combineQuestion;
     const char* tableName;
+    int gridControlId;
+    const CControlState* states;
+    int pictureId;
 };
 
 const PartPageTexts kRingTexts = {
@@ -40,7 +45,10 @@ const PartPageTexts kRingTexts = {
     "Autoname...",
     "Import Rings from CSV",
     "Do you want to combine rings of the same size and material into a single entry ?",
-    "Ring"};
+    "Ring",
+    268,
+    kRingsPageStates,
+    PagePictureId::kRingsPage};
 const PartPageTexts kDiscTexts = {
     "Disc",
     "Disc Details",
@@ -49,7 +57,10 @@ const PartPageTexts kDiscTexts = {
     "AutoName...",
     "Import Disc from CSV",
     "Do you want to combine discs of the same size and material into a single entry ?",
-    "Disc"};
+    "Disc",
+    200,
+    kDiscPageStates,
+    PagePictureId::kDiscPage};
 
 const PartPageTexts& TextsOf(EPartKind kind) {
     return kind == EPartKind::Ring ? kRingTexts : kDiscTexts;
@@ -80,6 +91,7 @@ bool CPartPage::OnInitDialog() {
     m_grid = new CSGridWnd(this);
     m_grid->setObjectName(QStringLiteral("PartGrid"));
     m_grid->Initialize(kLayoutName);
+    SetControlId(m_grid, texts.gridControlId);
     m_combine = new QPushButton(Tr(texts.combine), this);
     m_autoName = new QPushButton(Tr(texts.autoName), this);
     m_import = new QPushButton(Tr(texts.import), this);
@@ -90,6 +102,7 @@ bool CPartPage::OnInitDialog() {
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(NewPictureLabel(this, texts.pictureId, QStringLiteral("PagePicture")));
     layout->addLayout(buttons);
     connect(m_combine, &QPushButton::clicked, this, &CPartPage::OnCombine);
     connect(m_autoName, &QPushButton::clicked, this, &CPartPage::OnAutoName);
@@ -120,6 +133,7 @@ bool CPartPage::OnInitDialog() {
         m_grid->EnableExpressionCommands(kId, true, false);
     m_grid->EnableExpressionCommands(kRemarks, true, true);
     m_grid->LoadColumnLayout(Tr(texts.profileName));
+    ApplyPageControlStates(this, texts.states);
     m_grid->SetModifiedFlag(false);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "app/pages/CSettingPage.h"
 
 #include "app/pages/CJobView.h"
+#include "app/pages/PagePictures.h"
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/controls/UnitExchange.h"
 #include "foundation/util/Tolerance.h"
@@ -8,7 +9,9 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,13 +39,26 @@ bool CSettingPage::OnInitDialog() {
     m_optimize = new QPushButton(QStringLiteral("Optimize"), this);
 
     auto* allowances = new QGroupBox(QStringLiteral("Allowances"), this);
-    (new QFormLayout(allowances))->addRow(QStringLiteral(" Additional Allowance"), m_allowance);
+    auto* allowanceLayout = new QHBoxLayout(allowances);
+    auto* allowanceForm = new QFormLayout;
+    allowanceForm->addRow(QStringLiteral(" Additional Allowance"), m_allowance);
+    allowanceLayout->addLayout(allowanceForm, 1);
+    allowanceLayout->addWidget(
+        NewPictureLabel(this, PagePictureId::kAllowance, QStringLiteral("AllowancePicture")));
     auto* kerf = new QGroupBox(QStringLiteral("Kerf Settings"), this);
-    (new QFormLayout(kerf))->addRow(QStringLiteral("Kerf :"), m_kerf);
+    auto* kerfLayout = new QHBoxLayout(kerf);
+    auto* kerfForm = new QFormLayout;
+    kerfForm->addRow(QStringLiteral("Kerf :"), m_kerf);
+    kerfLayout->addLayout(kerfForm, 1);
+    kerfLayout->addWidget(NewPictureLabel(this, PagePictureId::kKerf, QStringLiteral("KerfPicture")));
     auto* nesting = new QGroupBox(QStringLiteral("Allow Concentric - Non Concentric  Rings Nesting"), this);
-    auto* nestingLayout = new QVBoxLayout(nesting);
-    nestingLayout->addWidget(m_concentric);
-    nestingLayout->addWidget(m_nonConcentric);
+    auto* nestingLayout = new QGridLayout(nesting);
+    nestingLayout->addWidget(m_concentric, 0, 0);
+    nestingLayout->addWidget(m_nonConcentric, 0, 1);
+    nestingLayout->addWidget(
+        NewPictureLabel(this, PagePictureId::kConcentric, QStringLiteral("ConcentricPicture")), 1, 0);
+    nestingLayout->addWidget(
+        NewPictureLabel(this, PagePictureId::kNonConcentric, QStringLiteral("NonConcentricPicture")), 1, 1);
 
     auto* project = new QGroupBox(QStringLiteral("Project Details"), this);
     auto* form = new QFormLayout(project);

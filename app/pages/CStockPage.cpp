@@ -3,6 +3,8 @@
 #include "app/pages/GridCellText.h"
 #include "app/pages/PageCsvImport.h"
 #include "app/pages/PageCustomColumns.h"
+#include "app/pages/PagePictures.h"
+#include "foundation/controls/ControlStates.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/DecimalText.h"
@@ -26,6 +28,8 @@
 namespace {
 const QString kLayoutName = QStringLiteral("IDR_STOCK_OGL");
 const QString kProfileName = QStringLiteral("STOCK_PAGE_GRID");
+// The number the page's control-state table knows the grid by.
+constexpr int kGridControlId = 289;
 const QString kOtherMaterial = QStringLiteral(
     "The stock you are importing has a different material and thickness than the default setting. If you "
     "would like to optimize different materials in the same job, you have to click  \"Select material\" "
@@ -68,6 +72,7 @@ bool CStockPage::OnInitDialog() {
     m_grid = new CSGridWnd(this);
     m_grid->setObjectName(QStringLiteral("StockGrid"));
     m_grid->Initialize(kLayoutName);
+    SetControlId(m_grid, kGridControlId);
     auto* selectMaterial = new QPushButton(QStringLiteral("Select Material..."), this);
     auto* margins = new QPushButton(QStringLiteral("Stock Margins..."), this);
     auto* importCsv = new QPushButton(QStringLiteral("Import stock from CSV"), this);
@@ -89,9 +94,12 @@ bool CStockPage::OnInitDialog() {
     for (QPushButton* b : {selectMaterial, margins, importCsv, importDb})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    auto* details = new QHBoxLayout;
+    details->addLayout(defaults);
+    details->addWidget(NewPictureLabel(this, PagePictureId::kStockPage, QStringLiteral("PagePicture")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(defaults);
+    layout->addLayout(details);
     layout->addLayout(buttons);
     connect(selectMaterial, &QPushButton::clicked, this, &CStockPage::OnSelectMaterial);
     connect(margins, &QPushButton::clicked, this, &CStockPage::OnStockMargins);
@@ -118,6 +126,7 @@ bool CStockPage::OnInitDialog() {
         m_grid->EnableExpressionCommands(c, true, false);
     m_grid->EnableExpressionCommands(kRemarks, true, true);
     m_grid->LoadColumnLayout(kProfileName);
+    ApplyPageControlStates(this, kStockPageStates);
     return true;
 }
 

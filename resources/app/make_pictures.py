@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the shell's pictures (program icon, splash picture, tool bar strip,
-tip bulb) as PNG files with the standard library only. Run it again after
-changing a picture here; the PNG files are kept in the repository."""
+"""Writes the shell's pictures (program icon, splash picture, tip bulb) as PNG
+files with the standard library only. Run it again after changing a picture
+here; the PNG files are kept in the repository. The tool bar and the page
+pictures are drawn by resources/pictures/make_pictures.cpp."""
 import math
 import struct
 import zlib
@@ -51,21 +52,6 @@ def splash(x, y):
     return base
 
 
-# Fourteen tool bar glyphs: a coloured ring per command on magenta.
-TOOL_COLOURS = [(60, 140, 60), (200, 160, 40), (40, 90, 170), (120, 60, 150), (180, 80, 40), (40, 150, 150),
-                (150, 40, 60), (220, 120, 20), (80, 80, 200), (60, 60, 60), (20, 120, 200), (140, 100, 60),
-                (30, 30, 160), (90, 90, 90)]
-
-
-def toolbar(x, y):
-    index, lx = divmod(x, 32)
-    outer = 13 if index != 12 else 12
-    inner = 6 if index % 2 == 0 else 0
-    if ring(lx, y, 15.5, 15.5, outer, inner):
-        return TOOL_COLOURS[index]
-    return MAGENTA
-
-
 def bulb(x, y):
     if ring(x, y, 16, 14, 11, 0):
         return (250, 220, 60)
@@ -76,5 +62,4 @@ def bulb(x, y):
 
 write_png("anulex.png", 32, 32, icon)
 write_png("splash.png", 420, 260, splash)
-write_png("toolbar.png", 14 * 32, 32, toolbar)
 write_png("tip_bulb.png", 32, 32, bulb)
