@@ -2,14 +2,11 @@
 
 #include "foundation/util/Profile.h"
 #include "output/report/CEMF.h"
+#include "output/report/DefaultPrinter.h"
 #include "output/report/RtfText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -74,19 +71,13 @@ CRtfWriter::~CRtfWriter() {
 void CRtfWriter::ComputePageSize() {
     m_pageWidth = kDefaultPageWidth;
     m_pageHeight = kDefaultPageHeight;
-    // Printers are only known to a GUI application; without one the default page stands.
-    if (QGuiApplication::instance() == nullptr)
+    // Without a printer the default page stands.
+    const std::optional<CPrinterPage> page = GetDefaultPrinterPage();
+    if (!page || page->dpi <= 0)
         return;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return;
-    QPrinter printer(info, QPrinter::HighResolution);
-    const int dpi = printer.resolution();
-    if (dpi <= 0)
-        return;
-    const QPageLayout layout = printer.pageLayout();
-    const QRect full = layout.fullRectPixels(dpi);
-    const QRect paint = layout.paintRectPixels(dpi);
+    const QRect& full = page->full;
+    const QRect& paint = page->paint;
+    const int dpi = page->dpi;
     const double offX = std::max(paint.left() - full.left(), dpi);
     const double offY = std::max(paint.top() - full.top(), dpi);
     m_pageWidth = InchesToTwips((full.width() - 2.2 * offX) / dpi);

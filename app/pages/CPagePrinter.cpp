@@ -1,0 +1,143 @@
+#include "app/pages/CPagePrinter.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kCellPadding = 3.0;
+constexpr double kGap = 6.0;
+
+// The painter works in points, so a font is made smaller by the device's
+// resolution: the painter's scale brings it back to its size in points, and
+// its metrics on the device read in points.
+QFont MakeFont(double points, bool bold, int dpi) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points * kPointsPerInch / dpi);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+CPagePrinter::CPagePrinter(QPainter& painter, QPagedPaintDevice& device)
+    : m_painter(painter), m_device(device), m_text(MakeFont(8.5, false, device.logicalDpiY())),
+      m_bold(MakeFont(8.5, true, device.logicalDpiY())),
+      m_heading(MakeFont(13.0, true, device.logicalDpiY())) {
+    // Work in points whatever the device's resolution.
+    const double sx = device.logicalDpiX() / kPointsPerInch;
+    const double sy = device.logicalDpiY() / kPointsPerInch;
+    m_painter.scale(sx, sy);
+    m_width = device.width() / sx;
+    m_height = device.height() / sy;
+}
+
+void CPagePrinter::Reserve(double height) {
+    if (m_y > 0.0 && m_y + height > m_height)
+        NewPage();
+}
+
+void CPagePrinter::NewPage() {
+    m_device.newPage();
+    ++m_pages;
+    m_y = 0.0;
+}
+
+void CPagePrinter::Space(double height) {
+    m_y = std::min(m_height, m_y + height);
+}
+
+void CPagePrinter::Heading(const QString& text) {
+    const double h = QFontMetricsF(m_heading, &m_device).height() + kGap;
+    Reserve(h * 2.0);
+    m_painter.setFont(m_heading);
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QRectF(0, m_y, m_width, h), Qt::AlignLeft | Qt::AlignTop, text);
+    m_y += h;
+}
+
+void CPagePrinter::Line(const QString& text) {
+    const double h = RowHeight();
+    Reserve(h);
+    m_painter.setFont(m_text);
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QRectF(0, m_y, m_width, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+    m_y += h;
+}
+
+void CPagePrinter::Values(const QList<QPair<QString, QString>>& values) {
+    const double captionWidth = m_width * 0.4;
+    const double h = RowHeight();
+    for (const auto& [caption, value] : values) {
+        Reserve(h);
+        m_painter.setPen(Qt::black);
+        m_painter.setFont(m_bold);
+        m_painter.drawText(QRectF(0, m_y, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        m_painter.setFont(m_text);
+        m_painter.drawText(QRectF(captionWidth, m_y, m_width - captionWidth, h),
+                           Qt::AlignLeft | Qt::AlignVCenter, value);
+        m_y += h;
+    }
+    m_y += kGap;
+}
+
+double CPagePrinter::RowHeight() const {
+    return QFontMetricsF(m_text, &m_device).height() + 2.0 * kCellPadding;
+}
+
+void CPagePrinter::TableRow(const QStringList& cells, const QList<double>& widths, bool heading) {
+    const double h = RowHeight();
+    double x = 0.0;
+    m_painter.setFont(heading ? m_bold : m_text);
+    for (int c = 0; c < widths.size(); ++c) {
+        const QRectF cell(x, m_y, widths[c], h);
+        if (heading)
+            m_painter.fillRect(cell, QColor(225, 228, 234));
+        m_painter.setPen(QPen(Qt::black, 0.5));
+        m_painter.drawRect(cell);
+        const QString text = c < cells.size() ? cells[c] : QString();
+        const QRectF inner = cell.adjusted(kCellPadding, 0, -kCellPadding, 0);
+        const QFontMetricsF metrics(m_painter.font(), &m_device);
+        m_painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
+                           metrics.elidedText(text, Qt::ElideRight, inner.width()));
+        x += widths[c];
+    }
+    m_y += h;
+}
+
+void CPagePrinter::Table(const CPrintTable& table) {
+    const int columns = int(table.headings.size());
+    if (columns == 0)
+        return;
+    double total = 0.0;
+    for (int c = 0; c < columns; ++c)
+        total += std::max(1, c < table.widths.size() ? table.widths[c] : 1);
+    QList<double> widths;
+    for (int c = 0; c < columns; ++c)
+        widths << m_width * std::max(1, c < table.widths.size() ? table.widths[c] : 1) / total;
+    const double h = RowHeight();
+    // The headings and at least one row together.
+    Reserve(2.0 * h);
+    TableRow(table.headings, widths, true);
+    for (const QStringList& row : table.rows) {
+        if (m_y + h > m_height) {
+            NewPage();
+            TableRow(table.headings, widths, true);
+        }
+        TableRow(row, widths, false);
+    }
+    m_y += kGap;
+}
+
+void CPagePrinter::Picture(double height, const std::function<void(QPainter&, const QRectF&)>& paint) {
+    Reserve(std::min(height, m_height));
+    const QRectF box(0, m_y, m_width, std::min(height, m_height - m_y));
+    m_painter.save();
+    m_painter.setClipRect(box);
+    paint(m_painter, box);
+    m_painter.restore();
+    m_y += box.height() + kGap;
+}
