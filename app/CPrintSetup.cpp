@@ -1,0 +1,41 @@
+#include "app/CPrintSetup.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+CPrintSetup::CPrintSetup() {
+    m_previous = SetDefaultPrinterPageSource([this] { return Page(); });
+}
+
+CPrintSetup::~CPrintSetup() {
+    SetDefaultPrinterPageSource(std::move(m_previous));
+}
+
+QPrinter& CPrintSetup::Printer() {
+    if (!m_printer) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        m_printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                  : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    return *m_printer;
+}
+
+bool CPrintSetup::RunPageSetup(QWidget* parent) {
+    QPageSetupDialog dialog(&Printer(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_chosen = true;
+    return true;
+}
+
+std::optional<CPrinterPage> CPrintSetup::Page() {
+    if (!m_chosen && QPrinterInfo::defaultPrinter().isNull())
+        return std::nullopt;
+    QPrinter& printer = Printer();
+    const int dpi = printer.resolution();
+    if (dpi <= 0)
+        return std::nullopt;
+    const QPageLayout layout = printer.pageLayout();
+    return CPrinterPage{layout.fullRectPixels(dpi), layout.paintRectPixels(dpi), dpi};
+}

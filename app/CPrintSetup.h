@@ -1,0 +1,35 @@
+#pragma once
+
+#include "output/report/DefaultPrinter.h"
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// The printer of the run: the system's default printer until the user picks
+// a printer, paper or orientation with Print Setup, and then that choice until
+// the program ends. The job window prints through it and the report takes its
+// page size from it; while it lives it is the program's default printer.
+class CPrintSetup {
+public:
+    CPrintSetup();
+    ~CPrintSetup();
+    CPrintSetup(const CPrintSetup&) = delete;
+    CPrintSetup& operator=(const CPrintSetup&) = delete;
+
+    // Made on first use from the system's default printer (a PDF file when
+    // no printer is installed).
+    QPrinter& Printer();
+    // The page setup dialog over the printer; true when the user chose OK.
+    bool RunPageSetup(QWidget* parent);
+    // The printer's page: none while no printer is installed and the user has
+    // not chosen a page either.
+    std::optional<CPrinterPage> Page();
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_chosen = false;
+    PrinterPageSource m_previous;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class CJobView;
+class QPrinter;
+class QWidget;
+
+// The job window's print commands over the printer of the run. Both draw the
+// active page with PrintJobPage, so the preview is what printing sends.
+
+// The print dialog, then the page printed; true when something was printed.
+bool PrintJobView(CJobView& view, QPrinter& printer, QWidget* parent);
+// The print preview window, modal; it can print from there.
+void PreviewJobView(CJobView& view, QPrinter& printer, QWidget* parent);
