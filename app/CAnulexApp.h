@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CDocManager.h"
+#include "app/CPrintSetup.h"
 #include "app/CRecentFileList.h"
 #include "model/CCustomColSettingsInfo.h"
 #include "output/drawing/CDrawSettings.h"
@@ -63,6 +64,7 @@ public:
     CDrawSettings& GetDrawSettings() { return m_drawSettings; }
     CRingsOutputItems& GetReportItems() { return m_reportItems; }
     const CFontSetting& GetLayoutFont() const { return m_layoutFont; }
+    CPrintSetup& GetPrintSetup() { return m_printSetup; }
 
     // Commands that need no job.
     void OnAppAbout();
@@ -93,6 +95,7 @@ private:
     CFontSetting m_layoutFont{QStringLiteral("LayoutFont")};
     CRecentFileList m_recentFiles{4};
     CDocManager m_docManager{m_recentFiles};
+    CPrintSetup m_printSetup;
     std::unique_ptr<CMainFrame> m_mainFrame;
     bool m_inventoryOpened = false;
 };

@@ -12,6 +12,7 @@
 #include "inventory/JobInventory.h"
 #include "inventory/dialogs/ActiveJobDocument.h"
 #include "model/MaterialDensity.h"
+#include "output/report/DefaultPrinter.h"
 
 #include <QApplication>
 
@@ -52,9 +53,11 @@ void CAppContext::InstallAppLookups() {
     SetActiveJobLookup([&app] { return app.GetActiveDocument(); });
     CSplashWnd::SetHideHandler([&app] { app.ShowTipAtStartup(); });
     UseInventoryDensities();
+    SetDefaultPrinterPageSource([&app] { return app.GetPrintSetup().Page(); });
 }
 
 void CAppContext::RemoveAppLookups() {
+    SetDefaultPrinterPageSource(nullptr);
     SetDensityLookup(nullptr);
     CSplashWnd::SetHideHandler(nullptr);
     SetActiveJobLookup(nullptr);

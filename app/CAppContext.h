@@ -11,7 +11,8 @@ class CAnulexApp;
 // The one place the program is composed: the services and lookups the layers
 // below reach through their hooks (UI services, error-log display, string
 // table, grid control factory, the job view's settings and custom columns,
-// the active job, material densities, the splash window's hide handler) are installed here, with the
+// the active job, material densities, the splash window's hide handler, the
+// default printer's page) are installed here, with the
 // application object they refer to, and taken back in reverse when the
 // context goes. main() makes one; the shell tests' fixture makes one per
 // started application.

@@ -129,19 +129,7 @@ void CMainFrame::CreateToolBar() {
         if (QAction* toggle = Action(AppId::kViewToolbar))
             toggle->setChecked(visible);
     });
-    // One strip of 32 x 32 images with magenta as the transparent colour.
-    QImage strip(QStringLiteral(":/app/toolbar.png"));
-    if (!strip.isNull()) {
-        strip = strip.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < strip.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-            for (int x = 0; x < strip.width(); ++x) {
-                if ((line[x] & 0xFFFFFF) == 0xFF00FF)
-                    line[x] = 0;
-            }
-        }
-    }
-    AddToolBarCommands(strip);
+    AddToolBarCommands();
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
 

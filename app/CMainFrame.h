@@ -71,7 +71,7 @@ private:
     // Each command's enabling rule, applied to its action.
     void UpdateActions();
     void CreateToolBar();
-    void AddToolBarCommands(const QImage& strip);
+    void AddToolBarCommands();
     void CreateStatusBar();
     void BuildMenus(std::span<const CMenuLayout> menus);
     void AddRecentFiles(QMenu* menu);

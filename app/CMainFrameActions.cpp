@@ -3,6 +3,7 @@
 #include "app/CAnulexApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandTable.h"
+#include "foundation/controls/CExImageList.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -47,7 +48,34 @@ void CMainFrame::UpdateActions() {
     }
 }
 
-void CMainFrame::AddToolBarCommands(const QImage& strip) {
+namespace {
+
+// The tool bar's pictures: strips of 32 x 32 images, magenta transparent, for
+// the normal look, the button under the mouse and the greyed button.
+QIcon ToolBarIcon(int index) {
+    static const struct Strips {
+        CExImageList normal, hot, disabled;
+        Strips() {
+            constexpr std::uint32_t kMagenta = 0xFF00FF;
+            normal.CreateSquare(QStringLiteral(":/app/toolbar.png"), 32, kMagenta);
+            hot.CreateSquare(QStringLiteral(":/app/toolbar_hot.png"), 32, kMagenta);
+            disabled.CreateSquare(QStringLiteral(":/app/toolbar_disabled.png"), 32, kMagenta);
+        }
+    } strips;
+    QIcon icon;
+    const std::pair<const CExImageList*, QIcon::Mode> forms[] = {
+        {&strips.normal, QIcon::Normal}, {&strips.hot, QIcon::Active}, {&strips.disabled, QIcon::Disabled}};
+    for (const auto& [list, mode] : forms) {
+        const QPixmap image = list->Image(index);
+        if (!image.isNull())
+            icon.addPixmap(image, mode);
+    }
+    return icon;
+}
+
+} // namespace
+
+void CMainFrame::AddToolBarCommands() {
     std::vector<const CCommand*> shown;
     for (const CCommand& command : Commands()) {
         if (command.toolBarPicture != kNoToolBarPicture)
@@ -57,9 +85,7 @@ void CMainFrame::AddToolBarCommands(const QImage& strip) {
               [](const CCommand* a, const CCommand* b) { return a->toolBarPicture < b->toolBarPicture; });
     for (const CCommand* command : shown) {
         QAction* action = Action(command->id);
-        const int index = command->toolBarPicture;
-        if (!strip.isNull() && (index + 1) * 32 <= strip.width())
-            action->setIcon(QIcon(QPixmap::fromImage(strip.copy(index * 32, 0, 32, 32))));
+        action->setIcon(ToolBarIcon(command->toolBarPicture));
         m_toolBar->addAction(action);
         if (QWidget* button = m_toolBar->widgetForAction(action))
             button->installEventFilter(this);

@@ -4,13 +4,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-CPrintSetup::CPrintSetup() {
-    m_previous = SetDefaultPrinterPageSource([this] { return Page(); });
-}
+CPrintSetup::CPrintSetup() = default;
 
-CPrintSetup::~CPrintSetup() {
-    SetDefaultPrinterPageSource(std::move(m_previous));
-}
+CPrintSetup::~CPrintSetup() = default;
 
 QPrinter& CPrintSetup::Printer() {
     if (!m_printer) {

@@ -10,8 +10,8 @@ class QWidget;
 
 // The printer of the run: the system's default printer until the user picks
 // a printer, paper or orientation with Print Setup, and then that choice until
-// the program ends. The job window prints through it and the report takes its
-// page size from it; while it lives it is the program's default printer.
+// the program ends. The job window prints through it; the application context
+// makes its page the default printer's page that the report takes its size from.
 class CPrintSetup {
 public:
     CPrintSetup();
@@ -31,5 +31,4 @@ public:
 private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_chosen = false;
-    PrinterPageSource m_previous;
 };

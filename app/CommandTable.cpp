@@ -6,6 +6,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/pages/CJobView.h"
+#include "app/pages/JobPrinting.h"
 #include "foundation/install/CRingsInst.h"
 #include "output/report/LayoutPictures.h"
 
@@ -74,6 +75,18 @@ void MultipleLayouts(CMainFrame& frame, CChildFrame& job) {
                         frame.App().GetDrawSettings());
 }
 
+void FilePrint(CMainFrame& frame, CChildFrame& job) {
+    PrintJobView(*job.GetView(), frame.App().GetPrintSetup().Printer(), &frame);
+}
+
+void FilePrintPreview(CMainFrame& frame, CChildFrame& job) {
+    PreviewJobView(*job.GetView(), frame.App().GetPrintSetup().Printer(), &frame);
+}
+
+void FilePrintSetup(CMainFrame& frame) {
+    frame.App().GetPrintSetup().RunPageSetup(&frame);
+}
+
 void SendMail(CMainFrame& frame, CChildFrame& job) {
     frame.App().GetDocManager().SendMail(job);
 }
@@ -121,8 +134,7 @@ constexpr auto kToggle = ECommandStyle::Toggle;
 
 using namespace AppId;
 
-// Print, Print Preview and Print Setup have no handler: the job view puts
-// nothing of its own on paper. New Window has none either: one window per job.
+// New Window has no handler: one window per job.
 const CCommand kCommands[] = {
     // File
     {kFileNew, "&New", Qt::CTRL | Qt::Key_N, 0, "Start a new job from the default job", kNoHelpContext,
@@ -138,11 +150,12 @@ const CCommand kCommands[] = {
     {kSaveAsDefault, "Save As Default...", kNoKey, 3, "Save the active job as the one new jobs start from",
      kNoHelpContext, EnabledWithJob, &OnJob<SaveAsDefault>, kRebuild},
     {kFilePrint, "&Print...", Qt::CTRL | Qt::Key_P, kNoToolBarPicture, "Print the active job", kNoHelpContext,
-     EnabledWithJob, nullptr},
+     EnabledWithJob, &OnJob<FilePrint>},
     {kFilePrintPreview, "Print Pre&view", kNoKey, kNoToolBarPicture,
-     "Show the active job's pages as they will be printed", kNoHelpContext, EnabledWithJob, nullptr},
+     "Show the active job's pages as they will be printed", kNoHelpContext, EnabledWithJob,
+     &OnJob<FilePrintPreview>},
     {kFilePrintSetup, "P&rint Setup...", kNoKey, kNoToolBarPicture, "Choose the printer and its options",
-     kNoHelpContext, EnabledAlways, nullptr},
+     kNoHelpContext, EnabledAlways, &FilePrintSetup},
     {kOptimizeJob, "Optimize Job...", kNoKey, 7, "Optimize the job: nest the parts on the stock plates",
      kNoHelpContext, EnabledWithJob, &OnView<&CJobView::OnOptimizeJob>, kRebuild},
     {kShowRtfOutput, "Show RTF Output...", kNoKey, 8, "Write the job's report and open it", kNoHelpContext,

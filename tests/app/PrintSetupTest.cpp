@@ -44,7 +44,9 @@ TEST(PrintSetup, ChosenPageIsWhatTheReportAsksForTheRun) {
     // No printer and no choice yet: the report's own default page.
     EXPECT_EQ(ReportPageWidth(), CRtfWriter::kDefaultPageWidth);
     {
+        // As the application context does it for the application's printer.
         CPrintSetup setup;
+        SetDefaultPrinterPageSource([&setup] { return setup.Page(); });
         EXPECT_EQ(ReportPageWidth(), CRtfWriter::kDefaultPageWidth);
         setup.Printer().setPageSize(QPageSize(QPageSize::A4));
         AnswerPageSetup(true, false);
@@ -58,6 +60,7 @@ TEST(PrintSetup, ChosenPageIsWhatTheReportAsksForTheRun) {
         EXPECT_NEAR(ReportPageWidth(), (11.69 - 2.2) * 1440, 30);
         // The choice holds for the run: asked again, the same page.
         EXPECT_NEAR(ReportPageWidth(), (11.69 - 2.2) * 1440, 30);
+        SetDefaultPrinterPageSource(nullptr);
     }
     // Once the run's printer is gone the report is back on its default.
     EXPECT_EQ(ReportPageWidth(), CRtfWriter::kDefaultPageWidth);
