@@ -6,29 +6,43 @@
 
 #include <QCloseEvent>
 
-CChildFrame::CChildFrame(std::unique_ptr<CAnulexDoc> doc, const QString& title, CDocManager& manager,
-                         QWidget* parent)
-    : QMdiSubWindow(parent), m_doc(std::move(doc)), m_manager(manager) {
+CChildFrame::CChildFrame(CAnulexDoc& doc, const QString& title, CDocManager& manager, QWidget* parent)
+    : QMdiSubWindow(parent), m_doc(doc), m_manager(manager) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/app/anulex.png")));
-    m_view = new CJobView(*m_doc);
+    m_view = new CJobView(m_doc);
     m_view->OnInitialUpdate();
     setWidget(m_view);
     SetDocTitle(title);
 }
 
-// The view refers to the document: it goes first.
+// The view refers to the document: it goes first, then the manager may end
+// the job when this was its last window.
 CChildFrame::~CChildFrame() {
     delete widget();
+    m_manager.OnFrameDestroyed(*this);
 }
 
 void CChildFrame::SetDocTitle(const QString& title) {
     m_title = title;
-    setWindowTitle(title);
+    UpdateWindowTitle();
+}
+
+void CChildFrame::SetWindowNumber(int number) {
+    m_number = number;
+    UpdateWindowTitle();
+}
+
+void CChildFrame::UpdateWindowTitle() {
+    setWindowTitle(m_number > 0 ? QStringLiteral("%1:%2").arg(m_title).arg(m_number) : m_title);
 }
 
 void CChildFrame::StoreViewData() {
     m_view->ExchangeActivePage(true);
+}
+
+void CChildFrame::ShowViewData() {
+    m_view->ExchangeActivePage(false);
 }
 
 void CChildFrame::CloseWithoutAsking() {
@@ -37,7 +51,7 @@ void CChildFrame::CloseWithoutAsking() {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    if (!m_closeApproved && !m_manager.SaveModified(*this)) {
+    if (!m_closeApproved && !m_manager.CanCloseFrame(*this)) {
         event->ignore();
         return;
     }

@@ -7,34 +7,45 @@ class CAnulexDoc;
 class CDocManager;
 class CJobView;
 
-// One job window: the job document and the job view that shows it. The
-// window owns the document, so closing the window ends the job.
+// One job window: a job view on a job document. A job can be shown in several
+// windows; the document manager keeps the job while any window shows it, and
+// closing the last one ends the job.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
-    CChildFrame(std::unique_ptr<CAnulexDoc> doc, const QString& title, CDocManager& manager,
-                QWidget* parent = nullptr);
+    CChildFrame(CAnulexDoc& doc, const QString& title, CDocManager& manager, QWidget* parent = nullptr);
     ~CChildFrame() override;
 
-    CAnulexDoc& GetDocument() const { return *m_doc; }
+    CAnulexDoc& GetDocument() const { return m_doc; }
     CJobView* GetView() const { return m_view; }
 
     // The name shown for the job: the file name, or "AnulexN" while untitled.
     QString GetDocTitle() const { return m_title; }
     void SetDocTitle(const QString& title);
+    // Among several windows of one job, the window's number (1, 2, ...) is
+    // shown after the title (":1"); 0 shows the title alone.
+    void SetWindowNumber(int number);
+    int GetWindowNumber() const { return m_number; }
 
     // Lets the job view's active page store its edits into the document.
     void StoreViewData();
+    // Lets the job view's active page show the document as it stands.
+    void ShowViewData();
     // Closes without asking again (the question has been answered).
     void CloseWithoutAsking();
+    // Once the window has agreed to close, until it is deleted.
+    bool IsClosing() const { return m_closeApproved; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::unique_ptr<CAnulexDoc> m_doc;
+    void UpdateWindowTitle();
+
+    CAnulexDoc& m_doc;
     CDocManager& m_manager;
     CJobView* m_view = nullptr; // owned as the window's widget
     QString m_title;
+    int m_number = 0;
     bool m_closeApproved = false;
 };

@@ -20,6 +20,10 @@ QString FileTitle(const QString& path) {
 }
 } // namespace
 
+CDocManager::CDocManager(CRecentFileList& recentFiles) : m_recentFiles(recentFiles) {}
+
+CDocManager::~CDocManager() = default;
+
 std::vector<CChildFrame*> CDocManager::Frames() const {
     std::vector<CChildFrame*> frames;
     if (!m_area)
@@ -28,6 +32,14 @@ std::vector<CChildFrame*> CDocManager::Frames() const {
         if (auto* frame = qobject_cast<CChildFrame*>(window))
             frames.push_back(frame);
     }
+    return frames;
+}
+
+std::vector<CChildFrame*> CDocManager::FramesOf(const CAnulexDoc& doc, bool withClosing) const {
+    std::vector<CChildFrame*> frames;
+    for (CChildFrame* frame : Frames())
+        if (&frame->GetDocument() == &doc && (withClosing || !frame->IsClosing()))
+            frames.push_back(frame);
     return frames;
 }
 
@@ -45,12 +57,69 @@ CChildFrame* CDocManager::AddFrame(CChildFrame* frame) {
     return frame;
 }
 
+CChildFrame* CDocManager::AddJob(std::unique_ptr<CAnulexDoc> doc, const QString& title) {
+    CAnulexDoc& job = *doc;
+    m_docs.push_back(std::move(doc));
+    return AddFrame(new CChildFrame(job, title, *this));
+}
+
+CChildFrame* CDocManager::NewWindow(CChildFrame& frame) {
+    // The new window shows the job with the edits of the window it came from.
+    frame.StoreViewData();
+    CChildFrame* added = AddFrame(new CChildFrame(frame.GetDocument(), frame.GetDocTitle(), *this));
+    NumberFrames(frame.GetDocument());
+    return added;
+}
+
+void CDocManager::NumberFrames(const CAnulexDoc& doc, const CChildFrame* leaving) {
+    std::vector<CChildFrame*> frames = FramesOf(doc);
+    std::erase(frames, leaving);
+    const bool several = frames.size() > 1;
+    int number = 0;
+    for (CChildFrame* f : frames)
+        f->SetWindowNumber(several ? ++number : 0);
+}
+
+void CDocManager::SetJobTitle(const CAnulexDoc& doc, const QString& title) {
+    for (CChildFrame* f : FramesOf(doc))
+        f->SetDocTitle(title);
+}
+
+bool CDocManager::CanCloseFrame(CChildFrame& frame) {
+    if (FramesOf(frame.GetDocument()).size() > 1) {
+        frame.StoreViewData();
+        return true;
+    }
+    return SaveModified(frame);
+}
+
+void CDocManager::OnFrameActivated(CChildFrame* frame) {
+    CChildFrame* previous = m_lastActive.data();
+    m_lastActive = frame;
+    if (!frame || !previous || previous == frame || &previous->GetDocument() != &frame->GetDocument())
+        return;
+    previous->StoreViewData();
+    frame->ShowViewData();
+}
+
+void CDocManager::OnFrameDestroyed(CChildFrame& frame) {
+    const CAnulexDoc& doc = frame.GetDocument();
+    // A window still closing keeps its view on the job until it is deleted.
+    std::vector<CChildFrame*> rest = FramesOf(doc, true);
+    std::erase(rest, &frame);
+    if (!rest.empty()) {
+        NumberFrames(doc, &frame);
+        return;
+    }
+    std::erase_if(m_docs, [&doc](const std::unique_ptr<CAnulexDoc>& d) { return d.get() == &doc; });
+}
+
 CChildFrame* CDocManager::OnFileNew() {
     auto doc = std::make_unique<CAnulexDoc>();
     doc->OnNewDocument();
     ++m_untitledCount;
     const QString title = QString::fromLatin1(kUntitledBaseName) + QString::number(m_untitledCount);
-    return AddFrame(new CChildFrame(std::move(doc), title, *this));
+    return AddJob(std::move(doc), title);
 }
 
 CChildFrame* CDocManager::OnFileOpen() {
@@ -90,7 +159,7 @@ CChildFrame* CDocManager::OpenDocumentFile(const QString& path) {
     doc->SetPathName(absolute);
     doc->SetModifiedFlag(false);
     m_recentFiles.Add(absolute);
-    return AddFrame(new CChildFrame(std::move(doc), FileTitle(absolute), *this));
+    return AddJob(std::move(doc), FileTitle(absolute));
 }
 
 bool CDocManager::DoSave(CChildFrame& frame, const QString& path) {
@@ -107,7 +176,7 @@ bool CDocManager::DoSave(CChildFrame& frame, const QString& path) {
     const QString absolute = CleanAbsolute(path);
     doc.SetPathName(absolute);
     doc.SetModifiedFlag(false);
-    frame.SetDocTitle(FileTitle(absolute));
+    SetJobTitle(doc, FileTitle(absolute));
     m_recentFiles.Add(absolute);
     return true;
 }
@@ -149,8 +218,11 @@ bool CDocManager::SaveModified(CChildFrame& frame) {
 
 void CDocManager::SaveAsDefault(CChildFrame& frame) {
     frame.StoreViewData();
-    if (frame.GetDocument().OnSaveAsDefault() == CAnulexDoc::SaveAsDefaultOutcome::Saved)
-        frame.CloseWithoutAsking();
+    if (frame.GetDocument().OnSaveAsDefault() != CAnulexDoc::SaveAsDefaultOutcome::Saved)
+        return;
+    // The job closes with every window it has.
+    for (CChildFrame* f : FramesOf(frame.GetDocument()))
+        f->CloseWithoutAsking();
 }
 
 void CDocManager::SendMail(CChildFrame& frame) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <memory>
 #include <vector>
 
+class CAnulexDoc;
 class CChildFrame;
 class CRecentFileList;
 class QMdiArea;
@@ -12,11 +15,15 @@ inline constexpr char kJobFileSuffix[] = "anj";
 inline constexpr char kUntitledBaseName[] = "Anulex";
 
 // New, open, save and close of job windows: the document template of the
-// program. Every question and failure goes through the UI services, and a
-// job is never closed while the user may still want it saved.
+// program. It owns the open jobs; each is shown in one window or more and
+// ends with its last window. Every question and failure goes through the UI
+// services, and a job is never closed while the user may still want it saved.
 class CDocManager {
 public:
-    explicit CDocManager(CRecentFileList& recentFiles) : m_recentFiles(recentFiles) {}
+    explicit CDocManager(CRecentFileList& recentFiles);
+    ~CDocManager();
+    CDocManager(const CDocManager&) = delete;
+    CDocManager& operator=(const CDocManager&) = delete;
 
     // The area that holds the job windows; null until the main frame exists.
     void SetMdiArea(QMdiArea* area) { m_area = area; }
@@ -43,18 +50,39 @@ public:
     // "Sen&d...": the saved job file as a mail attachment.
     void SendMail(CChildFrame& frame);
 
+    // "&New Window": another window on the job of `frame`.
+    CChildFrame* NewWindow(CChildFrame& frame);
+    // Whether the window may close: a job's last window asks the save
+    // question, any other hands its edits to the job and closes.
+    bool CanCloseFrame(CChildFrame& frame);
+    // A window was activated: when it shows the same job as the window
+    // active before, that one's edits go into the job and this one shows the
+    // job as it stands.
+    void OnFrameActivated(CChildFrame* frame);
+    // The window's view is gone; the job ends with its last window.
+    void OnFrameDestroyed(CChildFrame& frame);
+
     // Closes every job window, asking for each; false when one stays open.
     bool CloseAllFrames();
 
     std::vector<CChildFrame*> Frames() const;
+    // The windows of the job, in the order they were opened; windows already
+    // closing (waiting to be deleted) only when asked.
+    std::vector<CChildFrame*> FramesOf(const CAnulexDoc& doc, bool withClosing = false) const;
     CChildFrame* ActiveFrame() const;
 
 private:
     CChildFrame* AddFrame(CChildFrame* frame);
+    CChildFrame* AddJob(std::unique_ptr<CAnulexDoc> doc, const QString& title);
+    // The numbers ":1", ":2" ... while a job has several windows, none for one.
+    void NumberFrames(const CAnulexDoc& doc, const CChildFrame* leaving = nullptr);
+    void SetJobTitle(const CAnulexDoc& doc, const QString& title);
     bool DoSave(CChildFrame& frame, const QString& path);
     CChildFrame* FindFrame(const QString& path) const;
 
     CRecentFileList& m_recentFiles;
     QMdiArea* m_area = nullptr;
     int m_untitledCount = 0;
+    std::vector<std::unique_ptr<CAnulexDoc>> m_docs;
+    QPointer<CChildFrame> m_lastActive;
 };

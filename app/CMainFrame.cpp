@@ -32,7 +32,10 @@ CMainFrame::CMainFrame(CAnulexApp& app) : m_app(app) {
     m_area = new QMdiArea(this);
     setCentralWidget(m_area);
     setAcceptDrops(true);
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenus(); });
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        m_app.GetDocManager().OnFrameActivated(qobject_cast<CChildFrame*>(window));
+        UpdateMenus();
+    });
     m_menuHelp =
         new CMenuHelpKey([this](unsigned data, unsigned command) { m_app.WinHelp(data, command); }, this);
     CreateActions();
@@ -173,7 +176,7 @@ void CMainFrame::AddWindowList(QMenu* menu) {
         auto* child = qobject_cast<CChildFrame*>(window);
         if (!child)
             continue;
-        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->GetDocTitle()));
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == m_area->activeSubWindow());
         QPointer<QMdiSubWindow> target = window;

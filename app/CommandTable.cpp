@@ -104,6 +104,10 @@ void ViewStatusBar(CMainFrame& frame) {
     frame.statusBar()->setVisible(frame.Action(AppId::kViewStatusBar)->isChecked());
 }
 
+void WindowNew(CMainFrame& frame, CChildFrame& job) {
+    frame.App().GetDocManager().NewWindow(job);
+}
+
 void WindowCascade(CMainFrame& frame, CChildFrame&) {
     frame.MdiArea()->cascadeSubWindows();
 }
@@ -134,7 +138,6 @@ constexpr auto kToggle = ECommandStyle::Toggle;
 
 using namespace AppId;
 
-// New Window has no handler: one window per job.
 const CCommand kCommands[] = {
     // File
     {kFileNew, "&New", Qt::CTRL | Qt::Key_N, 0, "Start a new job from the default job", kNoHelpContext,
@@ -200,7 +203,7 @@ const CCommand kCommands[] = {
      kNoHelpContext, EnabledWithJob, &OnView<&CJobView::OnCustomizeHeader>, kRebuild},
     // Window
     {kWindowNew, "&New Window", kNoKey, kNoToolBarPicture, "Open another window on the active job",
-     kNoHelpContext, EnabledAlways, nullptr},
+     kNoHelpContext, EnabledWithJob, &OnJob<WindowNew>, kRebuild},
     {kWindowCascade, "&Cascade", kNoKey, kNoToolBarPicture, "Arrange the job windows so that they overlap",
      kNoHelpContext, EnabledWithJob, &OnJob<WindowCascade>, kRebuild},
     {kWindowTile, "&Tile", kNoKey, kNoToolBarPicture, "Arrange the job windows side by side", kNoHelpContext,
