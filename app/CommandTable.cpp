@@ -76,11 +76,11 @@ void MultipleLayouts(CMainFrame& frame, CChildFrame& job) {
 }
 
 void FilePrint(CMainFrame& frame, CChildFrame& job) {
-    PrintJobView(*job.GetView(), frame.App().GetPrintSetup().Printer(), &frame);
+    PrintJobView(*job.GetView(), job.GetDocTitle(), frame.App().GetPrintSetup().Printer(), &frame);
 }
 
 void FilePrintPreview(CMainFrame& frame, CChildFrame& job) {
-    PreviewJobView(*job.GetView(), frame.App().GetPrintSetup().Printer(), &frame);
+    PreviewJobView(*job.GetView(), job.GetDocTitle(), frame.App().GetPrintSetup().Printer(), &frame);
 }
 
 void FilePrintSetup(CMainFrame& frame) {

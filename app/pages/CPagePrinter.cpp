@@ -69,13 +69,19 @@ void CPagePrinter::Line(const QString& text) {
 }
 
 void CPagePrinter::Values(const QList<QPair<QString, QString>>& values) {
-    const double captionWidth = m_width * 0.4;
+    // The captions' column is as wide as the widest caption, within limits.
+    const QFontMetricsF metrics(m_bold, &m_device);
+    double widest = 0.0;
+    for (const auto& value : values)
+        widest = std::max(widest, metrics.horizontalAdvance(value.first));
+    const double captionWidth = std::clamp(widest + 2.0 * kGap, m_width * 0.25, m_width * 0.6);
     const double h = RowHeight();
     for (const auto& [caption, value] : values) {
         Reserve(h);
         m_painter.setPen(Qt::black);
         m_painter.setFont(m_bold);
-        m_painter.drawText(QRectF(0, m_y, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        m_painter.drawText(QRectF(0, m_y, captionWidth - kGap, h), Qt::AlignLeft | Qt::AlignVCenter,
+                           metrics.elidedText(caption, Qt::ElideRight, captionWidth - kGap));
         m_painter.setFont(m_text);
         m_painter.drawText(QRectF(captionWidth, m_y, m_width - captionWidth, h),
                            Qt::AlignLeft | Qt::AlignVCenter, value);

@@ -171,15 +171,14 @@ void PrintDetails(CPagePrinter& out, const CDetailsPage& page) {
 
 } // namespace
 
-int PrintJobPage(CJobView& view, QPagedPaintDevice& device) {
+int PrintJobPage(CJobView& view, const QString& jobTitle, QPagedPaintDevice& device) {
     CSSheet& sheet = view.GetSheet();
     CSPage* page = sheet.GetActivePage();
     QPainter painter;
     if (!page || !painter.begin(&device))
         return 0;
     CPagePrinter out(painter, device);
-    out.Heading(view.GetDocument().GetTitle() + QStringLiteral(" - ") +
-                sheet.TabBar().tabToolTip(sheet.GetActiveIndex()));
+    out.Heading(jobTitle + QStringLiteral(" - ") + sheet.TabBar().tabToolTip(sheet.GetActiveIndex()));
     switch (sheet.GetActiveIndex()) {
     case CSSheet::kSetting:
         out.Values(FormValues(*page));

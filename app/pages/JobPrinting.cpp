@@ -6,19 +6,22 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QWidget>
 
-bool PrintJobView(CJobView& view, QPrinter& printer, QWidget* parent) {
+bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return PrintJobPage(view, printer) > 0;
+    return PrintJobPage(view, jobTitle, printer) > 0;
 }
 
-void PreviewJobView(CJobView& view, QPrinter& printer, QWidget* parent) {
+void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Print Preview"));
+    if (parent)
+        preview.resize(parent->size() * 0.9);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&view](QPrinter* target) { PrintJobPage(view, *target); });
+                     [&view, &jobTitle](QPrinter* target) { PrintJobPage(view, jobTitle, *target); });
     preview.exec();
 }

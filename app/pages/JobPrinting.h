@@ -2,12 +2,14 @@
 
 class CJobView;
 class QPrinter;
+class QString;
 class QWidget;
 
 // The job window's print commands over the printer of the run. Both draw the
-// active page with PrintJobPage, so the preview is what printing sends.
+// active page with PrintJobPage, so the preview is what printing sends; the
+// job is named by `jobTitle`.
 
 // The print dialog, then the page printed; true when something was printed.
-bool PrintJobView(CJobView& view, QPrinter& printer, QWidget* parent);
+bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent);
 // The print preview window, modal; it can print from there.
-void PreviewJobView(CJobView& view, QPrinter& printer, QWidget* parent);
+void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent);

@@ -356,8 +356,8 @@ QImage Strip(const std::function<QColor(const QColor&)>& tone) {
 // The grid backgrounds are tiled behind the empty part of a table, so they are
 // pale enough for the grid lines to stay clear.
 const QColor kBackground(246, 248, 251);
-const QColor kFaint(222, 229, 239);
-const QColor kFaintInk(205, 213, 226);
+const QColor kFaint(233, 238, 245);
+const QColor kFaintInk(218, 225, 235);
 
 void FaintCircle(QPainter& p, const QPointF& c, double outer, double inner) {
     QPainterPath path;

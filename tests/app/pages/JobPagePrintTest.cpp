@@ -29,7 +29,7 @@ protected:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PdfPath());
-        const int pages = PrintJobPage(*m_view, printer);
+        const int pages = PrintJobPage(*m_view, QStringLiteral("pumps.anj"), printer);
         const QStringList texts = PdfPageTexts(PdfPath());
         EXPECT_EQ(texts.size(), pages);
         return texts;
@@ -63,7 +63,7 @@ TEST_F(JobPagePrintTest, TablePageRunsOverPagesWithItsHeadingsOnEach) {
     }
     const QStringList pages = Print();
     ASSERT_GE(pages.size(), 3);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Disc Details")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("pumps.anj - Disc Details")));
     for (const QString& page : pages) {
         EXPECT_TRUE(page.contains(QStringLiteral("Name"))) << page.left(200).toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("OD")));
