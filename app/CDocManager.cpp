@@ -37,7 +37,7 @@ std::vector<CChildFrame*> CDocManager::Frames() const {
 
 std::vector<CChildFrame*> CDocManager::FramesOf(const CAnulexDoc& doc, bool withClosing) const {
     std::vector<CChildFrame*> frames;
-    for (CChildFrame* frame : Frames())
+    for (CChildFrame* frame : m_frames)
         if (&frame->GetDocument() == &doc && (withClosing || !frame->IsClosing()))
             frames.push_back(frame);
     return frames;
@@ -48,6 +48,7 @@ CChildFrame* CDocManager::ActiveFrame() const {
 }
 
 CChildFrame* CDocManager::AddFrame(CChildFrame* frame) {
+    m_frames.push_back(frame);
     if (m_area) {
         m_area->addSubWindow(frame);
         // Job windows open maximised, as the job view asks for.
@@ -71,9 +72,8 @@ CChildFrame* CDocManager::NewWindow(CChildFrame& frame) {
     return added;
 }
 
-void CDocManager::NumberFrames(const CAnulexDoc& doc, const CChildFrame* leaving) {
-    std::vector<CChildFrame*> frames = FramesOf(doc);
-    std::erase(frames, leaving);
+void CDocManager::NumberFrames(const CAnulexDoc& doc) {
+    const std::vector<CChildFrame*> frames = FramesOf(doc);
     const bool several = frames.size() > 1;
     int number = 0;
     for (CChildFrame* f : frames)
@@ -103,12 +103,11 @@ void CDocManager::OnFrameActivated(CChildFrame* frame) {
 }
 
 void CDocManager::OnFrameDestroyed(CChildFrame& frame) {
+    std::erase(m_frames, &frame);
     const CAnulexDoc& doc = frame.GetDocument();
     // A window still closing keeps its view on the job until it is deleted.
-    std::vector<CChildFrame*> rest = FramesOf(doc, true);
-    std::erase(rest, &frame);
-    if (!rest.empty()) {
-        NumberFrames(doc, &frame);
+    if (!FramesOf(doc, true).empty()) {
+        NumberFrames(doc);
         return;
     }
     std::erase_if(m_docs, [&doc](const std::unique_ptr<CAnulexDoc>& d) { return d.get() == &doc; });

@@ -75,7 +75,7 @@ private:
     CChildFrame* AddFrame(CChildFrame* frame);
     CChildFrame* AddJob(std::unique_ptr<CAnulexDoc> doc, const QString& title);
     // The numbers ":1", ":2" ... while a job has several windows, none for one.
-    void NumberFrames(const CAnulexDoc& doc, const CChildFrame* leaving = nullptr);
+    void NumberFrames(const CAnulexDoc& doc);
     void SetJobTitle(const CAnulexDoc& doc, const QString& title);
     bool DoSave(CChildFrame& frame, const QString& path);
     CChildFrame* FindFrame(const QString& path) const;
@@ -84,5 +84,8 @@ private:
     QMdiArea* m_area = nullptr;
     int m_untitledCount = 0;
     std::vector<std::unique_ptr<CAnulexDoc>> m_docs;
+    // Every job window until it is deleted, in the order they were opened;
+    // kept here because windows go while their area is being taken down.
+    std::vector<CChildFrame*> m_frames;
     QPointer<CChildFrame> m_lastActive;
 };
