@@ -9,7 +9,6 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -38,27 +37,30 @@ bool CSettingPage::OnInitDialog() {
     m_nonConcentric->setAutoExclusive(false);
     m_optimize = new QPushButton(QStringLiteral("Optimize"), this);
 
+    // The pictures are shown no taller than the fields beside them.
+    constexpr int kPictureHeight = 46;
     auto* allowances = new QGroupBox(QStringLiteral("Allowances"), this);
     auto* allowanceLayout = new QHBoxLayout(allowances);
     auto* allowanceForm = new QFormLayout;
     allowanceForm->addRow(QStringLiteral(" Additional Allowance"), m_allowance);
     allowanceLayout->addLayout(allowanceForm, 1);
     allowanceLayout->addWidget(
-        NewPictureLabel(this, PagePictureId::kAllowance, QStringLiteral("AllowancePicture")));
+        NewPictureLabel(this, PagePictureId::kAllowance, QStringLiteral("AllowancePicture"), kPictureHeight));
     auto* kerf = new QGroupBox(QStringLiteral("Kerf Settings"), this);
     auto* kerfLayout = new QHBoxLayout(kerf);
     auto* kerfForm = new QFormLayout;
     kerfForm->addRow(QStringLiteral("Kerf :"), m_kerf);
     kerfLayout->addLayout(kerfForm, 1);
-    kerfLayout->addWidget(NewPictureLabel(this, PagePictureId::kKerf, QStringLiteral("KerfPicture")));
+    kerfLayout->addWidget(
+        NewPictureLabel(this, PagePictureId::kKerf, QStringLiteral("KerfPicture"), kPictureHeight));
     auto* nesting = new QGroupBox(QStringLiteral("Allow Concentric - Non Concentric  Rings Nesting"), this);
-    auto* nestingLayout = new QGridLayout(nesting);
-    nestingLayout->addWidget(m_concentric, 0, 0);
-    nestingLayout->addWidget(m_nonConcentric, 0, 1);
-    nestingLayout->addWidget(
-        NewPictureLabel(this, PagePictureId::kConcentric, QStringLiteral("ConcentricPicture")), 1, 0);
-    nestingLayout->addWidget(
-        NewPictureLabel(this, PagePictureId::kNonConcentric, QStringLiteral("NonConcentricPicture")), 1, 1);
+    auto* nestingLayout = new QHBoxLayout(nesting);
+    nestingLayout->addWidget(NewPictureLabel(this, PagePictureId::kConcentric,
+                                             QStringLiteral("ConcentricPicture"), kPictureHeight));
+    nestingLayout->addWidget(m_concentric, 1);
+    nestingLayout->addWidget(NewPictureLabel(this, PagePictureId::kNonConcentric,
+                                             QStringLiteral("NonConcentricPicture"), kPictureHeight));
+    nestingLayout->addWidget(m_nonConcentric, 1);
 
     auto* project = new QGroupBox(QStringLiteral("Project Details"), this);
     auto* form = new QFormLayout(project);

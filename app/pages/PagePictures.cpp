@@ -26,10 +26,13 @@ void ApplyPageControlStates(QWidget* page, const CControlState* table) {
     ApplyControlStates(page, kPageState, table);
 }
 
-QLabel* NewPictureLabel(QWidget* parent, int bitmapId, const QString& objectName) {
+QLabel* NewPictureLabel(QWidget* parent, int bitmapId, const QString& objectName, int height) {
     RegisterPagePictures();
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setPixmap(QPixmap::fromImage(SharedBitmapCache().GetBitmap(bitmapId)));
+    const QImage& image = SharedBitmapCache().GetBitmap(bitmapId);
+    const bool scale = height > 0 && !image.isNull() && image.height() > height;
+    label->setPixmap(
+        QPixmap::fromImage(scale ? image.scaledToHeight(height, Qt::SmoothTransformation) : image));
     return label;
 }

@@ -23,4 +23,6 @@ constexpr int kNonConcentric = 178;
 // the background picture that the table names.
 void ApplyPageControlStates(QWidget* page, const CControlState* table);
 // A label showing the picture; `objectName` lets tests and style sheets find it.
-QLabel* NewPictureLabel(QWidget* parent, int bitmapId, const QString& objectName);
+// A positive `height` shows it scaled down to that height, so that a picture
+// beside a field does not make its row taller.
+QLabel* NewPictureLabel(QWidget* parent, int bitmapId, const QString& objectName, int height = 0);
