@@ -4,6 +4,7 @@
 #include "app/pages/GridCellText.h"
 #include "app/pages/JobViewSettings.h"
 #include "foundation/controls/CColorButton.h"
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
@@ -64,6 +65,7 @@ bool CDetailsPage::OnInitDialog() {
         m_steps[i] = new QPushButton(QString::fromLatin1(stepTexts[i]), this);
     m_number = new QLineEdit(this);
     m_number->setValidator(new QIntValidator(0, 1000000, m_number));
+    SetNumberField(*m_number);
     m_captionLabel = new QLabel(m_caption, this);
     m_plateText = new QLabel(QStringLiteral("Stock name (LxW)"), this);
     m_cutText = new QLabel(QStringLiteral("Number stocks"), this);
@@ -74,6 +76,7 @@ bool CDetailsPage::OnInitDialog() {
         m_fieldCaptions[i] = new QLabel(QString::fromUtf8(kFieldCaptions[i]), this);
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setReadOnly(true);
+        SetNumberField(*m_fields[i]);
         fields->addWidget(m_fieldCaptions[i], i, 0);
         fields->addWidget(m_fields[i], i, 1);
     }
@@ -86,6 +89,7 @@ bool CDetailsPage::OnInitDialog() {
     QPushButton* outputButtons[4];
     for (int i = 0; i < 4; ++i)
         outputs->addWidget(outputButtons[i] = new QPushButton(QString::fromLatin1(outputTexts[i]), this));
+    outputs->addStretch(1);
     CJobView& view = GetView();
     connect(outputButtons[0], &QPushButton::clicked, &view, &CJobView::OnShowRtfOutput);
     connect(outputButtons[1], &QPushButton::clicked, &view, &CJobView::OnMultiLayoutsPage);
@@ -100,6 +104,9 @@ bool CDetailsPage::OnInitDialog() {
     stepRow->addWidget(m_reject);
     stepRow->addWidget(m_steps[kNext]);
     stepRow->addWidget(m_steps[kLast]);
+    stepRow->addStretch(1);
+    fields->setColumnStretch(2, 1);
+    KeepColumnsInView(*m_grid);
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
     left->addWidget(m_plateText);

@@ -8,6 +8,7 @@
 #include "app/pages/CSummaryPage.h"
 #include "foundation/util/CUiServices.h"
 
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -26,6 +27,16 @@ QIcon PageIcon(const QStyle& style, int index) {
         QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView};
     return style.standardIcon(kIcons[index]);
 }
+
+// A job window smaller than a page's controls need scrolls the page instead
+// of squeezing its controls over each other.
+QWidget* Scrolling(QWidget* page) {
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    return scroller;
+}
 } // namespace
 
 CSSheet::CSSheet(CJobView& view) : QWidget(nullptr), m_view(view) {
@@ -43,7 +54,7 @@ CSSheet::CSSheet(CJobView& view) : QWidget(nullptr), m_view(view) {
     m_pages = {new CStockPage(*this),   new CDiscPage(*this),    new CRingsPage(*this),
                new CSettingPage(*this), new CSummaryPage(*this), new CDetailsPage(*this)};
     for (int i = 0; i < kPageCount; ++i) {
-        m_stack->addWidget(m_pages[i]);
+        m_stack->addWidget(Scrolling(m_pages[i]));
         m_tabs->addTab(PageIcon(*style(), i), m_pages[i]->GetCaption());
     }
     QFont bold = m_tabs->font();

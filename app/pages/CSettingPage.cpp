@@ -3,6 +3,7 @@
 #include "app/pages/CJobView.h"
 #include "app/pages/PagePictures.h"
 #include "foundation/controls/CMeasureEdit.h"
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
 #include "foundation/util/Tolerance.h"
 #include "model/CAnulexDoc.h"
@@ -39,6 +40,8 @@ bool CSettingPage::OnInitDialog() {
 
     // The pictures are shown no taller than the fields beside them.
     constexpr int kPictureHeight = 46;
+    SetNumberField(*m_allowance);
+    SetNumberField(*m_kerf);
     auto* allowances = new QGroupBox(QStringLiteral("Allowances"), this);
     auto* allowanceLayout = new QHBoxLayout(allowances);
     auto* allowanceForm = new QFormLayout;
@@ -66,20 +69,35 @@ bool CSettingPage::OnInitDialog() {
     auto* form = new QFormLayout(project);
     for (int i = 0; i < kTextCount; ++i) {
         m_texts[i] = new QLineEdit(this);
+        SetTextField(*m_texts[i]);
         form->addRow(QString::fromLatin1(kTextLabels[i]), m_texts[i]);
     }
     m_date = new QDateEdit(this);
     m_date->setCalendarPopup(true);
+    SetNumberField(*m_date);
     form->insertRow(kRemarks + 1, QStringLiteral("Date :"), m_date);
     m_notes = new QPlainTextEdit(this);
+    SetNotesBox(*m_notes, kTextFieldChars, 6);
     form->addRow(QStringLiteral("Notes :"), m_notes);
 
+    // The nesting settings beside the project details, kept together at the
+    // top left rather than spread over a large window.
+    auto* settings = new QVBoxLayout;
+    settings->addWidget(allowances);
+    settings->addWidget(kerf);
+    settings->addWidget(nesting);
+    settings->addStretch(1);
+    auto* groups = new QHBoxLayout;
+    groups->addLayout(settings);
+    groups->addWidget(project, 0, Qt::AlignTop);
+    groups->addStretch(1);
+    auto* optimize = new QHBoxLayout;
+    optimize->addWidget(m_optimize);
+    optimize->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(allowances);
-    layout->addWidget(kerf);
-    layout->addWidget(nesting);
-    layout->addWidget(project, 1);
-    layout->addWidget(m_optimize);
+    layout->addLayout(groups);
+    layout->addLayout(optimize);
+    layout->addStretch(1);
 
     connect(m_concentric, &QRadioButton::clicked, this, &CSettingPage::OnConcentricNesting);
     connect(m_nonConcentric, &QRadioButton::clicked, this, &CSettingPage::OnNonConcentricNesting);

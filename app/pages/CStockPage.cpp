@@ -5,6 +5,7 @@
 #include "app/pages/PageCustomColumns.h"
 #include "app/pages/PagePictures.h"
 #include "foundation/controls/ControlStates.h"
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/DecimalText.h"
@@ -30,6 +31,8 @@ const QString kLayoutName = QStringLiteral("IDR_STOCK_OGL");
 const QString kProfileName = QStringLiteral("STOCK_PAGE_GRID");
 // The number the page's control-state table knows the grid by.
 constexpr int kGridControlId = 289;
+// Material names are short codes such as "St 37-2"; half a text field holds them.
+constexpr int kMaterialChars = kTextFieldChars / 2;
 const QString kOtherMaterial = QStringLiteral(
     "The stock you are importing has a different material and thickness than the default setting. If you "
     "would like to optimize different materials in the same job, you have to click  \"Select material\" "
@@ -86,6 +89,8 @@ bool CStockPage::OnInitDialog() {
         new QCheckBox(QStringLiteral("Input Stock Cost (optimize to reduce cost - see help)"), this);
     m_stockCost->setVisible(false);
     m_stockCost->setEnabled(false);
+    SetFieldChars(*m_defaultMaterial, kMaterialChars);
+    SetNumberField(*m_defaultThickness);
 
     auto* defaults = new QFormLayout;
     defaults->addRow(QStringLiteral("Default Material:"), m_defaultMaterial);

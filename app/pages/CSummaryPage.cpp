@@ -1,6 +1,7 @@
 #include "app/pages/CSummaryPage.h"
 
 #include "app/pages/GridCellText.h"
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
@@ -72,6 +73,7 @@ bool CSummaryPage::OnInitDialog() {
     for (QLineEdit*& field : m_fields) {
         field = new QLineEdit(this);
         field->setReadOnly(true);
+        SetNumberField(*field);
     }
     m_timeText = new QLineEdit(this);
     m_timeText->setVisible(false);
@@ -94,12 +96,13 @@ bool CSummaryPage::OnInitDialog() {
         totalsLayout->addWidget(m_fields[kStockArea + i], 3 + i, 1);
         totalsLayout->addWidget(m_fields[kStockWeight + i], 3 + i, 2);
     }
-    totalsLayout->addWidget(m_updateInventory, 6, 0, 1, 3);
+    totalsLayout->addWidget(m_updateInventory, 6, 0, 1, 3, Qt::AlignLeft);
 
-    auto group = [this](const QString& caption, QWidget* content, QLayout* below = nullptr) {
+    auto group = [this](const QString& caption, CSGridWnd* grid, QLayout* below = nullptr) {
+        KeepColumnsInView(*grid);
         auto* box = new QGroupBox(caption, this);
         auto* l = new QVBoxLayout(box);
-        l->addWidget(content, 1);
+        l->addWidget(grid, 1);
         if (below)
             l->addLayout(below);
         return box;
@@ -108,15 +111,16 @@ bool CSummaryPage::OnInitDialog() {
     partTotals->addWidget(new QLabel(QStringLiteral("Total"), this));
     partTotals->addWidget(m_fields[kPartsCut]);
     partTotals->addWidget(m_fields[kPartsLeft]);
-    auto* grids = new QHBoxLayout;
-    grids->addWidget(group(QStringLiteral("Summary Of Rings"), m_rings, partTotals));
-    grids->addWidget(group(QStringLiteral("Summary Of Stock"), m_stocks));
-    auto* top = new QHBoxLayout;
-    top->addWidget(totals);
-    top->addWidget(group(QStringLiteral("Summary Of Layout"), m_layouts), 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(grids, 1);
+    partTotals->addStretch(1);
+    // The totals keep their height at the top; the tables share what is left.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(totals, 0, 0, Qt::AlignTop);
+    layout->addWidget(group(QStringLiteral("Summary Of Layout"), m_layouts), 0, 1);
+    layout->addWidget(group(QStringLiteral("Summary Of Rings"), m_rings, partTotals), 1, 0);
+    layout->addWidget(group(QStringLiteral("Summary Of Stock"), m_stocks), 1, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 1);
+    layout->setRowStretch(1, 1);
 
     CSPage::OnInitDialog();
     for (CSGridWnd* grid : {m_layouts, m_rings, m_stocks})

@@ -1,0 +1,62 @@
+#include "foundation/controls/FieldSizing.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTableView>
+#include <algorithm>
+
+namespace {
+int DigitsWidth(const QWidget& field, int chars) {
+    return field.fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0')));
+}
+} // namespace
+
+int FieldWidthForChars(const QWidget& field, int chars) {
+    // The frame and text margins as the line edit style adds them to its text.
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    int margins = 0;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&field)) {
+        const QMargins m = edit->textMargins();
+        margins = m.left() + m.right() + 4; // the line edit's own horizontal text margin, both sides
+    }
+    const QSize text(DigitsWidth(field, chars) + margins, field.fontMetrics().height());
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &field).width();
+}
+
+void SetFieldChars(QWidget& field, int chars) {
+    field.setFixedWidth(std::max(FieldWidthForChars(field, chars), field.minimumSizeHint().width()));
+}
+
+void SetNotesBox(QPlainTextEdit& box, int chars, int lines) {
+    const QFontMetrics metrics = box.fontMetrics();
+    const int frame = 2 * box.frameWidth() + 2 * static_cast<int>(box.document()->documentMargin());
+    const int scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    box.setFixedSize(DigitsWidth(box, chars) + frame + scrollBar, metrics.lineSpacing() * lines + frame);
+}
+
+int TableWidthForColumns(const QTableView& table) {
+    const QHeaderView& header = *table.horizontalHeader();
+    int columns = 0;
+    for (int i = 0; i < header.count(); ++i)
+        if (!header.isSectionHidden(i))
+            columns += header.sectionSize(i);
+    const QHeaderView& rows = *table.verticalHeader();
+    const int rowHeadings = rows.isHidden() ? 0 : std::max(rows.sizeHint().width(), rows.minimumWidth());
+    const int scrollBar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+    return columns + rowHeadings + 2 * table.frameWidth() + scrollBar;
+}
+
+void KeepColumnsInView(QTableView& table) {
+    auto fit = [&table] { table.setMinimumWidth(TableWidthForColumns(table)); };
+    QHeaderView* header = table.horizontalHeader();
+    QObject::connect(header, &QHeaderView::sectionResized, &table, fit);
+    QObject::connect(header, &QHeaderView::sectionCountChanged, &table, fit);
+    QObject::connect(table.verticalHeader(), &QHeaderView::geometriesChanged, &table, fit);
+    fit();
+}

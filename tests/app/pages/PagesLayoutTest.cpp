@@ -1,0 +1,63 @@
+#include "PagesTestApp.h"
+#include "app/pages/CSSheet.h"
+#include "support/gui/LayoutCheck.h"
+
+#include <QSize>
+
+namespace {
+
+// The job window's client area maximised on the smallest and the largest
+// screen the program is used on, and cascaded on the smallest.
+struct WindowCase {
+    const char* name;
+    QSize size;
+};
+constexpr WindowCase kWindows[] = {
+    {"Maximised1024x768", {1016, 640}},
+    {"Maximised1920x1200", {1912, 1072}},
+    {"Cascaded1024x768", {680, 430}},
+};
+
+struct PageCase {
+    const char* name;
+    int page;
+};
+constexpr PageCase kPages[] = {
+    {"Stocks", CSSheet::kStocks},   {"Disc", CSSheet::kDisc},       {"Rings", CSSheet::kRings},
+    {"Setting", CSSheet::kSetting}, {"Summary", CSSheet::kSummary}, {"Details", CSSheet::kDetails},
+};
+
+// A job with a result, so that Summary and Details show their tables filled.
+class PagesLayoutTest : public JobViewTest,
+                        public ::testing::WithParamInterface<std::tuple<PageCase, WindowCase>> {
+protected:
+    void SetUp() override {
+        m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P1"), 1000, 1000, 5, QString(), QString(),
+                                                10.0, m_doc.GetDefaultMaterial(), QStringList(), -1.0, 0, 0,
+                                                0, 0, 0));
+        m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("D1"), 100.0, 0.0, 2, m_doc.GetDefaultMaterial(),
+                                              10.0, QStringLiteral("a disc"), QStringList(), 0.0,
+                                              EPartKind::Disc, 0));
+        m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("R2"), 250.0, 100.0, 2,
+                                              m_doc.GetDefaultMaterial(), 10.0, QString(), QStringList(), 0.0,
+                                              EPartKind::Ring, 0));
+        ASSERT_GT(m_doc.Optimize(), 0);
+        JobViewTest::SetUp();
+    }
+};
+
+TEST_P(PagesLayoutTest, EveryControlFitsAndNothingOverlaps) {
+    const auto& [page, window] = GetParam();
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(page.page));
+    const QStringList faults = LayoutFaultsAt(*m_view, window.size);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagesLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kWindows)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+} // namespace

@@ -1,0 +1,271 @@
+#include "support/gui/LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
+#include <vector>
+
+namespace {
+
+struct Control {
+    QWidget* widget;
+    QWidget* scrollRoot; // the window, or the contents of the scroll area it lies in
+    QRect rect;          // in the coordinates of scrollRoot
+};
+
+QString NameOf(const QWidget& w) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
+        text = button->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(&w))
+        text = group->title();
+    QString name = QString::fromLatin1(w.metaObject()->className());
+    if (!w.objectName().isEmpty())
+        name += QStringLiteral(" ") + w.objectName();
+    if (!text.isEmpty())
+        name += QStringLiteral(" \"") + text.left(40) + QStringLiteral("\"");
+    return name;
+}
+
+QString RectText(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A control whose inside belongs to it (edits, lists, buttons) rather than a
+// container of further controls.
+bool IsWholeControl(const QWidget& w) {
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
+           qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QTabBar*>(&w) ||
+           (qobject_cast<const QAbstractScrollArea*>(&w) && !qobject_cast<const QScrollArea*>(&w));
+}
+
+void Collect(QWidget& parent, QWidget& window, QWidget* scrollRoot, std::vector<Control>& out) {
+    for (QObject* child : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisibleTo(&window))
+            continue;
+        if (auto* scroller = qobject_cast<QScrollArea*>(w)) {
+            if (QWidget* contents = scroller->widget(); contents && contents->isVisibleTo(&window))
+                Collect(*contents, window, contents, out);
+            continue;
+        }
+        out.push_back({w, scrollRoot, QRect(w->mapTo(scrollRoot, QPoint(0, 0)), w->size())});
+        if (!IsWholeControl(*w))
+            Collect(*w, window, scrollRoot, out);
+    }
+}
+
+// The control must lie inside each widget that holds it, up to the window or
+// the scrolled contents it belongs to.
+void CheckInside(const Control& c, QStringList& faults) {
+    for (QWidget* holder = c.widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRect inHolder(c.widget->mapTo(holder, QPoint(0, 0)), c.widget->size());
+        if (!holder->rect().contains(inHolder)) {
+            faults << QStringLiteral("%1 %2 lies outside %3 %4")
+                          .arg(NameOf(*c.widget), RectText(inHolder), NameOf(*holder),
+                               RectText(holder->rect()));
+            return;
+        }
+        if (holder == c.scrollRoot || holder->isWindow())
+            return;
+    }
+}
+
+bool Contains(const QWidget& outer, const QWidget& inner) {
+    return outer.isAncestorOf(&inner);
+}
+
+void CheckOverlaps(const std::vector<Control>& controls, QStringList& faults) {
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Control& a = controls[i];
+            const Control& b = controls[j];
+            if (a.scrollRoot != b.scrollRoot || Contains(*a.widget, *b.widget) ||
+                Contains(*b.widget, *a.widget))
+                continue;
+            const QRect common = a.rect & b.rect;
+            if (common.width() > 0 && common.height() > 0)
+                faults << QStringLiteral("%1 %2 overlaps %3 %4")
+                              .arg(NameOf(*a.widget), RectText(a.rect), NameOf(*b.widget), RectText(b.rect));
+        }
+}
+
+QString PlainText(QString text) {
+    // A mnemonic marker takes no room; a doubled one shows as one.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int LinesWidth(const QFontMetrics& metrics, const QString& text) {
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
+QSize LabelTextSize(const QLabel& label) {
+    const QString text = label.text();
+    if (label.textFormat() == Qt::RichText ||
+        (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setDefaultFont(label.font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        return document.size().toSize();
+    }
+    const QFontMetrics metrics = label.fontMetrics();
+    return {LinesWidth(metrics, PlainText(text)),
+            metrics.height() * static_cast<int>(text.count(QLatin1Char('\n')) + 1)};
+}
+
+void CheckLabel(const QLabel& label, QStringList& faults) {
+    if (label.text().isEmpty())
+        return;
+    const QRect room = label.contentsRect().marginsRemoved(
+        QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
+    if (label.wordWrap()) {
+        if (label.heightForWidth(label.width()) > label.height())
+            faults << QStringLiteral("%1 needs height %2, has %3")
+                          .arg(NameOf(label))
+                          .arg(label.heightForWidth(label.width()))
+                          .arg(label.height());
+        return;
+    }
+    const QSize text = LabelTextSize(label);
+    if (text.width() > room.width() || text.height() > room.height())
+        faults << QStringLiteral("%1 text needs %2x%3, has %4x%5")
+                      .arg(NameOf(label))
+                      .arg(text.width())
+                      .arg(text.height())
+                      .arg(room.width())
+                      .arg(room.height());
+}
+
+void CheckButton(const QAbstractButton& button, QStringList& faults) {
+    if (button.text().isEmpty())
+        return;
+    const int text = LinesWidth(button.fontMetrics(), PlainText(button.text()));
+    int needed = text;
+    if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
+        needed = button.sizeHint().width();
+    } else {
+        const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+        const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+        needed = text + icon + margin;
+    }
+    if (needed > button.width() || button.fontMetrics().height() > button.height())
+        faults << QStringLiteral("%1 text needs width %2, has %3x%4")
+                      .arg(NameOf(button))
+                      .arg(needed)
+                      .arg(button.width())
+                      .arg(button.height());
+}
+
+void CheckGroupTitle(const QGroupBox& group, QStringList& faults) {
+    if (group.title().isEmpty())
+        return;
+    QFont font = group.font();
+    const int needed = QFontMetrics(font).horizontalAdvance(PlainText(group.title())) +
+                       (group.isCheckable() ? group.style()->pixelMetric(QStyle::PM_IndicatorWidth) : 0);
+    if (needed > group.width())
+        faults << QStringLiteral("%1 heading needs width %2, has %3")
+                      .arg(NameOf(group))
+                      .arg(needed)
+                      .arg(group.width());
+}
+
+// Every shown column can be brought into view: it has a width and lies within
+// the width the table shows plus what its scroll bar can reach.
+void CheckColumns(const QTableView& table, QStringList& faults) {
+    const QHeaderView& header = *table.horizontalHeader();
+    const QScrollBar& bar = *table.horizontalScrollBar();
+    const int reach = table.viewport()->width() +
+                      (table.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar.maximum());
+    for (int i = 0; i < header.count(); ++i) {
+        if (header.isSectionHidden(i))
+            continue;
+        const QString heading =
+            table.model() ? table.model()->headerData(i, Qt::Horizontal).toString() : QString();
+        const int end = header.sectionPosition(i) + header.sectionSize(i);
+        if (header.sectionSize(i) <= 0 || end > reach)
+            faults << QStringLiteral("%1 column %2 \"%3\" ends at %4, reachable %5")
+                          .arg(NameOf(table))
+                          .arg(i + 1)
+                          .arg(heading)
+                          .arg(end)
+                          .arg(reach);
+    }
+    const int row = table.verticalHeader()->defaultSectionSize();
+    if (table.viewport()->height() < row)
+        faults << QStringLiteral("%1 shows no row: height %2")
+                      .arg(NameOf(table))
+                      .arg(table.viewport()->height());
+}
+
+void CheckControl(const Control& c, QStringList& faults) {
+    CheckInside(c, faults);
+    if (const auto* label = qobject_cast<const QLabel*>(c.widget))
+        CheckLabel(*label, faults);
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(c.widget))
+        CheckButton(*button, faults);
+    else if (const auto* group = qobject_cast<const QGroupBox*>(c.widget))
+        CheckGroupTitle(*group, faults);
+    else if (const auto* table = qobject_cast<const QTableView*>(c.widget))
+        CheckColumns(*table, faults);
+}
+
+void Settle(QWidget& window) {
+    for (int i = 0; i < 3; ++i) {
+        if (window.layout())
+            window.layout()->activate();
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+QStringList LayoutFaults(QWidget& window) {
+    std::vector<Control> controls;
+    Collect(window, window, &window, controls);
+    QStringList faults;
+    for (const Control& c : controls)
+        CheckControl(c, faults);
+    CheckOverlaps(controls, faults);
+    return faults;
+}
+
+QStringList LayoutFaultsAt(QWidget& window, QSize size) {
+    window.show();
+    Settle(window);
+    window.resize(size);
+    Settle(window);
+    QStringList faults = LayoutFaults(window);
+    if (window.size() != size && (window.width() > size.width() || window.height() > size.height()))
+        faults << QStringLiteral("the window needs %1x%2 and does not fit %3x%4")
+                      .arg(window.width())
+                      .arg(window.height())
+                      .arg(size.width())
+                      .arg(size.height());
+    return faults;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+// Checks a window as the user sees it once laid out: every visible control
+// lies inside what holds it (a scroll area's contents count as reachable),
+// no control overlaps another, every label, button and group heading has the
+// room its text needs in its font, and every column of every table can be
+// scrolled into view. Returns one line per fault, naming the control.
+QStringList LayoutFaults(QWidget& window);
+
+// Shows the window at `size`, lets its layouts settle, and checks it.
+QStringList LayoutFaultsAt(QWidget& window, QSize size);
