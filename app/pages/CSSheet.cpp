@@ -2,13 +2,13 @@
 
 #include "app/pages/CDetailsPage.h"
 #include "app/pages/CDiscPage.h"
+#include "app/pages/CPageScrollArea.h"
 #include "app/pages/CRingsPage.h"
 #include "app/pages/CSettingPage.h"
 #include "app/pages/CStockPage.h"
 #include "app/pages/CSummaryPage.h"
 #include "foundation/util/CUiServices.h"
 
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -27,16 +27,6 @@ QIcon PageIcon(const QStyle& style, int index) {
         QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView};
     return style.standardIcon(kIcons[index]);
 }
-
-// A job window smaller than a page's controls need scrolls the page instead
-// of squeezing its controls over each other.
-QWidget* Scrolling(QWidget* page) {
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(page);
-    return scroller;
-}
 } // namespace
 
 CSSheet::CSSheet(CJobView& view) : QWidget(nullptr), m_view(view) {
@@ -54,7 +44,7 @@ CSSheet::CSSheet(CJobView& view) : QWidget(nullptr), m_view(view) {
     m_pages = {new CStockPage(*this),   new CDiscPage(*this),    new CRingsPage(*this),
                new CSettingPage(*this), new CSummaryPage(*this), new CDetailsPage(*this)};
     for (int i = 0; i < kPageCount; ++i) {
-        m_stack->addWidget(Scrolling(m_pages[i]));
+        m_stack->addWidget(new CPageScrollArea(m_pages[i]));
         m_tabs->addTab(PageIcon(*style(), i), m_pages[i]->GetCaption());
     }
     QFont bold = m_tabs->font();

@@ -36,8 +36,8 @@ void SetFieldChars(QWidget& field, int chars) {
 void SetNotesBox(QPlainTextEdit& box, int chars, int lines) {
     const QFontMetrics metrics = box.fontMetrics();
     const int frame = 2 * box.frameWidth() + 2 * static_cast<int>(box.document()->documentMargin());
-    const int scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
-    box.setFixedSize(DigitsWidth(box, chars) + frame + scrollBar, metrics.lineSpacing() * lines + frame);
+    // As wide as a line edit of as many characters, so that it lines up with the text fields above it.
+    box.setFixedSize(FieldWidthForChars(box, chars), metrics.lineSpacing() * lines + frame);
 }
 
 int TableWidthForColumns(const QTableView& table) {

@@ -23,7 +23,7 @@ inline void SetTextField(QWidget& field) {
     SetFieldChars(field, kTextFieldChars);
 }
 
-// A notes box `chars` wide and `lines` high that grows no further.
+// A notes box as wide as a text field of `chars` characters and `lines` high.
 void SetNotesBox(QPlainTextEdit& box, int chars, int lines);
 
 class QTableView;

@@ -1,7 +1,10 @@
 #include "PagesTestApp.h"
+#include "app/pages/CSPage.h"
 #include "app/pages/CSSheet.h"
 #include "support/gui/LayoutCheck.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 
 namespace {
@@ -28,8 +31,7 @@ constexpr PageCase kPages[] = {
 };
 
 // A job with a result, so that Summary and Details show their tables filled.
-class PagesLayoutTest : public JobViewTest,
-                        public ::testing::WithParamInterface<std::tuple<PageCase, WindowCase>> {
+class ResultJobTest : public JobViewTest {
 protected:
     void SetUp() override {
         m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P1"), 1000, 1000, 5, QString(), QString(),
@@ -46,6 +48,9 @@ protected:
     }
 };
 
+class PagesLayoutTest : public ResultJobTest,
+                        public ::testing::WithParamInterface<std::tuple<PageCase, WindowCase>> {};
+
 TEST_P(PagesLayoutTest, EveryControlFitsAndNothingOverlaps) {
     const auto& [page, window] = GetParam();
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(page.page));
@@ -59,5 +64,24 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagesLayoutTest,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+// Cascading gives a job window its preferred size: the page shows whole in
+// it, without scrolling.
+class PagePreferredSizeTest : public ResultJobTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PagePreferredSizeTest, ShowsWholeWithoutScrolling) {
+    CSSheet& sheet = m_view->GetSheet();
+    ASSERT_TRUE(sheet.SetActivePage(GetParam().page));
+    SettleLayouts(*m_view); // the page's new controls reach the window's preferred size
+    const QStringList faults = LayoutFaultsAt(*m_view, m_view->sizeHint());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    auto* scroller = qobject_cast<QScrollArea*>(sheet.GetActivePage()->parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagePreferredSizeTest, ::testing::ValuesIn(kPages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -234,16 +234,16 @@ void CheckControl(const Control& c, QStringList& faults) {
         CheckColumns(*table, faults);
 }
 
-void Settle(QWidget& window) {
-    for (int i = 0; i < 3; ++i) {
+} // namespace
+
+void SettleLayouts(QWidget& window) {
+    for (int i = 0; i < 6; ++i) {
         if (window.layout())
             window.layout()->activate();
         QApplication::sendPostedEvents();
         QApplication::processEvents();
     }
 }
-
-} // namespace
 
 QStringList LayoutFaults(QWidget& window) {
     std::vector<Control> controls;
@@ -257,9 +257,9 @@ QStringList LayoutFaults(QWidget& window) {
 
 QStringList LayoutFaultsAt(QWidget& window, QSize size) {
     window.show();
-    Settle(window);
+    SettleLayouts(window);
     window.resize(size);
-    Settle(window);
+    SettleLayouts(window);
     QStringList faults = LayoutFaults(window);
     if (window.size() != size && (window.width() > size.width() || window.height() > size.height()))
         faults << QStringLiteral("the window needs %1x%2 and does not fit %3x%4")

@@ -12,5 +12,9 @@ class QWidget;
 // scrolled into view. Returns one line per fault, naming the control.
 QStringList LayoutFaults(QWidget& window);
 
+// Lets the layouts of the window take in every change of its controls, level
+// by level, as the event loop would.
+void SettleLayouts(QWidget& window);
+
 // Shows the window at `size`, lets its layouts settle, and checks it.
 QStringList LayoutFaultsAt(QWidget& window, QSize size);
