@@ -1,11 +1,19 @@
 #include "PagesTestApp.h"
+#include "app/pages/CDetailsPage.h"
 #include "app/pages/CSPage.h"
 #include "app/pages/CSSheet.h"
+#include "app/pages/CSettingPage.h"
+#include "app/pages/CStockPage.h"
+#include "app/pages/CSummaryPage.h"
+#include "foundation/controls/CMeasureEdit.h"
 #include "support/gui/LayoutCheck.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
+#include <functional>
 
 namespace {
 
@@ -83,5 +91,67 @@ TEST_P(PagePreferredSizeTest, ShowsWholeWithoutScrolling) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, PagePreferredSizeTest, ::testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Fields keep the width of what they hold on the largest screen instead of
+// stretching over the window: number fields about 12 digits, texts about 40.
+struct FieldCase {
+    const char* name;
+    int page;
+    std::function<QWidget*(CSPage&)> field;
+    int chars;
+};
+
+template <class Page>
+std::function<QWidget*(CSPage&)> Field(QWidget* (*get)(Page&)) {
+    return [get](CSPage& page) { return get(static_cast<Page&>(page)); };
+}
+
+const FieldCase kFields[] = {
+    {"Kerf", CSSheet::kSetting, Field<CSettingPage>([](CSettingPage& p) -> QWidget* { return p.KerfEdit(); }),
+     12},
+    {"Allowance", CSSheet::kSetting,
+     Field<CSettingPage>([](CSettingPage& p) -> QWidget* { return p.AllowanceEdit(); }), 12},
+    {"Project", CSSheet::kSetting,
+     Field<CSettingPage>([](CSettingPage& p) -> QWidget* { return p.TextEdit(CSettingPage::kProject); }), 40},
+    {"Notes", CSSheet::kSetting,
+     Field<CSettingPage>([](CSettingPage& p) -> QWidget* { return p.NotesEdit(); }), 40},
+    {"DefaultThickness", CSSheet::kStocks,
+     Field<CStockPage>([](CStockPage& p) -> QWidget* { return p.DefaultThicknessField(); }), 12},
+    {"DefaultMaterial", CSSheet::kStocks,
+     Field<CStockPage>([](CStockPage& p) -> QWidget* { return p.DefaultMaterialField(); }), 20},
+    {"SheetCount", CSSheet::kSummary,
+     Field<CSummaryPage>([](CSummaryPage& p) -> QWidget* { return p.TotalField(CSummaryPage::kSheets); }),
+     12},
+    {"LayoutUtilization", CSSheet::kDetails,
+     Field<CDetailsPage>([](CDetailsPage& p) -> QWidget* { return p.UtilizationField(); }), 12},
+};
+
+class PageFieldWidthTest : public ResultJobTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(PageFieldWidthTest, HoldsItsCharactersWithoutStretching) {
+    const FieldCase& c = GetParam();
+    CSSheet& sheet = m_view->GetSheet();
+    ASSERT_TRUE(sheet.SetActivePage(c.page));
+    EXPECT_TRUE(LayoutFaultsAt(*m_view, {1912, 1072}).isEmpty());
+    QWidget& field = *c.field(*sheet.GetActivePage());
+    const int digits = field.fontMetrics().horizontalAdvance(QString(c.chars, QLatin1Char('0')));
+    EXPECT_GE(field.width(), digits);
+    EXPECT_LE(field.width(), digits * 3 / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageFieldWidthTest, ::testing::ValuesIn(kFields),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The totals of the Summary page stay together: the area and weight block
+// follows the utilisation without a band between them, however high the window.
+TEST_F(ResultJobTest, SummaryTotalsStayTogetherOnALargeScreen) {
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSummary));
+    ASSERT_TRUE(LayoutFaultsAt(*m_view, {1912, 1072}).isEmpty());
+    auto& page = static_cast<CSummaryPage&>(*m_view->GetSheet().GetActivePage());
+    QWidget* utilization = page.TotalField(CSummaryPage::kUtilization);
+    QWidget* stockArea = page.TotalField(CSummaryPage::kStockArea);
+    const int gap = stockArea->mapTo(&page, QPoint()).y() - utilization->mapTo(&page, QPoint()).y();
+    EXPECT_LE(gap, 3 * utilization->height()); // the Area/Weight heading row lies between them
+}
 
 } // namespace

@@ -194,26 +194,44 @@ void CheckGroupTitle(const QGroupBox& group, QStringList& faults) {
                       .arg(group.width());
 }
 
-// Every shown column can be brought into view: it has a width and lies within
-// the width the table shows plus what its scroll bar can reach.
-void CheckColumns(const QTableView& table, QStringList& faults) {
+// Every shown column can be brought into view: at some position of the
+// table's horizontal scroll bar it lies wholly inside the table's viewport
+// (a column wider than the viewport at least starts inside it). The scroll
+// bar is moved through its range, by items or by pixels as the table scrolls,
+// and put back.
+void CheckColumns(QTableView& table, QStringList& faults) {
     const QHeaderView& header = *table.horizontalHeader();
-    const QScrollBar& bar = *table.horizontalScrollBar();
-    const int reach = table.viewport()->width() +
-                      (table.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar.maximum());
+    QScrollBar& bar = *table.horizontalScrollBar();
+    const bool canScroll = table.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int width = table.viewport()->width();
+    std::vector<bool> seen(static_cast<size_t>(header.count()), false);
+    const int before = bar.value();
+    const int step = std::max(1, bar.singleStep());
+    for (int v = canScroll ? bar.minimum() : before; v <= (canScroll ? bar.maximum() : before); v += step) {
+        bar.setValue(v);
+        for (int i = 0; i < header.count(); ++i) {
+            const int left = table.columnViewportPosition(i);
+            const int size = header.sectionSize(i);
+            if (size > 0 && left >= 0 && (left + size <= width || (size > width && left < width)))
+                seen[static_cast<size_t>(i)] = true;
+        }
+        if (v == bar.maximum())
+            break;
+        if (v + step > bar.maximum())
+            v = bar.maximum() - step;
+    }
+    bar.setValue(before);
     for (int i = 0; i < header.count(); ++i) {
-        if (header.isSectionHidden(i))
+        if (header.isSectionHidden(i) || seen[static_cast<size_t>(i)])
             continue;
         const QString heading =
             table.model() ? table.model()->headerData(i, Qt::Horizontal).toString() : QString();
-        const int end = header.sectionPosition(i) + header.sectionSize(i);
-        if (header.sectionSize(i) <= 0 || end > reach)
-            faults << QStringLiteral("%1 column %2 \"%3\" ends at %4, reachable %5")
-                          .arg(NameOf(table))
-                          .arg(i + 1)
-                          .arg(heading)
-                          .arg(end)
-                          .arg(reach);
+        faults << QStringLiteral("%1 column %2 \"%3\" (width %4) cannot be scrolled into its view %5 wide")
+                      .arg(NameOf(table))
+                      .arg(i + 1)
+                      .arg(heading)
+                      .arg(header.sectionSize(i))
+                      .arg(width);
     }
     const int row = table.verticalHeader()->defaultSectionSize();
     if (table.viewport()->height() < row)
@@ -230,7 +248,7 @@ void CheckControl(const Control& c, QStringList& faults) {
         CheckButton(*button, faults);
     else if (const auto* group = qobject_cast<const QGroupBox*>(c.widget))
         CheckGroupTitle(*group, faults);
-    else if (const auto* table = qobject_cast<const QTableView*>(c.widget))
+    else if (auto* table = qobject_cast<QTableView*>(c.widget))
         CheckColumns(*table, faults);
 }
 
