@@ -55,4 +55,6 @@ CAboutDlg::CAboutDlg(int programVersion, QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
+    // A dialog of a few fields keeps the size its controls need; it has nothing to stretch into.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

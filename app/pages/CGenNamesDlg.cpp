@@ -1,5 +1,6 @@
 #include "app/pages/CGenNamesDlg.h"
 
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/util/Profile.h"
 
 #include <QComboBox>
@@ -12,6 +13,9 @@
 namespace {
 const QString kSection = QStringLiteral("AutoName");
 const QString kNumber = QStringLiteral("$0");
+// The description's longest line and its line count, with a line to spare.
+constexpr int kDescriptionChars = 60;
+constexpr int kDescriptionLines = 10;
 
 QString DescriptionFor(EPartKind kind) {
     const QStringList common = {QStringLiteral("Allowed keywords in expression  :- (see help for details)"),
@@ -47,8 +51,10 @@ bool CGenNamesDlg::OnInitDialog() {
     m_nameKind->addItems({QStringLiteral("Expression"), QStringLiteral("Number"),
                           QStringLiteral("Number_OD_ID (Ring) ,  Number_OD (Disc)")});
     m_patternEdit = new QLineEdit(this);
+    SetTextField(*m_patternEdit);
     m_description = new QPlainTextEdit(this);
     m_description->setReadOnly(true);
+    SetNotesBox(*m_description, kDescriptionChars, kDescriptionLines);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Name"), m_nameKind);
@@ -57,6 +63,8 @@ bool CGenNamesDlg::OnInitDialog() {
     layout->addLayout(form);
     layout->addWidget(m_description);
     layout->addWidget(buttons);
+    // A dialog of a few fields keeps the size its controls need; it has nothing to stretch into.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(buttons, &QDialogButtonBox::accepted, this, &CGenNamesDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CGenNamesDlg::reject);
     DoDataExchange(false);

@@ -1,5 +1,7 @@
 #include "foundation/controls/CEditValueDlg.h"
 
+#include "foundation/controls/FieldSizing.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@ CEditValueDlg::CEditValueDlg(int mode, QWidget* parent) : CBoldFontDlg(0, parent
     setWindowTitle(mode == 0 ? QStringLiteral("Edit String Expression")
                              : QStringLiteral("Input Expression for Selected Cells"));
     m_edit = new QLineEdit(this);
+    SetTextField(*m_edit);
     m_help = new QLabel(QString::fromLatin1(mode == 0 ? kFormatHelp : kEvaluateHelp), this);
     m_help->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -30,7 +33,8 @@ CEditValueDlg::CEditValueDlg(int mode, QWidget* parent) : CBoldFontDlg(0, parent
     layout->addWidget(m_edit);
     layout->addWidget(m_help);
     layout->addWidget(buttons);
-    resize(420, 160);
+    // A dialog of a few fields keeps the size its controls need; it has nothing to stretch into.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool CEditValueDlg::OnInitDialog() {

@@ -1,6 +1,7 @@
 #include "inventory/dialogs/CMateSelDlg.h"
 
 #include "foundation/controls/CMeasureEdit.h"
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
@@ -35,6 +36,7 @@ CMateSelDlg::CMateSelDlg(QString material, double thickness, bool perStock, QWid
     setWindowTitle(QStringLiteral("Select Material..."));
     m_materialCombo = new QComboBox(this);
     m_thicknessEdit = new CMeasureEdit(this);
+    SetNumberField(*m_thicknessEdit);
     m_perStockCheck = new QCheckBox(QStringLiteral("Specify Material and Thickness \n for each stock"), this);
     m_editLibrary = new QPushButton(QStringLiteral("Edit Material Library..."), this);
     connect(m_editLibrary, &QPushButton::clicked, this, &CMateSelDlg::OnEditMaterialLibrary);
@@ -50,6 +52,8 @@ CMateSelDlg::CMateSelDlg(QString material, double thickness, bool perStock, QWid
     layout->addWidget(m_perStockCheck);
     layout->addWidget(m_editLibrary);
     layout->addWidget(buttons);
+    // A dialog of a few fields keeps the size its controls need; it has nothing to stretch into.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool CMateSelDlg::OnInitDialog() {

@@ -51,6 +51,8 @@ CStockmarginSettingDlg::CStockmarginSettingDlg(int marginMode, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
     layout->addWidget(buttons);
+    // A dialog of a few fields keeps the size its controls need; it has nothing to stretch into.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int CStockmarginSettingDlg::OptionFromMode(int marginMode) {

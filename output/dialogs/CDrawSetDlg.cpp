@@ -25,6 +25,8 @@ CDrawSetDlg::CDrawSetDlg(CDrawSettings& settings, QWidget* parent) : QDialog(par
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // A dialog of a few fields keeps the size its controls need; it has nothing to stretch into.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_clearance->SelectValue(settings.clearanceHatch);
     m_trimWaste->SelectValue(settings.trimWasteHatch);

@@ -1,5 +1,6 @@
 #include "output/dialogs/CRtfOutputSettings.h"
 
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "output/report/ReportPreviews.h"
@@ -74,6 +75,7 @@ QWidget* CRtfOutputSettings::MakeItemsGroup() {
     m_grid->SetAllowDeleteRows(false);
     m_grid->SetAllowAppendRow(false);
     m_grid->SetAllowPasteAddRows(false);
+    KeepColumnsInView(*m_grid);
     connect(m_grid, &CSGridWnd::GridNotify, this, [this](CSGridWnd*, int code) { OnGridNotify(code); });
 
     m_up = new QPushButton(QStringLiteral("Up"), group);

@@ -1,5 +1,6 @@
 #include "output/dxf/dialogs/CDxfInfoDialog.h"
 
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/CUiServices.h"
 #include "output/dxf/CDxfSettings.h"
@@ -39,12 +40,14 @@ CDxfInfoDialog::CDxfInfoDialog(CDxfSettings& settings, QWidget* parent)
     setWindowTitle(QStringLiteral("Dxf Settings"));
     m_grid = new CSGridWnd(this, kGridControlId);
     m_textHeight = new QLineEdit(this);
+    SetNumberField(*m_textHeight);
     m_textHeight->setText(QString::number(settings.GetTextHeightForDialog(), 'g', 15));
     m_alias = new QCheckBox(QStringLiteral("PartName Alias"), this);
 
     auto* heightRow = new QHBoxLayout;
     heightRow->addWidget(new QLabel(QStringLiteral("Dxf Text height (1 for automatic)"), this));
     heightRow->addWidget(m_textHeight);
+    heightRow->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDxfInfoDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDxfInfoDialog::reject);
@@ -60,6 +63,7 @@ CDxfInfoDialog::CDxfInfoDialog(CDxfSettings& settings, QWidget* parent)
 bool CDxfInfoDialog::OnInitDialog() {
     CBoldFontDlg::OnInitDialog();
     m_grid->Initialize(QStringLiteral("IDR_DXFINFO_OGL"));
+    KeepColumnsInView(*m_grid);
     FillGrid();
     m_alias->setChecked(m_settings.GetUsePartNameAlias());
     m_grid->SetAllowAppendRow(false);
