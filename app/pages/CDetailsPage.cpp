@@ -23,6 +23,8 @@
 #include <QWheelEvent>
 
 namespace {
+// The layout number: up to the validator's seven digits.
+constexpr int kLayoutNumberChars = 7;
 const QString kResultMissing = QStringLiteral("Result does not exist");
 const QString kBadNumber =
     QStringLiteral("This is not a valid layout number. Please enter a valid layout number.");
@@ -65,7 +67,7 @@ bool CDetailsPage::OnInitDialog() {
         m_steps[i] = new QPushButton(QString::fromLatin1(stepTexts[i]), this);
     m_number = new QLineEdit(this);
     m_number->setValidator(new QIntValidator(0, 1000000, m_number));
-    SetNumberField(*m_number);
+    SetFieldChars(*m_number, kLayoutNumberChars);
     m_captionLabel = new QLabel(m_caption, this);
     m_plateText = new QLabel(QStringLiteral("Stock name (LxW)"), this);
     m_cutText = new QLabel(QStringLiteral("Number stocks"), this);
