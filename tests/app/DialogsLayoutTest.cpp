@@ -30,6 +30,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -141,6 +142,14 @@ struct ScreenCase {
     QSize screen;
 };
 constexpr ScreenCase kScreens[] = {{"Screen1024x768", {1024, 768}}, {"Screen1920x1200", {1920, 1200}}};
+
+// Cases print as their names in the test list.
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.name;
+}
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DialogsLayoutTest : public ::testing::TestWithParam<std::tuple<DialogCase, ScreenCase>> {
 protected:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -62,6 +63,10 @@ const FaultCase kCases[] = {
      },
      "\"Remarks\""},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutCheckTest : public ::testing::TestWithParam<FaultCase> {};
 

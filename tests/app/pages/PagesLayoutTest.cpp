@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSize>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -37,6 +38,14 @@ constexpr PageCase kPages[] = {
     {"Stocks", CSSheet::kStocks},   {"Disc", CSSheet::kDisc},       {"Rings", CSSheet::kRings},
     {"Setting", CSSheet::kSetting}, {"Summary", CSSheet::kSummary}, {"Details", CSSheet::kDetails},
 };
+
+// Cases print as their names in the test list.
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // A job with a result, so that Summary and Details show their tables filled.
 class ResultJobTest : public JobViewTest {
@@ -125,6 +134,10 @@ const FieldCase kFields[] = {
     {"LayoutUtilization", CSSheet::kDetails,
      Field<CDetailsPage>([](CDetailsPage& p) -> QWidget* { return p.UtilizationField(); }), 12},
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PageFieldWidthTest : public ResultJobTest, public ::testing::WithParamInterface<FieldCase> {};
 
