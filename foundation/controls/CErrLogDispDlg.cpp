@@ -1,5 +1,6 @@
 #include "foundation/controls/CErrLogDispDlg.h"
 
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/install/CErrorReporterBase.h"
@@ -32,6 +33,7 @@ bool CErrLogDispDlg::InitDialog() {
     m_grid->SetAllowDeleteRows(false);
     m_grid->SetAllowAppendRow(false);
     m_grid->SetAllowPasteAddRows(false);
+    KeepColumnsInView(*m_grid);
     setWindowTitle(m_caption);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
