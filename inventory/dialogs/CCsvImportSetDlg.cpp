@@ -1,5 +1,6 @@
 #include "inventory/dialogs/CCsvImportSetDlg.h"
 
+#include "foundation/controls/FieldSizing.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/CUiServices.h"
 #include "inventory/CCsvImportSettings.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int kPreviewRows = 4;
+// A delimiter other than the offered ones is a character or two.
+constexpr int kDelimiterChars = 4;
 constexpr int kColItem = 1;
 constexpr int kColImport = 2;
 constexpr int kColExample = 3;
@@ -88,6 +91,7 @@ void CCsvImportSetDlg::BuildControls() {
     }
     m_otherEdit = new QLineEdit(delimiterBox);
     m_otherEdit->setEnabled(false);
+    SetFieldChars(*m_otherEdit, kDelimiterChars);
     delimiterLayout->addWidget(m_otherEdit, 1, 2);
 
     auto* settingsBox = new QGroupBox(QStringLiteral("Settings"), this);
@@ -95,6 +99,7 @@ void CCsvImportSetDlg::BuildControls() {
     m_skipSpin = new QSpinBox(settingsBox);
     // A typed number counts once it is complete, not digit by digit.
     m_skipSpin->setKeyboardTracking(false);
+    SetNumberField(*m_skipSpin);
     m_saveButton = new QPushButton(QStringLiteral("Save Settings"), settingsBox);
     m_headersCheck = new QCheckBox(QStringLiteral("First Row has headers"), settingsBox);
     m_combineCheck =
@@ -109,9 +114,11 @@ void CCsvImportSetDlg::BuildControls() {
     m_mappingGrid = new CSGridWnd(this, kMappingGridId);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
+    // The settings keep their size at the top left; the tables take the rest.
     auto* top = new QHBoxLayout;
     top->addWidget(delimiterBox);
     top->addWidget(settingsBox);
+    top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_previewGrid);
@@ -223,6 +230,7 @@ bool CCsvImportSetDlg::OnInitDialog() {
     ExchangeIntoControls();
     SetUpSkipLinesSpin();
     m_otherEdit->setEnabled(false);
+    SetFieldChars(*m_otherEdit, kDelimiterChars);
     OnDelimiterChoice(m_delimiterChoice);
     setWindowTitle(m_title);
     if (settingsRefused == 0)
@@ -368,6 +376,7 @@ void CCsvImportSetDlg::SaveSettings() {
 
 void CCsvImportSetDlg::OnDelimiterChoice(int choice) {
     m_otherEdit->setEnabled(false);
+    SetFieldChars(*m_otherEdit, kDelimiterChars);
     static const char* const kDelimiters[] = {",", "\t", " "};
     m_delimiterChoice = choice;
     if (choice >= 0 && choice < 3)
