@@ -17,6 +17,8 @@ CGridFindDialog::CGridFindDialog(CGridView* grid) : QDialog(grid), m_grid(grid),
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     layout->addWidget(next);
     layout->addWidget(close);
+    // One row of a field and two buttons: nothing to stretch into.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(next, &QPushButton::clicked, this, &CGridFindDialog::FindNext);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
 }

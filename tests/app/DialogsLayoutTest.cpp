@@ -5,6 +5,8 @@
 #include "foundation/controls/CEditValueDlg.h"
 #include "foundation/controls/CErrLogDispDlg.h"
 #include "foundation/controls/CSetMeasureUnitsDlg.h"
+#include "foundation/grid/CGridFindDialog.h"
+#include "foundation/grid/CGridView.h"
 #include "foundation/install/CErrorReporter.h"
 #include "inventory/CsMateDb.h"
 #include "inventory/CsStockDb.h"
@@ -75,6 +77,7 @@ struct DialogInputs {
     CsMateDb mates;
     CsStockDb stock;
     CErrorReporter reporter;
+    CGridView grid;
 };
 
 struct DialogCase {
@@ -131,6 +134,7 @@ const DialogCase kDialogs[] = {
                           "Enter a ring's outer and inner diameter on the Rings page; a disc needs "
                           "only its outer diameter.\nA second tip.\n"));
      }},
+    {"GridFind", [](DialogInputs& in) { return std::make_unique<CGridFindDialog>(&in.grid); }},
     {"AutoNameDiscs", Make<CGenNamesDlg>(EPartKind::Disc, QStringLiteral("Disc"))},
     {"AutoNameRings", Make<CGenNamesDlg>(EPartKind::Ring, QStringLiteral("Ring"))},
 };
