@@ -62,12 +62,13 @@ void Collect(QWidget& parent, QWidget& window, QWidget* scrollRoot, std::vector<
         auto* w = qobject_cast<QWidget*>(child);
         if (!w || w->isWindow() || !w->isVisibleTo(&window))
             continue;
+        out.push_back({w, scrollRoot, QRect(w->mapTo(scrollRoot, QPoint(0, 0)), w->size())});
         if (auto* scroller = qobject_cast<QScrollArea*>(w)) {
+            // What a scroll area holds is reachable however far it reaches.
             if (QWidget* contents = scroller->widget(); contents && contents->isVisibleTo(&window))
                 Collect(*contents, window, contents, out);
             continue;
         }
-        out.push_back({w, scrollRoot, QRect(w->mapTo(scrollRoot, QPoint(0, 0)), w->size())});
         if (!IsWholeControl(*w))
             Collect(*w, window, scrollRoot, out);
     }
