@@ -20,10 +20,10 @@ int FieldWidthForChars(const QWidget& field, int chars) {
     QStyleOptionFrame option;
     option.initFrom(&field);
     option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
-    int margins = 0;
+    int margins = 4; // the line edit's own horizontal text margin, both sides, given to every field alike
     if (const auto* edit = qobject_cast<const QLineEdit*>(&field)) {
         const QMargins m = edit->textMargins();
-        margins = m.left() + m.right() + 4; // the line edit's own horizontal text margin, both sides
+        margins += m.left() + m.right();
     }
     const QSize text(DigitsWidth(field, chars) + margins, field.fontMetrics().height());
     return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &field).width();
