@@ -28,7 +28,7 @@ bool ReadsAsImperialLength(const QString& text, const QString& unit) {
         return false;
     double value = 0.0;
     if (unit.compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0)
-        return ParseFractionalInch(text, GetFractionDenominator(), value) == kInchReadOk &&
+        return ParseInchUnitText(text, GetFractionDenominator(), value) == kInchReadOk &&
                std::isfinite(value);
     if (unit.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0)
         return ParseFeetInch(text, GetFractionDenominator(), value) == kInchReadOk && std::isfinite(value);

@@ -211,3 +211,12 @@ int ParseFeetInch(const QString& text, int denominator, double& millimetres) {
     millimetres = negative ? -value : value;
     return status;
 }
+
+int ParseInchUnitText(const QString& text, int denominator, double& millimetres) {
+    if (text.contains(kFootMark))
+        return ParseFeetInch(text, denominator, millimetres);
+    double inches = 0.0;
+    const int status = ParseFractionalInch(text, denominator, inches);
+    millimetres = inches * kMmPerInch;
+    return status;
+}

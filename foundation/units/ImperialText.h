@@ -39,3 +39,8 @@ int ParseFractionalInch(const QString& text, int denominator, double& inches);
 // whole value; two signs read as no number (0, kInchNotAnInteger). Returns
 // the status of the inch part (0 when there is none).
 int ParseFeetInch(const QString& text, int denominator, double& millimetres);
+// Reads a length typed under the fractional-inch unit into millimetres. A
+// text with a foot mark ("4' 6 1/2\"", "12'") says it is in feet, so it is read
+// as feet and inches rather than having its mark dropped; any other text is
+// fractional inches. Returns the status of the inch part.
+int ParseInchUnitText(const QString& text, int denominator, double& millimetres);

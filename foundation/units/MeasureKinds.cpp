@@ -25,8 +25,6 @@ bool IsOffered(const MeasureKindTable& table, const QString& unit) {
                        [&](const char* name) { return SameUnit(unit, name); });
 }
 
-constexpr double kMmPerInch = 25.4;
-
 } // namespace
 
 template <class Kind>
@@ -135,9 +133,7 @@ QString CMeasureLengthMm::FormatInUnit(const QString& unit) const {
 
 void CMeasureLengthMm::ParseInUnit(const QString& text, const QString& unit) {
     if (SameUnit(unit, "inch")) {
-        double inches = 0.0;
-        ParseFractionalInch(text, GetFractionDenominator(), inches);
-        m_value = inches * kMmPerInch;
+        ParseInchUnitText(text, GetFractionDenominator(), m_value);
     } else if (SameUnit(unit, "ft")) {
         ParseFeetInch(text, GetFractionDenominator(), m_value);
     } else {

@@ -144,6 +144,27 @@ TEST(ParseFeetInch, Table) {
     }
 }
 
+// Under the inch unit a foot mark is taken at its word; without one the text
+// is fractional inches as before.
+TEST(ParseInchUnitText, FootMarksAreFeet) {
+    const struct {
+        const char* text;
+        double mm;
+        int status;
+    } cases[] = {
+        {"4' 6 1/2\"", 1384.3, kInchReadOk}, {"4'", 1219.2, kInchReadOk},
+        {"12'", 3657.6, kInchReadOk},        {"2.5'", 762, kInchReadOk},
+        {"-4' 6\"", -1371.6, kInchReadOk},   {"1 3/8\"", 34.925, kInchReadOk},
+        {"2.5", 63.5, kInchReadOk},          {"3/4", 19.05, kInchReadOk},
+        {"--2'", 0, kInchNotAnInteger},      {"1 3/8\" x", 34.925, kInchTextAfterMark},
+    };
+    for (const auto& c : cases) {
+        double mm = -99;
+        EXPECT_EQ(ParseInchUnitText(T(c.text), 32, mm), c.status) << c.text;
+        EXPECT_NEAR(mm, c.mm, 1e-9) << c.text;
+    }
+}
+
 TEST(ParseFeetInch, TwoSignsAreNoNumber) {
     double mm = -99;
     EXPECT_EQ(ParseFeetInch(T("--2"), 32, mm), kInchNotAnInteger);

@@ -255,6 +255,8 @@ TEST_F(MeasureKindsTest, LengthFormsPerUnit) {
 
     length.ParseInUnit("1 1/2\"", "inch");
     EXPECT_DOUBLE_EQ(length.GetBaseValue(), 38.1);
+    length.ParseInUnit("4' 6 1/2\"", "inch"); // a foot mark is feet under inches too
+    EXPECT_DOUBLE_EQ(length.GetBaseValue(), 1384.3);
     length.ParseInUnit("5' 6", "FT");
     EXPECT_DOUBLE_EQ(length.GetBaseValue(), 1676.4);
     length.ParseInUnit("1.5", "inchDecimal");
