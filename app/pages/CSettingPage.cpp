@@ -143,8 +143,6 @@ void CSettingPage::ShowTexts() {
 }
 
 void CSettingPage::RememberShown() {
-    m_shownKerf = m_kerf->text();
-    m_shownAllowance = m_allowance->text();
     for (int i = 0; i < kTextCount; ++i)
         m_shownTexts[i] = m_texts[i]->text();
     m_shownNotes = m_notes->toPlainText();
@@ -152,13 +150,11 @@ void CSettingPage::RememberShown() {
 }
 
 void CSettingPage::StoreLengths() {
-    if (m_kerf->text() == m_shownKerf && m_allowance->text() == m_shownAllowance)
-        return;
     CSetting& setting = GetDocument().GetJob().GetSetting();
     double kerf = setting.GetKerf();
     double allowance = setting.GetAllowance();
-    DDX_UnitVal(true, *m_kerf, kerf);
-    DDX_UnitVal(true, *m_allowance, allowance);
+    DDX_UnitVal(true, *m_kerf, kerf, m_shownKerf);
+    DDX_UnitVal(true, *m_allowance, allowance, m_shownAllowance);
     if (IsEqual(kerf, setting.GetKerf()) && IsEqual(allowance, setting.GetAllowance()))
         return;
     setting.SetKerf(kerf);
@@ -217,8 +213,8 @@ bool CSettingPage::DoDataExchange(bool store) {
     if (!store) {
         double kerf = setting.GetKerf();
         double allowance = setting.GetAllowance();
-        DDX_UnitVal(false, *m_kerf, kerf);
-        DDX_UnitVal(false, *m_allowance, allowance);
+        DDX_UnitVal(false, *m_kerf, kerf, m_shownKerf);
+        DDX_UnitVal(false, *m_allowance, allowance, m_shownAllowance);
         ShowTexts();
         const QDate date = setting.GetDate().IsValid() ? setting.GetDate().ToDateTime().date() : QDate();
         m_date->setDate(date.isValid() ? date : QDate::currentDate());

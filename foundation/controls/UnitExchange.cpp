@@ -74,6 +74,12 @@ void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value) {
         edit.setText(kind->FormatBase(value));
 }
 
+void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value, QString& shown) {
+    if (!save || edit.text() != shown)
+        DDX_UnitVal(save, edit, value);
+    shown = edit.text();
+}
+
 bool DDX_TextRounded(bool save, QLineEdit& edit, double& value, int decimals) {
     if (!save) {
         edit.setText(ShortestText(RoundToDecimals(value, decimals)));

@@ -14,6 +14,13 @@ class QWidget;
 // read; a text that is no number gives 0, so this exchange never fails.
 void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value);
 
+// The same exchange for a box the user may leave alone. Storing reads the
+// box only when its text differs from `shown`; both directions then note the
+// box's text in `shown`. The shown text is rounded to the unit's
+// precision (10 mm under fractional inches reads 13/32"), so reading an
+// untouched box back would replace the exact value by the rounded one.
+void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value, QString& shown);
+
 // A plain number rounded to `decimals` both when shown and when read back.
 // Reading fails (false, the variable unchanged) when the box holds no number
 // or anything after it, so the dialog can refuse to close.

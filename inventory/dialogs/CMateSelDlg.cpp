@@ -3,7 +3,6 @@
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
-#include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
 #include "inventory/CsInventory.h"
@@ -75,12 +74,16 @@ void CMateSelDlg::DoDataExchange(bool save) {
         if (found >= 0)
             m_materialCombo->setCurrentIndex(found);
     }
-    DDX_UnitVal(save, *m_thicknessEdit, m_thickness);
+    DDX_UnitVal(save, *m_thicknessEdit, m_thickness, m_shownThickness);
 }
 
 void CMateSelDlg::accept() {
     EnsureInitialized();
-    if (IsLessOrEqual(ParseLength(m_thicknessEdit->text()), 0.0)) {
+    // The thickness OK would store: an untouched box keeps the exact value.
+    double thickness = m_thickness;
+    QString shown = m_shownThickness;
+    DDX_UnitVal(true, *m_thicknessEdit, thickness, shown);
+    if (IsLessOrEqual(thickness, 0.0)) {
         ShowMessageBox(QString::fromLatin1(kZeroThicknessText));
         m_thicknessEdit->setFocus();
         return;

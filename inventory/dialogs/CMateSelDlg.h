@@ -44,6 +44,8 @@ private:
 
     QString m_material;
     double m_thickness;
+    // The thickness text the dialog put into the box.
+    QString m_shownThickness;
     bool m_perStock;
     QComboBox* m_materialCombo = nullptr;
     CMeasureEdit* m_thicknessEdit = nullptr;

@@ -2,6 +2,8 @@
 #include "app/pages/CSSheet.h"
 #include "app/pages/CSettingPage.h"
 #include "foundation/controls/CMeasureEdit.h"
+#include "foundation/units/UnitSystem.h"
+#include "support/QStringPrinter.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -90,4 +92,22 @@ TEST_F(SettingPageTest, LeavingUntouchedFieldsKeepsValuesFinerThanShownAndTheCle
     EXPECT_EQ(setting.GetDate(), withTime);
     EXPECT_TRUE(m_doc.HasResults());
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+// Under FPS (fractional inches to 1/32") an allowance of 0.3 mm shows as 0":
+// typing a kerf must not store that 0 as the allowance as well.
+TEST_F(SettingPageTest, UnderInchesATypedKerfLeavesTheUntouchedAllowanceExact) {
+    struct Fps {
+        Fps() { ApplyUnitSystem(QStringLiteral("FPS")); }
+        ~Fps() { ApplyUnitSystem(QStringLiteral("MKS")); }
+    } fps;
+    CSetting& setting = m_doc.GetJob().GetSetting();
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    setting.SetAllowance(0.3);
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSetting));
+    EXPECT_EQ(Page().AllowanceEdit()->text(), QStringLiteral("0\""));
+    Page().KerfEdit()->setText(QStringLiteral("1/8\""));
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_DOUBLE_EQ(setting.GetKerf(), 3.175);
+    EXPECT_EQ(setting.GetAllowance(), 0.3);
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +55,37 @@ TEST_F(MateSelDlgTest, OkStoresTheChoiceInMillimetres) {
     EXPECT_EQ(dlg.GetMaterial(), QStringLiteral("SS304"));
     EXPECT_DOUBLE_EQ(dlg.GetThickness(), 12.7);
     EXPECT_TRUE(dlg.IsPerStock());
+}
+
+// Fractional inches to 1/32" show 10 mm as 13/32" (10.31875 mm) and 0.1 mm as
+// 0": OK stores the shown value only when the user typed it.
+TEST_F(MateSelDlgTest, UnderInchesOkKeepsAThicknessTheUserLeftAlone) {
+    ScopedLengthUnit inch(QStringLiteral("inch"), 5, 1);
+    struct Case {
+        const char* name;
+        double thickness;
+        const char* shown;
+        std::function<void(CMeasureEdit&)> act;
+        double stored;
+    };
+    const Case cases[] = {
+        {"untouched", 10.0, "13/32\"", [](CMeasureEdit&) {}, 10.0},
+        {"focus left without typing", 10.0, "13/32\"", [](CMeasureEdit& e) { e.NormalizeText(); }, 10.0},
+        {"untouched, shown as 0", 0.1, "0\"", [](CMeasureEdit&) {}, 0.1},
+        {"typed", 10.0, "13/32\"", [](CMeasureEdit& e) { e.setText(QStringLiteral("1/2\"")); }, 12.7},
+        {"the shown value typed as a decimal", 10.0, "13/32\"",
+         [](CMeasureEdit& e) { e.setText(QStringLiteral("0.40625")); }, 10.31875},
+    };
+    for (const Case& c : cases) {
+        CMateSelDlg dlg(QStringLiteral("MS"), c.thickness, false);
+        dlg.EnsureInitialized();
+        EXPECT_EQ(dlg.ThicknessEdit()->text(), QString::fromLatin1(c.shown)) << c.name;
+        c.act(*dlg.ThicknessEdit());
+        PressOk(dlg);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.name;
+        EXPECT_DOUBLE_EQ(dlg.GetThickness(), c.stored) << c.name;
+    }
+    EXPECT_TRUE(ui->MessageTexts().isEmpty());
 }
 
 TEST_F(MateSelDlgTest, AThicknessOfZeroOrLessIsRefused) {

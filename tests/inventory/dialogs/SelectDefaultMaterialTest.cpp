@@ -85,6 +85,17 @@ TEST_F(SelectDefaultMaterialTest, TheSameChoiceOrCancelChangesNothing) {
     EXPECT_EQ(job.GetRingAt(0)->GetMaterial(), QStringLiteral("MS"));
 }
 
+TEST_F(SelectDefaultMaterialTest, OkUnderInchesWithNothingTouchedKeepsTheJobsThickness) {
+    ScopedLengthUnit inch(QStringLiteral("inch"), 5, 1);
+    AnswerNextDialog([](CMateSelDlg& dlg) {
+        EXPECT_EQ(dlg.ThicknessEdit()->text(), QStringLiteral("13/32\""));
+        dlg.accept();
+    });
+    EXPECT_EQ(SelectDefaultMaterial(job), 0);
+    EXPECT_EQ(job.GetDefaultThickness(), 10.0);
+    EXPECT_EQ(job.GetRingAt(0)->GetThickness(), 4.0);
+}
+
 TEST_F(SelectDefaultMaterialTest, ALibraryThatGrewCountsAsAChange) {
     inventory.Dialogs().editMaterials = [](CsMateDb& lib, const QString&) {
         CsMaterialRec m;
