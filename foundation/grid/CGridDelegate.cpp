@@ -21,6 +21,7 @@ QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         box->setEditable(style.GetControl() == EGridControl::ComboBox);
         box->addItems(SplitChoiceList(style.choices.value_or(QString())));
         box->setFrame(false);
+        m_view->NoteEditor(box, index);
         return box;
     }
     case EGridControl::Edit:
@@ -28,6 +29,7 @@ QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
         edit->setAlignment(ToQtAlign(style.align.value_or(EGridAlign::Left)));
+        m_view->NoteEditor(edit, index);
         return edit;
     }
     default:

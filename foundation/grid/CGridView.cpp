@@ -226,11 +226,32 @@ void CGridView::currentChanged(const QModelIndex& current, const QModelIndex& pr
 
 // ---- editing
 
+namespace {
+const char kEditorCell[] = "anulexEditorCell";
+} // namespace
+
+void CGridView::NoteEditor(QWidget* editor, const QModelIndex& index) {
+    editor->setProperty(kEditorCell, QVariant::fromValue(QPersistentModelIndex(index)));
+    m_editor = editor;
+}
+
+QModelIndex CGridView::EditorIndex(const QWidget* editor) {
+    if (!editor)
+        return {};
+    return editor->property(kEditorCell).value<QPersistentModelIndex>();
+}
+
+bool CGridView::IsOpenEditor(const QWidget* editor) const {
+    const QModelIndex i = EditorIndex(editor);
+    return i.isValid() && indexWidget(i) == editor;
+}
+
+// The open editor wherever it is, not only while the view thinks it is
+// editing: a drag or a refused move can reset that state with the editor
+// still open, and its text must still be checked and stored into its own cell.
 QWidget* CGridView::CurrentEditor() const {
-    const QModelIndex i = currentIndex();
-    if (!i.isValid() || state() != QAbstractItemView::EditingState)
-        return nullptr;
-    return indexWidget(i);
+    QWidget* editor = m_editor;
+    return IsOpenEditor(editor) ? editor : nullptr;
 }
 
 bool CGridView::IsEditing() const {
@@ -251,7 +272,8 @@ bool CGridView::GetEditorText(QString& text) const {
 }
 
 bool CGridView::CheckEditorValue(QWidget* editor) {
-    const QModelIndex i = currentIndex();
+    // The editor's own cell: the current cell may have moved since it opened.
+    const QModelIndex i = EditorIndex(editor);
     if (!i.isValid())
         return true;
     const int row = CGridModel::GridRow(i), col = CGridModel::GridCol(i);
@@ -290,7 +312,13 @@ bool CGridView::StoreCurrentCell() {
 }
 
 void CGridView::commitData(QWidget* editor) {
-    if (m_checking) {
+    // An Enter commits through a queued call; by then the editor may have
+    // been stored and closed by a move, and its text belongs to no cell.
+    if (!IsOpenEditor(editor))
+        return;
+    // The focus went from the editor to the table itself (a click, a key the
+    // editor passes on): what follows stores or keeps the edit, once.
+    if (m_checking || QApplication::focusWidget() == this) {
         m_keepEditing = true;
         return;
     }
@@ -302,6 +330,10 @@ void CGridView::commitData(QWidget* editor) {
 }
 
 void CGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (!IsOpenEditor(editor)) {
+        m_keepEditing = false;
+        return;
+    }
     if (m_keepEditing) {
         m_keepEditing = false;
         if (editor)
@@ -501,6 +533,13 @@ void CGridView::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if (e->key() == Qt::Key_Escape && CurrentEditor()) {
+        // Escape reaching the table while an editor is open cancels the edit.
+        m_keepEditing = false;
+        QTableView::closeEditor(CurrentEditor(), QAbstractItemDelegate::RevertModelCache);
+        e->accept();
+        return;
+    }
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (ctrl && e->key() == Qt::Key_C) {
         CopyCells();
@@ -562,7 +601,24 @@ void CGridView::TrackFill(const QPoint& pos) {
     viewport()->update();
 }
 
+bool CGridView::RefusePressAway(QMouseEvent* e) {
+    QWidget* editor = CurrentEditor();
+    if (e->button() == Qt::RightButton || !editor || indexAt(e->position().toPoint()) == EditorIndex(editor))
+        return false;
+    if (StoreCurrentCell())
+        return false;
+    m_pressRefused = true;
+    if (CurrentEditor())
+        CurrentEditor()->setFocus();
+    e->accept();
+    return true;
+}
+
 void CGridView::mouseMoveEvent(QMouseEvent* e) {
+    if (m_pressRefused) {
+        e->accept();
+        return;
+    }
     if (m_filling) {
         TrackFill(e->position().toPoint());
         e->accept();
@@ -572,7 +628,10 @@ void CGridView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CGridView::mousePressEvent(QMouseEvent* e) {
+    m_pressRefused = false;
     m_pressed = indexAt(e->position().toPoint());
+    if (RefusePressAway(e))
+        return;
     if (e->button() == Qt::LeftButton && FillHandleRect().contains(e->position().toPoint()) &&
         FillSourceRange(m_fillSource) && StoreCurrentCell()) {
         m_filling = true;
@@ -588,6 +647,11 @@ void CGridView::mousePressEvent(QMouseEvent* e) {
 }
 
 void CGridView::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_pressRefused) {
+        m_pressRefused = false;
+        e->accept();
+        return;
+    }
     if (m_filling) {
         m_filling = false;
         TrackFill(e->position().toPoint());
@@ -620,6 +684,8 @@ void CGridView::ToggleCheckBox(int row, int col) {
 }
 
 void CGridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (RefusePressAway(e))
+        return;
     const QModelIndex i = indexAt(e->position().toPoint());
     QTableView::mouseDoubleClickEvent(e);
     if (i.isValid())

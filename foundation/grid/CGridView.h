@@ -124,6 +124,8 @@ public:
 
     // Called by the delegate for a closed editor's text.
     void StoreEditorText(const QModelIndex& index, const QString& text);
+    // Called by the delegate for each editor it makes: the editor remembers its own cell.
+    void NoteEditor(QWidget* editor, const QModelIndex& index);
     // Keys of an open editor the grid handles itself (Tab); true when consumed.
     bool EditorKey(QKeyEvent* event);
 
@@ -166,6 +168,13 @@ private:
     bool BeforeCurrentChange(const QModelIndex& current);
     void ConnectHeadingMenus();
     bool CheckEditorValue(QWidget* editor);
+    // The cell an editor was opened on; invalid once its row is gone.
+    static QModelIndex EditorIndex(const QWidget* editor);
+    // False for an editor this view has already closed (a commit queued before it closed).
+    bool IsOpenEditor(const QWidget* editor) const;
+    // A press away from a cell kept in edit: the edit is stored first, and a
+    // refused edit swallows the press so the selection stays with the cell.
+    bool RefusePressAway(QMouseEvent* event);
     void ToggleCheckBox(int row, int col);
     void OnFocusChanged(QWidget* old, QWidget* now);
     bool Owns(QWidget* w) const;
@@ -192,6 +201,8 @@ private:
     bool m_checking = false;
     bool m_active = false;
     QModelIndex m_pressed;
+    QPointer<QWidget> m_editor;
+    bool m_pressRefused = false;
     bool m_filling = false;
     CGridRange m_fillSource;
     CGridRange m_fillTarget;
