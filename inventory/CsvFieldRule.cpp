@@ -4,6 +4,7 @@
 #include "foundation/units/DecimalText.h"
 #include "foundation/units/ImperialText.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/UnitShortcuts.h"
 
 #include <cmath>
 
@@ -55,6 +56,29 @@ QString Quoted(const QString& value) {
     return QStringLiteral("\"") + ShowControlCharacters(value) + QStringLiteral("\"");
 }
 
+// A number or length that read: false with the problem when it is below
+// the rule's minimum.
+bool CheckMinimum(const CCsvFieldRule& rule, const QString& fieldName, const QString& value,
+                  QString& problem) {
+    if (!rule.minimum)
+        return true;
+    const bool length = rule.kind == CsvFieldKind::Length;
+    double number = 0.0;
+    if (length)
+        number = ParseLength(value);
+    else
+        ParseWholeDouble(value, number);
+    if (number >= *rule.minimum)
+        return true;
+    // Written in full: the user's length form may round 0.1 mm to nothing.
+    const CMeasureBase& unit = *FindMeasureKind(QStringLiteral("Length"));
+    const QString smallest =
+        length ? QString::number(unit.BaseToCurrentUnit(*rule.minimum)) + u' ' + unit.GetCurrentUnit()
+               : QString::number(*rule.minimum);
+    problem = QStringLiteral("%1 %2 is less than %3").arg(fieldName, Quoted(value), smallest);
+    return false;
+}
+
 } // namespace
 
 bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString& value, QString& problem) {
@@ -72,14 +96,14 @@ bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString&
         double number = 0.0;
         if (ParseWholeDouble(value, number)) {
             value = value.trimmed();
-            return true;
+            return CheckMinimum(rule, fieldName, value, problem);
         }
         break;
     }
     case CsvFieldKind::Length:
         if (ReadsAsLength(value)) {
             value = value.trimmed();
-            return true;
+            return CheckMinimum(rule, fieldName, value, problem);
         }
         break;
     case CsvFieldKind::Quantity: {
