@@ -2,7 +2,6 @@
 
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/DecimalText.h"
-#include "foundation/units/ImperialText.h"
 #include "foundation/units/MeasureRegistry.h"
 #include "foundation/units/UnitShortcuts.h"
 
@@ -12,35 +11,6 @@ namespace {
 
 bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control;
-}
-
-// The fractional-inch and feet-and-inch forms are read by their own readers,
-// which take a leading number and pass over what follows; the text must
-// therefore be made of their characters only and read without a remark.
-bool ReadsAsImperialLength(const QString& text, const QString& unit) {
-    static const QString kAllowed = QStringLiteral("0123456789 /.-+'\"");
-    bool digit = false;
-    for (QChar c : text) {
-        if (!kAllowed.contains(c))
-            return false;
-        digit = digit || c.isDigit();
-    }
-    if (!digit)
-        return false;
-    double value = 0.0;
-    if (unit.compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0)
-        return ParseInchUnitText(text, GetFractionDenominator(), value) == kInchReadOk &&
-               std::isfinite(value);
-    if (unit.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0)
-        return ParseFeetInch(text, GetFractionDenominator(), value) == kInchReadOk && std::isfinite(value);
-    return false;
-}
-
-bool ReadsAsLength(const QString& text) {
-    double value = 0.0;
-    if (ParseWholeDouble(text, value))
-        return true;
-    return ReadsAsImperialLength(text.trimmed(), FindMeasureKind(QStringLiteral("Length"))->GetCurrentUnit());
 }
 
 bool ReadsAsQuantity(const QString& text, std::int64_t max, std::int64_t& quantity) {
@@ -101,7 +71,7 @@ bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString&
         break;
     }
     case CsvFieldKind::Length:
-        if (ReadsAsLength(value)) {
+        if (ReadsWhollyAsLength(value)) {
             value = value.trimmed();
             return CheckMinimum(rule, fieldName, value, problem);
         }
