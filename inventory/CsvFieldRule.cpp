@@ -2,8 +2,8 @@
 
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/DecimalText.h"
-#include "foundation/units/ImperialText.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/UnitShortcuts.h"
 
 #include <cmath>
 
@@ -11,35 +11,6 @@ namespace {
 
 bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control;
-}
-
-// The fractional-inch and feet-and-inch forms are read by their own readers,
-// which take a leading number and pass over what follows; the text must
-// therefore be made of their characters only and read without a remark.
-bool ReadsAsImperialLength(const QString& text, const QString& unit) {
-    static const QString kAllowed = QStringLiteral("0123456789 /.-+'\"");
-    bool digit = false;
-    for (QChar c : text) {
-        if (!kAllowed.contains(c))
-            return false;
-        digit = digit || c.isDigit();
-    }
-    if (!digit)
-        return false;
-    double value = 0.0;
-    if (unit.compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0)
-        return ParseInchUnitText(text, GetFractionDenominator(), value) == kInchReadOk &&
-               std::isfinite(value);
-    if (unit.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0)
-        return ParseFeetInch(text, GetFractionDenominator(), value) == kInchReadOk && std::isfinite(value);
-    return false;
-}
-
-bool ReadsAsLength(const QString& text) {
-    double value = 0.0;
-    if (ParseWholeDouble(text, value))
-        return true;
-    return ReadsAsImperialLength(text.trimmed(), FindMeasureKind(QStringLiteral("Length"))->GetCurrentUnit());
 }
 
 bool ReadsAsQuantity(const QString& text, std::int64_t max, std::int64_t& quantity) {
@@ -53,6 +24,29 @@ bool ReadsAsQuantity(const QString& text, std::int64_t max, std::int64_t& quanti
 
 QString Quoted(const QString& value) {
     return QStringLiteral("\"") + ShowControlCharacters(value) + QStringLiteral("\"");
+}
+
+// A number or length that read: false with the problem when it is below
+// the rule's minimum.
+bool CheckMinimum(const CCsvFieldRule& rule, const QString& fieldName, const QString& value,
+                  QString& problem) {
+    if (!rule.minimum)
+        return true;
+    const bool length = rule.kind == CsvFieldKind::Length;
+    double number = 0.0;
+    if (length)
+        number = ParseLength(value);
+    else
+        ParseWholeDouble(value, number);
+    if (number >= *rule.minimum)
+        return true;
+    // Written in full: the user's length form may round 0.1 mm to nothing.
+    const CMeasureBase& unit = *FindMeasureKind(QStringLiteral("Length"));
+    const QString smallest =
+        length ? QString::number(unit.BaseToCurrentUnit(*rule.minimum)) + u' ' + unit.GetCurrentUnit()
+               : QString::number(*rule.minimum);
+    problem = QStringLiteral("%1 %2 is less than %3").arg(fieldName, Quoted(value), smallest);
+    return false;
 }
 
 } // namespace
@@ -72,14 +66,14 @@ bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString&
         double number = 0.0;
         if (ParseWholeDouble(value, number)) {
             value = value.trimmed();
-            return true;
+            return CheckMinimum(rule, fieldName, value, problem);
         }
         break;
     }
     case CsvFieldKind::Length:
-        if (ReadsAsLength(value)) {
+        if (ReadsWhollyAsLength(value)) {
             value = value.trimmed();
-            return true;
+            return CheckMinimum(rule, fieldName, value, problem);
         }
         break;
     case CsvFieldKind::Quantity: {

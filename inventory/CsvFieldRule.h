@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // What one target field of a CSV import must hold. The import checks every
 // value by its field's rule where the text becomes a row, so a value that is
@@ -16,11 +17,19 @@ enum class CsvFieldKind {
 struct CCsvFieldRule {
     CsvFieldKind kind = CsvFieldKind::Text;
     std::int64_t maxQuantity = INT32_MAX;
+    // The smallest number or length (in millimetres) taken, as the table the
+    // values go into refuses smaller ones when they are typed.
+    std::optional<double> minimum;
 
     static CCsvFieldRule Text() { return {}; }
     static CCsvFieldRule Number() { return {CsvFieldKind::Number}; }
     static CCsvFieldRule Length() { return {CsvFieldKind::Length}; }
     static CCsvFieldRule Quantity(std::int64_t max = INT32_MAX) { return {CsvFieldKind::Quantity, max}; }
+    CCsvFieldRule AtLeast(double smallest) const {
+        CCsvFieldRule rule = *this;
+        rule.minimum = smallest;
+        return rule;
+    }
 };
 
 // Checks a cleaned value (quotes already taken off) by the rule. An empty
@@ -28,7 +37,8 @@ struct CCsvFieldRule {
 // its control characters; a number keeps its trimmed text; a quantity becomes
 // its plain decimal text ("1e2" and "100.0" are "100"). False when the value
 // does not read as the rule asks; `problem` then says why, naming the field
-// and showing the value with its control characters made visible.
+// and showing the value with its control characters made visible. A number or
+// length below the rule's minimum is refused the same way.
 bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString& value, QString& problem);
 
 // The text with NUL and every other control character removed, tab kept.

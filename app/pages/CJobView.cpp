@@ -46,16 +46,17 @@ void CJobView::OnInitialUpdate() {
         m_sheet->EnableResultPages(true, false);
 }
 
-void CJobView::ExchangeActivePage(bool store) {
+bool CJobView::ExchangeActivePage(bool store) {
     if (CSPage* page = m_sheet->GetActivePage(); page && page->IsInitialized())
-        page->DoDataExchange(store);
+        return page->DoDataExchange(store);
+    return true;
 }
 
 void CJobView::OnOptimizeJob() {
     // Already on the Setting page no page is left, so its fields are stored
     // here: the optimisation must see what the user typed there.
-    if (m_sheet->GetActiveIndex() == CSSheet::kSetting)
-        ExchangeActivePage(true);
+    if (m_sheet->GetActiveIndex() == CSSheet::kSetting && !ExchangeActivePage(true))
+        return;
     if (m_sheet->SetActivePage(CSSheet::kSetting))
         RunOptimization();
 }

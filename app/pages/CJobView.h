@@ -21,9 +21,9 @@ public:
     // available when the job already has a result (a job opened from a file
     // that holds one).
     void OnInitialUpdate();
-    // Lets the active page store (true) or show again (false) its data; the
-    // page's refusal is not passed on. Used before the frames close.
-    void ExchangeActivePage(bool store);
+    // Lets the active page store (true) or show again (false) its data; false
+    // when the page refuses what its fields hold. Used before the frames close.
+    bool ExchangeActivePage(bool store);
 
     // Menu commands of the job window.
     void OnOptimizeJob();

@@ -342,9 +342,10 @@ CCsvTemplate CPartPage::GetPartCsvTemplate() const {
     const bool ring = IsRingPage();
     CCsvTemplate t;
     t.Add(QStringLiteral("Ring"), QStringLiteral("D1"), kName);
-    t.Add(QStringLiteral("OD"), QStringLiteral("1524"), kOd, CCsvFieldRule::Length());
+    // The smallest sizes the part table takes when they are typed.
+    t.Add(QStringLiteral("OD"), QStringLiteral("1524"), kOd, CCsvFieldRule::Length().AtLeast(0.1));
     if (ring)
-        t.Add(QStringLiteral("ID"), QStringLiteral("50.8"), kId, CCsvFieldRule::Length());
+        t.Add(QStringLiteral("ID"), QStringLiteral("50.8"), kId, CCsvFieldRule::Length().AtLeast(0.0));
     t.Add(QStringLiteral("Qty"), QStringLiteral("10"), kQty, CCsvFieldRule::Quantity());
     if (GetDocument().IsMaterialPerStock()) {
         t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);

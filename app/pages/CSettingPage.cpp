@@ -5,6 +5,10 @@
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
+#include "foundation/units/CMeasureBase.h"
+#include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/UnitShortcuts.h"
+#include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
 #include "model/CAnulexDoc.h"
 
@@ -31,6 +35,9 @@ bool CSettingPage::OnInitDialog() {
     m_allowance->setWindowTitle(QStringLiteral("Outer Allowance"));
     m_kerf = new CMeasureEdit(this);
     m_kerf->setWindowTitle(QStringLiteral("Kerf"));
+    // A text that is no length is refused on leaving, not made 0 on the way.
+    m_allowance->SetKeepUnreadableText(true);
+    m_kerf->SetKeepUnreadableText(true);
     m_concentric = new QRadioButton(QStringLiteral("Concentric Nesting"), this);
     m_nonConcentric = new QRadioButton(QStringLiteral("Non Concentric Nesting"), this);
     // Each radio handles its own exclusivity, as the mode is set by code too.
@@ -129,7 +136,8 @@ void CSettingPage::OnNonConcentricNesting() {
 }
 
 void CSettingPage::OnOptimize() {
-    DoDataExchange(true);
+    if (!DoDataExchange(true))
+        return;
     GetView().RunOptimization();
 }
 
@@ -149,18 +157,34 @@ void CSettingPage::RememberShown() {
     m_shownDate = m_date->date();
 }
 
-void CSettingPage::StoreLengths() {
+bool CSettingPage::CheckLength(CMeasureEdit& edit, const QString& shown, const QString& fieldName) {
+    if (edit.text() == shown || ReadsWhollyAsLength(edit.text()))
+        return true;
+    ShowMessageBox(
+        QStringLiteral("%1 \"%2\" is not a length in %3. Please enter a valid length.")
+            .arg(fieldName, edit.text(), FindMeasureKind(QStringLiteral("Length"))->GetCurrentUnit()),
+        MsgButtons::Ok, MsgIcon::Warning);
+    edit.setFocus();
+    edit.selectAll();
+    return false;
+}
+
+bool CSettingPage::StoreLengths() {
+    if (!CheckLength(*m_allowance, m_shownAllowance, QStringLiteral("Additional Allowance")) ||
+        !CheckLength(*m_kerf, m_shownKerf, QStringLiteral("Kerf")))
+        return false;
     CSetting& setting = GetDocument().GetJob().GetSetting();
     double kerf = setting.GetKerf();
     double allowance = setting.GetAllowance();
     DDX_UnitVal(true, *m_kerf, kerf, m_shownKerf);
     DDX_UnitVal(true, *m_allowance, allowance, m_shownAllowance);
     if (IsEqual(kerf, setting.GetKerf()) && IsEqual(allowance, setting.GetAllowance()))
-        return;
+        return true;
     setting.SetKerf(kerf);
     setting.SetAllowance(allowance);
     // New nesting inputs: the result goes.
     SetModified(true);
+    return true;
 }
 
 bool CSettingPage::StoreTexts() {
@@ -221,7 +245,8 @@ bool CSettingPage::DoDataExchange(bool store) {
         RememberShown();
         return true;
     }
-    StoreLengths();
+    if (!StoreLengths())
+        return false;
     // Texts and date are no nesting input: they keep the result.
     const bool textsChanged = StoreTexts();
     const bool dateChanged = StoreDate();

@@ -12,10 +12,10 @@ class QPushButton;
 class QRadioButton;
 
 // Page 3 of the sheet: nesting settings, project details and "Optimize".
-// Storing never refuses. A field is stored only when its control no longer
-// shows what the page put there, so leaving the page untouched changes nothing
-// (a date's time of day, a kerf finer than the unit's precision); any field
-// stored with a new value marks the job modified.
+// Storing refuses (and the page stays) only when the kerf or the allowance
+// does not read as a length; the typed text is kept for correcting. A field is stored only when its control
+// no longer shows what the page put there, so leaving the page untouched changes nothing (a date's time of
+// day, a kerf finer than the unit's precision); any field stored with a new value marks the job modified.
 class CSettingPage : public CSPage {
     Q_OBJECT
 public:
@@ -43,7 +43,8 @@ protected:
 
 private:
     void SetNestingMode(int mode);
-    void StoreLengths();
+    bool CheckLength(CMeasureEdit& edit, const QString& shown, const QString& fieldName);
+    bool StoreLengths();
     bool StoreTexts();
     bool StoreDate();
     void ShowTexts();

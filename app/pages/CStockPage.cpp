@@ -388,8 +388,9 @@ void CStockPage::FitRemarksColumn() {
 CCsvTemplate CStockPage::GetStockCsvTemplate() const {
     CCsvTemplate t;
     t.Add(QStringLiteral("Stock"), QStringLiteral("Stock1"), kName);
-    t.Add(QStringLiteral("Length"), QStringLiteral("3000"), kLength, CCsvFieldRule::Length());
-    t.Add(QStringLiteral("Width"), QStringLiteral("1250"), kWidth, CCsvFieldRule::Length());
+    // The smallest sizes the stock table takes when they are typed.
+    t.Add(QStringLiteral("Length"), QStringLiteral("3000"), kLength, CCsvFieldRule::Length().AtLeast(0.1));
+    t.Add(QStringLiteral("Width"), QStringLiteral("1250"), kWidth, CCsvFieldRule::Length().AtLeast(0.1));
     t.Add(QStringLiteral("Qty"), QStringLiteral("20"), kQty, CCsvFieldRule::Quantity());
     if (GetDocument().IsMaterialPerStock()) {
         t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);

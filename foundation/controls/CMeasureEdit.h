@@ -17,6 +17,9 @@ public:
     QString GetKindName() const { return m_kindName; }
     // Reads the text in the kind's current unit and writes it back formatted.
     void NormalizeText();
+    // With `keep`, a text that does not read wholly as a length stays as
+    // typed, for the caller to refuse with a message the user can act on.
+    void SetKeepUnreadableText(bool keep) { m_keepUnreadable = keep; }
 
 signals:
     void TextNormalized();
@@ -26,4 +29,5 @@ protected:
 
 private:
     QString m_kindName;
+    bool m_keepUnreadable = false;
 };

@@ -1,7 +1,11 @@
 #include "foundation/units/UnitShortcuts.h"
 
 #include "foundation/units/CMeasureBase.h"
+#include "foundation/units/DecimalText.h"
+#include "foundation/units/ImperialText.h"
 #include "foundation/units/MeasureRegistry.h"
+
+#include <cmath>
 
 namespace {
 
@@ -11,6 +15,28 @@ CMeasureBase& Kind(const char* name) {
 
 constexpr double kGramsPerKilogram = 1000.0;
 
+// The fractional-inch and feet-and-inch forms are read by their own readers,
+// which take a leading number and pass over what follows; the text must
+// therefore be made of their characters only and read without a remark.
+bool ReadsAsImperialLength(const QString& text, const QString& unit) {
+    static const QString kAllowed = QStringLiteral("0123456789 /.-+'\"");
+    bool digit = false;
+    for (QChar c : text) {
+        if (!kAllowed.contains(c))
+            return false;
+        digit = digit || c.isDigit();
+    }
+    if (!digit)
+        return false;
+    double value = 0.0;
+    if (unit.compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0)
+        return ParseInchUnitText(text, GetFractionDenominator(), value) == kInchReadOk &&
+               std::isfinite(value);
+    if (unit.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0)
+        return ParseFeetInch(text, GetFractionDenominator(), value) == kInchReadOk && std::isfinite(value);
+    return false;
+}
+
 } // namespace
 
 QString FormatLength(double millimetres) {
@@ -19,6 +45,13 @@ QString FormatLength(double millimetres) {
 
 double ParseLength(const QString& text) {
     return Kind("Length").ParseToBase(text);
+}
+
+bool ReadsWhollyAsLength(const QString& text) {
+    double value = 0.0;
+    if (ParseWholeDouble(text, value))
+        return true;
+    return ReadsAsImperialLength(text.trimmed(), Kind("Length").GetCurrentUnit());
 }
 
 double LengthToUserUnit(double millimetres) {

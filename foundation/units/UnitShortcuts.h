@@ -10,6 +10,10 @@
 QString FormatLength(double millimetres);
 // A text in the current length unit, in millimetres (0 when it is no number).
 double ParseLength(const QString& text);
+// True when the text reads as a length in the current unit with nothing left
+// over (blanks around it aside): a number in the program's form, or under
+// "inch" and "ft" their fraction and feet-and-inch forms.
+bool ReadsWhollyAsLength(const QString& text);
 double LengthToUserUnit(double millimetres);
 double LengthFromUserUnit(double value);
 double AreaToUserUnit(double squareMillimetres);

@@ -345,8 +345,16 @@ int CStockEditDlg::GetCsvTemplate(QStringList& names, QStringList& samples, std:
 
 std::vector<CCsvFieldRule> CStockEditDlg::GetCsvFieldRules() {
     const CCsvFieldRule text = CCsvFieldRule::Text();
-    const CCsvFieldRule length = CCsvFieldRule::Length();
-    return {text, length, length, CCsvFieldRule::Quantity(65535), text, length, CCsvFieldRule::Number(),
+    // A plate's sides as the stock table of a job takes them: an imported
+    // record is a plate the job picks from here.
+    const CCsvFieldRule side = CCsvFieldRule::Length().AtLeast(0.1);
+    return {text,
+            side,
+            side,
+            CCsvFieldRule::Quantity(65535),
+            text,
+            CCsvFieldRule::Length(),
+            CCsvFieldRule::Number(),
             text};
 }
 

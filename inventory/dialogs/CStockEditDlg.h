@@ -88,8 +88,9 @@ public:
     // The CSV fields of an inventory import with their samples and target
     // columns; the number of targets.
     static int GetCsvTemplate(QStringList& names, QStringList& samples, std::vector<int>& targets);
-    // What each of those fields must hold: lengths in the user's unit, the
-    // quantity a whole number within the record's 0..65535, the cost a number.
+    // What each of those fields must hold: lengths in the user's unit (length
+    // and width at least 0.1 mm), the quantity a whole number within the
+    // record's 0..65535, the cost a number.
     static std::vector<CCsvFieldRule> GetCsvFieldRules();
     // The import the dialog runs; an empty function puts the CSV import
     // settings dialog back.

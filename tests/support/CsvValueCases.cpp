@@ -17,6 +17,10 @@ const QList<CCsvValueCase>& CsvValueCases() {
         {F::Length, " 12.5 ", "12.5"},
         {F::Length, "+7", "7"},
         {F::Length, "1e3", "1000"},
+        {F::Length, "0.1", "0.1"},
+        {F::Length, "0", "", false, true},
+        {F::Length, "-50", "", false, true},
+        {F::Length, "0.09", "", false, true},
         {F::Length, "abc", ""},
         {F::Length, "1.000,5", ""},
         {F::Length, "1,000.5", ""},
@@ -62,10 +66,12 @@ CCsvCaseFile MakeCsvCaseFile(const CCsvCaller& caller) {
         shown.replace(QChar(u'\0'), QStringLiteral("<0x00>"));
         if (shown.startsWith(u'"'))
             shown = shown.section(u';', 0, 0);
-        const QString why = c.field == CsvCaseField::Quantity
-                                ? QStringLiteral("%1 \"%2\" is not a whole number from 0 to %3")
-                                      .arg(caller.quantityName, shown, QString::number(caller.maxQuantity))
-                                : QStringLiteral("%1 \"%2\" is not a number").arg(caller.lengthName, shown);
+        QString why = QStringLiteral("%1 \"%2\" is not a number").arg(caller.lengthName, shown);
+        if (c.field == CsvCaseField::Quantity)
+            why = QStringLiteral("%1 \"%2\" is not a whole number from 0 to %3")
+                      .arg(caller.quantityName, shown, QString::number(caller.maxQuantity));
+        else if (c.tooSmall)
+            why = QStringLiteral("%1 \"%2\" is less than 0.1 mm").arg(caller.lengthName, shown);
         listed << QStringLiteral("Line %1: %2,\n").arg(QString::number(lineNumber), why);
     }
     file.bytes = text.toUtf8();

@@ -20,6 +20,7 @@ struct CCsvValueCase {
     // when the line is reported.
     QString stored;
     bool overUint16 = false; // a quantity the stock inventory's records cannot hold
+    bool tooSmall = false;   // a length below the callers' smallest, 0.1 mm
 };
 
 const QList<CCsvValueCase>& CsvValueCases();

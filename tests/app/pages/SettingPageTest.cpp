@@ -5,7 +5,9 @@
 #include "foundation/units/UnitSystem.h"
 #include "support/QStringPrinter.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,3 +113,67 @@ TEST_F(SettingPageTest, UnderInchesATypedKerfLeavesTheUntouchedAllowanceExact) {
     EXPECT_DOUBLE_EQ(setting.GetKerf(), 3.175);
     EXPECT_EQ(setting.GetAllowance(), 0.3);
 }
+
+namespace {
+// A kerf or allowance that is no length keeps the page and its text.
+struct UnreadableLengthCase {
+    const char* field;
+    const char* typed;
+    const char* message;
+};
+
+class SettingPageUnreadableLengthTest : public SettingPageTest,
+                                        public ::testing::WithParamInterface<UnreadableLengthCase> {
+protected:
+    CMeasureEdit& Edit() {
+        return QString::fromLatin1(GetParam().field) == QStringLiteral("Kerf") ? *Page().KerfEdit()
+                                                                               : *Page().AllowanceEdit();
+    }
+};
+} // namespace
+
+TEST_P(SettingPageUnreadableLengthTest, IsReportedAndThePageStaysWithTheText) {
+    const CSetting& setting = m_doc.GetJob().GetSetting();
+    const double kerf = setting.GetKerf(), allowance = setting.GetAllowance();
+    m_doc.SetModifiedFlag(false);
+    Edit().setText(QString::fromLatin1(GetParam().typed));
+    // Leaving the box does not make the text a number.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&Edit(), &out);
+    EXPECT_FALSE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{QString::fromLatin1(GetParam().message)});
+    EXPECT_EQ(m_view->GetSheet().GetActiveIndex(), CSSheet::kSetting);
+    EXPECT_EQ(Edit().text(), QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(setting.GetKerf(), kerf);
+    EXPECT_EQ(setting.GetAllowance(), allowance);
+    EXPECT_TRUE(m_doc.HasResults());
+    EXPECT_FALSE(m_doc.IsModified());
+
+    // Neither optimising refuses less.
+    Page().OptimizeButton()->click();
+    m_view->OnOptimizeJob();
+    EXPECT_EQ(m_ui->MessageTexts().size(), 3);
+    EXPECT_EQ(m_view->GetSheet().GetActiveIndex(), CSSheet::kSetting);
+    EXPECT_EQ(setting.GetKerf(), kerf);
+
+    // Corrected, the page is left and the length stored.
+    Edit().setText(QStringLiteral("1.5"));
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    EXPECT_EQ(Edit().text(), QStringLiteral("1.5"));
+    EXPECT_EQ(GetParam().field == std::string("Kerf") ? setting.GetKerf() : setting.GetAllowance(), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SettingPageUnreadableLengthTest,
+    ::testing::Values(
+        UnreadableLengthCase{"Kerf", "abc",
+                             "Kerf \"abc\" is not a length in mm. Please enter a valid length."},
+        UnreadableLengthCase{"Kerf", "1,5",
+                             "Kerf \"1,5\" is not a length in mm. Please enter a valid length."},
+        UnreadableLengthCase{"Kerf", "", "Kerf \"\" is not a length in mm. Please enter a valid length."},
+        UnreadableLengthCase{
+            "Allowance", "2mm",
+            "Additional Allowance \"2mm\" is not a length in mm. Please enter a valid length."}),
+    [](const ::testing::TestParamInfo<UnreadableLengthCase>& info) {
+        return std::string(info.param.field) + std::to_string(info.index);
+    });

@@ -90,6 +90,23 @@ TEST_F(MeasureEditTest, NormalisesTheTypedTextWhenTheFocusLeaves) {
     EXPECT_EQ(m_edit->GetKindName(), "Length");
 }
 
+TEST_F(MeasureEditTest, KeepsATextThatIsNoLengthWhenAskedTo) {
+    m_edit->SetKeepUnreadableText(true);
+    const struct {
+        const char* unit;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"mm", "abc", "abc"},    {"mm", " 7.26mm", " 7.26mm"}, {"mm", "", ""},
+        {"mm", "25.50", "25.5"}, {"inch", "1 3/8", "1 3/8\""}, {"inch", "xyz", "xyz"},
+    };
+    for (const auto& c : cases) {
+        SetLengthUnit(c.unit, 5);
+        EXPECT_EQ(TypeAndLeave(c.typed), c.shown) << c.unit << " " << c.typed;
+    }
+    EXPECT_EQ(m_notified, 6);
+}
+
 TEST_F(MeasureEditTest, TellsTheParentEveryTimeTheFocusLeaves) {
     SetLengthUnit("mm", 1);
     TypeAndLeave("3");

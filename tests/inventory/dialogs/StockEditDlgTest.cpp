@@ -524,6 +524,33 @@ TEST_F(StockEditDlgTest, CsvImportRunsTheSettingsDialog) {
     EXPECT_EQ(dlg.Grid()->GetRowCount(), 2);
 }
 
+TEST_F(StockEditDlgTest, CsvImportReportsPlateSidesTheStockTableRefuses) {
+    const QString path = dir.path() + QStringLiteral("/sides.csv");
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,L,W,Qty,Mate,Thick,Cost,Remarks\n"
+              "S1,3000,1500,5,AL,10,900,ok\n"
+              "S2,-2000,1000,2,AL,10,500,neg length\n"
+              "S4,2000,0,1,AL,10,500,zero width\n");
+    csv.close();
+    WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
+                       QStringLiteral("1::2::3::4::5::6::7::8::"));
+    ui->messageAnswers = {MsgAnswer::Yes};
+    ui->openAnswers = {path};
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    bool accepted = false;
+    AcceptNextModalDialog(accepted);
+    dlg.ImportButton()->click();
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(
+        ui->MessageTexts().last(),
+        QStringLiteral("The following 2 lines had errors and have been skipped\n Line 3: L \"-2000\" is "
+                       "less than 0.1 mm,\nLine 4: W \"0\" is less than 0.1 mm,\n"));
+    ASSERT_EQ(stock.records.size(), 1u);
+    EXPECT_EQ(stock.records[0].name, QStringLiteral("S1"));
+}
+
 TEST_F(StockEditDlgTest, CsvImportStoresWhatReadsWhollyAndReportsTheRest) {
     const CCsvCaseFile file = MakeCsvCaseFile(
         {QStringLiteral("Name;L;W;Qty;Mate;Thick;Cost;Remarks"), QStringLiteral("L"), QStringLiteral("Qty"),
