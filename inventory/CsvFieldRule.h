@@ -22,9 +22,11 @@ struct CCsvFieldRule {
     std::optional<double> minimum;
 
     static CCsvFieldRule Text() { return {}; }
-    static CCsvFieldRule Number() { return {CsvFieldKind::Number}; }
-    static CCsvFieldRule Length() { return {CsvFieldKind::Length}; }
-    static CCsvFieldRule Quantity(std::int64_t max = INT32_MAX) { return {CsvFieldKind::Quantity, max}; }
+    static CCsvFieldRule Number() { return {CsvFieldKind::Number, INT32_MAX, std::nullopt}; }
+    static CCsvFieldRule Length() { return {CsvFieldKind::Length, INT32_MAX, std::nullopt}; }
+    static CCsvFieldRule Quantity(std::int64_t max = INT32_MAX) {
+        return {CsvFieldKind::Quantity, max, std::nullopt};
+    }
     CCsvFieldRule AtLeast(double smallest) const {
         CCsvFieldRule rule = *this;
         rule.minimum = smallest;
