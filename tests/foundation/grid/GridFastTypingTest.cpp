@@ -110,23 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FastCase{"TabAppendsARow", 3, 3, "9\tnew\t5\n", 3, 3, "9", 4, 2, "5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Sets the Length unit for one test and puts the previous setting back.
-class LengthUnit {
-public:
-    LengthUnit(const QString& unit, int precision, int compact) : m_kind(*FindMeasureKind("Length")) {
-        m_unit = m_kind.GetCurrentUnit();
-        m_precision = m_kind.GetPrecision();
-        m_compact = m_kind.GetCompactForm();
-        m_kind.SetUnitSettings(unit, precision, compact);
-    }
-    ~LengthUnit() { m_kind.SetUnitSettings(m_unit, m_precision, m_compact); }
-
-private:
-    CMeasureBase& m_kind;
-    QString m_unit;
-    int m_precision, m_compact;
-};
-
 TEST(GridFastTyping, FractionalInchesTypedIntoAnAppendedRowLeaveTheRowsAboveAlone) {
     LengthUnit inch("inch", 5, 1);
     CScopedFakeUiServices ui;

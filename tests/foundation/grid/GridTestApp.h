@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/units/CMeasureBase.h"
+#include "foundation/units/MeasureRegistry.h"
 
 #include <QString>
 #include <utility>
@@ -25,3 +27,20 @@ public:
 // and the text "r<r>c<c>" in every cell.
 void FillGrid(CSGridWnd& grid, int rows, int cols);
 std::pair<int, int> Current(const CSGridWnd& grid);
+
+// Sets the Length unit for one test and puts the previous setting back.
+class LengthUnit {
+public:
+    LengthUnit(const QString& unit, int precision, int compact) : m_kind(*FindMeasureKind("Length")) {
+        m_unit = m_kind.GetCurrentUnit();
+        m_precision = m_kind.GetPrecision();
+        m_compact = m_kind.GetCompactForm();
+        m_kind.SetUnitSettings(unit, precision, compact);
+    }
+    ~LengthUnit() { m_kind.SetUnitSettings(m_unit, m_precision, m_compact); }
+
+private:
+    CMeasureBase& m_kind;
+    QString m_unit;
+    int m_precision, m_compact;
+};

@@ -13,23 +13,6 @@
 #include <string>
 
 namespace {
-// Sets the Length unit for one test and puts the previous setting back.
-class LengthUnit {
-public:
-    LengthUnit(const QString& unit, int precision, int compact) : m_kind(*FindMeasureKind("Length")) {
-        m_unit = m_kind.GetCurrentUnit();
-        m_precision = m_kind.GetPrecision();
-        m_compact = m_kind.GetCompactForm();
-        m_kind.SetUnitSettings(unit, precision, compact);
-    }
-    ~LengthUnit() { m_kind.SetUnitSettings(m_unit, m_precision, m_compact); }
-
-private:
-    CMeasureBase& m_kind;
-    QString m_unit;
-    int m_precision, m_compact;
-};
-
 void MakeUnitGrid(CSGridWnd& grid) {
     FillGrid(grid, 2, 3);
     grid.SetColLength(2);

@@ -58,6 +58,19 @@ void AddPart(CAnulexDoc& job, const char* material, double thickness) {
     job.AddRing(std::move(ring));
 }
 
+// Closes the modal dialog that opens next: OK first, Cancel when OK refuses.
+void AcceptNextModalDialog(bool& accepted) {
+    QTimer::singleShot(0, [&accepted] {
+        auto* dlg = qobject_cast<CCsvImportSetDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->accept();
+        accepted = dlg->result() == QDialog::Accepted;
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+}
+
 class StockEditDlgTest : public ::testing::Test {
 protected:
     StockEditDlgTest() {
@@ -71,6 +84,26 @@ protected:
     ~StockEditDlgTest() override {
         SetActiveJobLookup(nullptr);
         CStockEditDlg::SetCsvImporter(nullptr);
+    }
+
+    // Imports a file of these bytes through the dialog's import button with the
+    // columns mapped in file order; true when the settings dialog took OK.
+    bool ImportCsv(CStockEditDlg& dlg, const QString& fileName, const QByteArray& bytes) {
+        const QString path = dir.path() + u'/' + fileName;
+        QFile csv(path);
+        if (!csv.open(QIODevice::WriteOnly))
+            return false;
+        csv.write(bytes);
+        csv.close();
+        WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
+                           QStringLiteral("1::2::3::4::5::6::7::8::"));
+        ui->messageAnswers = {MsgAnswer::Yes};
+        ui->openAnswers = {path};
+        dlg.EnsureInitialized();
+        bool accepted = false;
+        AcceptNextModalDialog(accepted);
+        dlg.ImportButton()->click();
+        return accepted;
     }
 
     ScopedTestProfile profile;
@@ -477,38 +510,14 @@ TEST_F(StockEditDlgTest, TheServicePicksTheTickedPlates) {
 
 namespace {
 
-// Closes the modal dialog that opens next: OK first, Cancel when OK refuses.
-void AcceptNextModalDialog(bool& accepted) {
-    QTimer::singleShot(0, [&accepted] {
-        auto* dlg = qobject_cast<CCsvImportSetDlg*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        dlg->accept();
-        accepted = dlg->result() == QDialog::Accepted;
-        if (dlg->isVisible())
-            dlg->reject();
-    });
-}
-
 TEST_F(StockEditDlgTest, CsvImportRunsTheSettingsDialog) {
-    const QString path = dir.path() + QStringLiteral("/plates.csv");
-    QFile csv(path);
-    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.write("Name,L,W,Qty,Mate,Thick,Cost,Remarks\n"
-              "Sheet A,2500,1250,4,MS,3,1000,new\n"
-              "Sheet B,2000,1000,2.7,AL,5,800,old\n"
-              "Sheet C,2000,1000,2,AL,5,800,old\n");
-    csv.close();
-    WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
-                       QStringLiteral("1::2::3::4::5::6::7::8::"));
-    ui->messageAnswers = {MsgAnswer::Yes};
-    ui->openAnswers = {path};
     CStockEditDlg dlg(stock, false);
-    dlg.EnsureInitialized();
-    bool accepted = false;
-    AcceptNextModalDialog(accepted);
-    dlg.ImportButton()->click();
-    ASSERT_TRUE(accepted) << ui->MessageTexts().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(ImportCsv(dlg, QStringLiteral("plates.csv"),
+                          "Name,L,W,Qty,Mate,Thick,Cost,Remarks\n"
+                          "Sheet A,2500,1250,4,MS,3,1000,new\n"
+                          "Sheet B,2000,1000,2.7,AL,5,800,old\n"
+                          "Sheet C,2000,1000,2,AL,5,800,old\n"))
+        << ui->MessageTexts().join(QStringLiteral(" | ")).toStdString();
     // A quantity that is no whole number is reported, not cut to one.
     EXPECT_EQ(
         ui->MessageTexts().last(),
@@ -525,24 +534,12 @@ TEST_F(StockEditDlgTest, CsvImportRunsTheSettingsDialog) {
 }
 
 TEST_F(StockEditDlgTest, CsvImportReportsPlateSidesTheStockTableRefuses) {
-    const QString path = dir.path() + QStringLiteral("/sides.csv");
-    QFile csv(path);
-    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.write("Name,L,W,Qty,Mate,Thick,Cost,Remarks\n"
-              "S1,3000,1500,5,AL,10,900,ok\n"
-              "S2,-2000,1000,2,AL,10,500,neg length\n"
-              "S4,2000,0,1,AL,10,500,zero width\n");
-    csv.close();
-    WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
-                       QStringLiteral("1::2::3::4::5::6::7::8::"));
-    ui->messageAnswers = {MsgAnswer::Yes};
-    ui->openAnswers = {path};
     CStockEditDlg dlg(stock, false);
-    dlg.EnsureInitialized();
-    bool accepted = false;
-    AcceptNextModalDialog(accepted);
-    dlg.ImportButton()->click();
-    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(ImportCsv(dlg, QStringLiteral("sides.csv"),
+                          "Name,L,W,Qty,Mate,Thick,Cost,Remarks\n"
+                          "S1,3000,1500,5,AL,10,900,ok\n"
+                          "S2,-2000,1000,2,AL,10,500,neg length\n"
+                          "S4,2000,0,1,AL,10,500,zero width\n"));
     EXPECT_EQ(
         ui->MessageTexts().last(),
         QStringLiteral("The following 2 lines had errors and have been skipped\n Line 3: L \"-2000\" is "
@@ -557,21 +554,8 @@ TEST_F(StockEditDlgTest, CsvImportStoresWhatReadsWhollyAndReportsTheRest) {
          65535, [](const QString& name, const QString& length, const QString& qty) {
              return QStringList{name, length, "50", qty, "MS", "3", "1000.5", "x"}.join(u';');
          }});
-    const QString path = dir.path() + QStringLiteral("/cases.csv");
-    QFile csv(path);
-    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.write(file.bytes);
-    csv.close();
-    WriteProfileString(QStringLiteral("StockDb_Csv"), QStringLiteral("MappedColumnNos"),
-                       QStringLiteral("1::2::3::4::5::6::7::8::"));
-    ui->messageAnswers = {MsgAnswer::Yes};
-    ui->openAnswers = {path};
     CStockEditDlg dlg(stock, false);
-    dlg.EnsureInitialized();
-    bool accepted = false;
-    AcceptNextModalDialog(accepted);
-    dlg.ImportButton()->click();
-    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(ImportCsv(dlg, QStringLiteral("cases.csv"), file.bytes));
     EXPECT_EQ(ui->MessageTexts().mid(1), QStringList{file.message});
     ASSERT_EQ(stock.records.size(), static_cast<std::size_t>(file.rows.size()));
     for (int i = 0; i < file.rows.size(); ++i) {
