@@ -740,7 +740,18 @@ void CGridView::paintEvent(QPaintEvent* e) {
 }
 
 bool CGridView::Owns(QWidget* w) const {
-    return w && (w == this || isAncestorOf(w));
+    if (!w)
+        return false;
+    if (w == this || isAncestorOf(w))
+        return true;
+    // An editor's drop-down list is a window of its own, yet still part of the
+    // cell being edited: focus going there must not end the edit. The grid's
+    // own pop-up menu is not: opening it stores the cell as before.
+    const QWidget* editor = CurrentEditor();
+    const QWidget* popup = w->window();
+    const QWidget* owner = popup->parentWidget();
+    return editor && popup->windowType() == Qt::Popup && owner &&
+           (owner == editor || editor->isAncestorOf(owner));
 }
 
 void CGridView::OnFocusChanged(QWidget* old, QWidget* now) {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -70,6 +71,33 @@ TEST(GridEdit, DropDownListOffersItsChoicesAndStoresTheChosenText) {
     EXPECT_EQ(grid.GetCellText(1, 2), QStringLiteral("2"));
     ASSERT_TRUE(grid.StoreCurrentCell());
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("2"));
+}
+
+// Opening the list with the mouse must not close the cell's editor: on a
+// desktop the list is a window of its own that takes the focus while open.
+TEST(GridEdit, OpeningTheDropDownListKeepsTheEditorAndAChoiceIsStored) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    grid.SetColChoiceList(2, {"0", "1", "2"});
+    QApplication::setActiveWindow(&grid);
+    OpenEditor(grid, 1, 2);
+    QPointer<QComboBox> box = qobject_cast<QComboBox*>(grid.CurrentEditor());
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 2000));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box && box->view()->isVisible(); }, 2000));
+    QWidget* list = box->view();
+    QApplication::setActiveWindow(list->window());
+    list->setFocus(Qt::PopupFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box) << "the editor was closed when its list took the focus";
+    EXPECT_EQ(grid.CurrentEditor(), box.data());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid.StoreCurrentCell());
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("1"));
 }
 
 TEST(GridEdit, TypingSendsFiveAfterTheModifiedFlagIsSet) {
