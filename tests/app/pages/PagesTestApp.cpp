@@ -3,14 +3,13 @@
 #include "app/pages/CSSheet.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/Profile.h"
-#include "inventory/dialogs/CCsvImportSetDlg.h"
+#include "inventory/dialogs/DialogTestApp.h"
 #include "model/CStock.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 void JobViewTest::SetUp() {
     MakeView();
@@ -54,15 +53,7 @@ bool JobViewTest::ImportCsvFile(QPushButton& button, const QByteArray& bytes, co
     WriteProfileString(section, QStringLiteral("MappedColumnNos"), mapping);
     m_ui->openAnswers = {path};
     bool accepted = false;
-    QTimer::singleShot(0, [&accepted] {
-        auto* dlg = qobject_cast<CCsvImportSetDlg*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        dlg->accept();
-        accepted = dlg->result() == QDialog::Accepted;
-        if (dlg->isVisible())
-            dlg->reject();
-    });
+    AcceptNextCsvImportDialog(accepted);
     button.click();
     return accepted;
 }

@@ -4,6 +4,7 @@
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
 #include "inventory/CsDefInventory.h"
+#include "inventory/dialogs/CCsvImportSetDlg.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,4 +96,16 @@ ScopedTestInventory::ScopedTestInventory(const QString& folder, const QStringLis
 
 ScopedTestInventory::~ScopedTestInventory() {
     SetTheInventory(std::move(m_previous));
+}
+
+void AcceptNextCsvImportDialog(bool& accepted) {
+    QTimer::singleShot(0, [&accepted] {
+        auto* dlg = qobject_cast<CCsvImportSetDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->accept();
+        accepted = dlg->result() == QDialog::Accepted;
+        if (dlg->isVisible())
+            dlg->reject();
+    });
 }

@@ -16,6 +16,10 @@ class QDialog;
 void PressOk(QDialog& dialog);
 void PressCancel(QDialog& dialog);
 
+// Closes the CSV import settings dialog that opens next: OK first, Cancel when
+// OK refuses; `accepted` tells which it was.
+void AcceptNextCsvImportDialog(bool& accepted);
+
 // Types `text` into a cell through the cell's editor, as a user would.
 void TypeInto(CSGridWnd& grid, int row, int col, const QString& text);
 

@@ -4,7 +4,6 @@
 #include "inventory/CsDefInventory.h"
 #include "inventory/CsStockDb.h"
 #include "inventory/dialogs/ActiveJobDocument.h"
-#include "inventory/dialogs/CCsvImportSetDlg.h"
 #include "inventory/dialogs/CStockEditDlg.h"
 #include "inventory/dialogs/StockDateText.h"
 #include "model/CAnulexDoc.h"
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,19 +56,6 @@ void AddPart(CAnulexDoc& job, const char* material, double thickness) {
     job.AddRing(std::move(ring));
 }
 
-// Closes the modal dialog that opens next: OK first, Cancel when OK refuses.
-void AcceptNextModalDialog(bool& accepted) {
-    QTimer::singleShot(0, [&accepted] {
-        auto* dlg = qobject_cast<CCsvImportSetDlg*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        dlg->accept();
-        accepted = dlg->result() == QDialog::Accepted;
-        if (dlg->isVisible())
-            dlg->reject();
-    });
-}
-
 class StockEditDlgTest : public ::testing::Test {
 protected:
     StockEditDlgTest() {
@@ -101,7 +86,7 @@ protected:
         ui->openAnswers = {path};
         dlg.EnsureInitialized();
         bool accepted = false;
-        AcceptNextModalDialog(accepted);
+        AcceptNextCsvImportDialog(accepted);
         dlg.ImportButton()->click();
         return accepted;
     }
