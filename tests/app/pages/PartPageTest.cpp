@@ -343,3 +343,49 @@ TEST_F(PartPageAppendTest, AnEmptyPartTableGetsRowsThroughThePopupAndTab) {
     EXPECT_EQ(m_doc.GetRingAt(0)->GetName(), "D1");
     EXPECT_EQ(m_doc.GetRingAt(1)->GetName(), "R1");
 }
+
+namespace {
+QStringList Names(const CSGridWnd& grid) {
+    QStringList names;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        names << grid.GetValueRowCol(r, CPartPage::kName);
+    return names;
+}
+} // namespace
+
+// Rows picked by their headings and deleted with the Delete key come back
+// with Ctrl+Z, all of them as well as some; every row deleted leaves one
+// cleared row until then.
+TEST_F(PartPageAppendTest, UndoBringsDeletedRowsBackAlsoWhenEveryRowWent) {
+    const struct {
+        const char* name;
+        int first, last;
+        QStringList afterDelete;
+    } cases[] = {
+        {"two of three", 1, 2, {"R3"}},
+        {"every row", 1, 3, {""}},
+    };
+    for (const auto& c : cases) {
+        m_doc.DeleteRingEntries();
+        for (const char* name : {"R1", "R2", "R3"})
+            AddRing(name, 2);
+        ASSERT_TRUE(LeaveForStocks());
+        CSGridWnd& grid = Open(CSSheet::kRings);
+        ASSERT_EQ(Names(grid), QStringList({"R1", "R2", "R3"})) << c.name;
+        QApplication::setActiveWindow(m_view.get());
+        grid.setFocus();
+        grid.SelectRange(CGridRange::Cells(c.first, 1, c.last, grid.GetColCount()));
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        EXPECT_EQ(Names(grid), c.afterDelete) << c.name;
+        QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Names(grid), QStringList({"R1", "R2", "R3"})) << c.name;
+        EXPECT_EQ(grid.GetValueRowCol(2, CPartPage::kQty), "2") << c.name;
+        // Redone, the rows go again as they went.
+        QTest::keyClick(&grid, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Names(grid), c.afterDelete) << c.name;
+        QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(LeaveForStocks()) << c.name;
+        EXPECT_EQ(m_doc.GetRingCount(), 3) << c.name;
+    }
+    EXPECT_TRUE(m_ui->messages.empty()) << m_ui->MessageTexts().join("|").toStdString();
+}
