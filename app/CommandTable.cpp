@@ -7,8 +7,6 @@
 #include "app/CMainFrame.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/JobPrinting.h"
-#include "foundation/install/CRingsInst.h"
-#include "output/report/LayoutPictures.h"
 
 #include <QMdiArea>
 #include <QStatusBar>
@@ -69,17 +67,17 @@ void SaveAsDefault(CMainFrame& frame, CChildFrame& job) {
     frame.App().GetDocManager().SaveAsDefault(job);
 }
 
-void MultipleLayouts(CMainFrame& frame, CChildFrame& job) {
-    job.StoreViewData();
-    RunMultiLayoutsPage(job.GetDocument(), RingsInst().GetRtfHeaderPath(), RingsInst().GetTempFolder(),
-                        frame.App().GetDrawSettings());
-}
-
+// The page is printed as stored, its last edit and pending cell included;
+// a page that refuses what it holds is not printed.
 void FilePrint(CMainFrame& frame, CChildFrame& job) {
+    if (!job.GetView()->ExchangeActivePage(true))
+        return;
     PrintJobView(*job.GetView(), job.GetDocTitle(), frame.App().GetPrintSetup().Printer(), &frame);
 }
 
 void FilePrintPreview(CMainFrame& frame, CChildFrame& job) {
+    if (!job.GetView()->ExchangeActivePage(true))
+        return;
     PreviewJobView(*job.GetView(), job.GetDocTitle(), frame.App().GetPrintSetup().Printer(), &frame);
 }
 
@@ -165,7 +163,7 @@ const CCommand kCommands[] = {
      EnabledWithJob, &OnView<&CJobView::OnShowRtfOutput>, kRebuild},
     {kMultipleLayouts, "Multiple Layouts On Single Page...", kNoKey, kNoToolBarPicture,
      "Draw several layouts to a page and open the pages", kNoHelpContext, EnabledWithJob,
-     &OnJob<MultipleLayouts>, kRebuild},
+     &OnView<&CJobView::OnMultiLayoutsPage>, kRebuild},
     {kExportDxf, "Export DXF Files...", kNoKey, 10, "Write the layouts as DXF drawings", kNoHelpContext,
      EnabledWithJob, &OnView<&CJobView::OnExportDxfFiles>, kRebuild},
     {kGenerateNc, "Generate NC Code...", kNoKey, 9, "Write the NC programs that cut the layouts",

@@ -3,23 +3,13 @@
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/DecimalText.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/QuantityText.h"
 #include "foundation/units/UnitShortcuts.h"
-
-#include <cmath>
 
 namespace {
 
 bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control;
-}
-
-bool ReadsAsQuantity(const QString& text, std::int64_t max, std::int64_t& quantity) {
-    double value = 0.0;
-    if (!ParseWholeDouble(text, value) || value != std::trunc(value) || value < 0.0 ||
-        value > static_cast<double>(max))
-        return false;
-    quantity = static_cast<std::int64_t>(value);
-    return true;
 }
 
 QString Quoted(const QString& value) {
@@ -78,12 +68,11 @@ bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString&
         break;
     case CsvFieldKind::Quantity: {
         std::int64_t quantity = 0;
-        if (ReadsAsQuantity(value, rule.maxQuantity, quantity)) {
+        if (ReadQuantity(value, rule.maxQuantity, quantity)) {
             value = QString::number(quantity);
             return true;
         }
-        problem = QStringLiteral("%1 %2 is not a whole number from 0 to %3")
-                      .arg(fieldName, Quoted(value), QString::number(rule.maxQuantity));
+        problem = NotAQuantityMessage(fieldName, ShowControlCharacters(value), rule.maxQuantity);
         return false;
     }
     }

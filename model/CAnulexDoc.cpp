@@ -140,6 +140,9 @@ CJobFileResult CAnulexDoc::OpenDefaultsCopy() {
         m_job.SetInventoryUpdated(false);
         RecalculateResults();
     }
+    // A new job is made today, whatever date the defaults were saved with (or
+    // none): the Setting page shows this date and the report prints it.
+    m_job.GetSetting().SetDate(COleDate::CurrentLocal());
     m_path.clear();
     m_modified = false;
     return result;

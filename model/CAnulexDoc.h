@@ -140,9 +140,9 @@ public:
     CJobFileResult Load(const QString& path);
     CJobFileResult Save(const QString& path);
 
-    // A new job is the defaults job file read into this document, untitled and
-    // with the inventory-updated flag cleared; an unreadable defaults file
-    // leaves the job empty and is reported.
+    // A new job is the defaults job file read into this document, untitled,
+    // dated now and with the inventory-updated flag cleared; an unreadable
+    // defaults file leaves the job empty and is reported.
     bool OnNewDocument();
     CJobFileResult OpenDefaultsCopy();
     // Asks, then writes the job over the defaults file; the caller closes the

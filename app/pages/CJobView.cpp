@@ -69,16 +69,22 @@ void CJobView::RunOptimization() {
 }
 
 void CJobView::OnShowRtfOutput() {
+    if (!ExchangeActivePage(true))
+        return;
     ShowRtfOutput(m_doc, JobReportItems(),
                   CReportInputs::FromProgram(PartCustomColumns(), StockCustomColumns(), JobDrawSettings()));
 }
 
 void CJobView::OnMultiLayoutsPage() {
+    if (!ExchangeActivePage(true))
+        return;
     RunMultiLayoutsPage(m_doc, RingsInst().GetRtfHeaderPath(), RingsInst().GetTempFolder(),
                         JobDrawSettings());
 }
 
 void CJobView::OnExportDxfFiles() {
+    if (!ExchangeActivePage(true))
+        return;
     if (!m_doc.HasResults()) {
         ShowMessageBox(kResultMissing, MsgButtons::Ok);
         return;
@@ -89,6 +95,8 @@ void CJobView::OnExportDxfFiles() {
 }
 
 void CJobView::OnGenerateNcCode() {
+    if (!ExchangeActivePage(true))
+        return;
     if (!m_doc.CheckSavedForOutput())
         return;
     if (!m_doc.HasResults()) {

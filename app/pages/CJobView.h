@@ -22,10 +22,13 @@ public:
     // that holds one).
     void OnInitialUpdate();
     // Lets the active page store (true) or show again (false) its data; false
-    // when the page refuses what its fields hold. Used before the frames close.
+    // when the page refuses what its fields hold (it has said why). Used
+    // before the frames close and before every command that reads the job.
     bool ExchangeActivePage(bool store);
 
-    // Menu commands of the job window.
+    // Menu commands of the job window. Each command that reads the job lets
+    // the active page store its fields first and stops when the page refuses
+    // them, so an output never misses the edit on screen.
     void OnOptimizeJob();
     void RunOptimization();
     void OnShowRtfOutput();

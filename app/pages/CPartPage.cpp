@@ -66,6 +66,9 @@ const PartPageTexts& TextsOf(EPartKind kind) {
     return kind == EPartKind::Ring ? kRingTexts : kDiscTexts;
 }
 
+// A part's count, typed or imported: what the model's quantity holds.
+const CCsvFieldRule kQuantityRule = CCsvFieldRule::Quantity();
+
 QString Tr(const char* text) {
     return QString::fromUtf8(text);
 }
@@ -114,6 +117,7 @@ bool CPartPage::OnInitDialog() {
         m_grid->HideCols(kId, kId);
     ShowMaterialColumns();
     m_grid->SetColUnitKind(kThk, QStringLiteral("Length"));
+    m_grid->SetColQuantity(kQty, kQuantityRule.maxQuantity);
     m_grid->SetColUnitKind(kArea, QStringLiteral("Area"));
     m_grid->SetColReadOnly(kArea, true);
     m_grid->HideCols(kValue, kCustomLast);
@@ -188,6 +192,8 @@ bool CPartPage::ValidatePartGrid() {
         return false;
     if (m_grid->CheckColNotEmpty(kName, &CSGridWnd::IsRowEmpty, true))
         return false;
+    if (m_grid->CheckColQuantities(kQty, true))
+        return false;
     for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
         if (IsRingPage()) {
             const double od = CellDouble(*m_grid, r, kOd);
@@ -226,7 +232,7 @@ void CPartPage::StorePartGrid() {
             continue;
         const QString material = perStock ? CellText(*m_grid, r, kMaterial) : doc.GetDefaultMaterial();
         const double thickness = perStock ? CellDouble(*m_grid, r, kThk) : doc.GetDefaultThickness();
-        doc.AddRing(std::make_unique<CRing>(name, od, id, CellInt(*m_grid, r, kQty), material, thickness,
+        doc.AddRing(std::make_unique<CRing>(name, od, id, CellQuantity(*m_grid, r, kQty), material, thickness,
                                             CellText(*m_grid, r, kRemarks), RowCustomValues(*m_grid, r),
                                             CellDouble(*m_grid, r, kValue), m_kind,
                                             CellInt(*m_grid, r, kPriority)));
@@ -326,7 +332,7 @@ void CPartPage::ApplyNamePattern(const QString& pattern) {
             name.replace(QStringLiteral("$ID"), FormatLength(CellDouble(*m_grid, r, kId)));
         name.replace(QStringLiteral("$T"), FormatLength(CellDouble(*m_grid, r, kThk)));
         name.replace(QStringLiteral("$M"), CellText(*m_grid, r, kMaterial));
-        name.replace(QStringLiteral("$Q"), QString::number(CellInt(*m_grid, r, kQty)));
+        name.replace(QStringLiteral("$Q"), QString::number(CellQuantity(*m_grid, r, kQty)));
         SetCellText(*m_grid, r, kName, name);
     }
 }
@@ -346,7 +352,7 @@ CCsvTemplate CPartPage::GetPartCsvTemplate() const {
     t.Add(QStringLiteral("OD"), QStringLiteral("1524"), kOd, CCsvFieldRule::Length().AtLeast(0.1));
     if (ring)
         t.Add(QStringLiteral("ID"), QStringLiteral("50.8"), kId, CCsvFieldRule::Length().AtLeast(0.0));
-    t.Add(QStringLiteral("Qty"), QStringLiteral("10"), kQty, CCsvFieldRule::Quantity());
+    t.Add(QStringLiteral("Qty"), QStringLiteral("10"), kQty, kQuantityRule);
     if (GetDocument().IsMaterialPerStock()) {
         t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);
         t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk, CCsvFieldRule::Length());

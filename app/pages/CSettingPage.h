@@ -13,9 +13,10 @@ class QRadioButton;
 
 // Page 3 of the sheet: nesting settings, project details and "Optimize".
 // Storing refuses (and the page stays) only when the kerf or the allowance
-// does not read as a length; the typed text is kept for correcting. A field is stored only when its control
-// no longer shows what the page put there, so leaving the page untouched changes nothing (a date's time of
-// day, a kerf finer than the unit's precision); any field stored with a new value marks the job modified.
+// does not read as a length; the typed text is kept for correcting. A field is stored only when it was
+// changed since the page showed it, so leaving the page untouched changes nothing (a date's time of day, a
+// kerf finer than the unit's precision); a length is stored as typed, not as its rounded text; any field
+// stored with a new value marks the job modified.
 class CSettingPage : public CSPage {
     Q_OBJECT
 public:

@@ -38,6 +38,8 @@ const QString kOtherMaterial = QStringLiteral(
     "would like to optimize different materials in the same job, you have to click  \"Select material\" "
     "button and enable the \"Specify Material & Thickness with each stock\". This setting is being enabled "
     "automatically.");
+// A plate's count, typed or imported: what the model's quantity holds.
+const CCsvFieldRule kQuantityRule = CCsvFieldRule::Quantity();
 const QString kAlreadyThere = QStringLiteral("Stocks of following names already exist and are not added :\n");
 
 QString FloatText(float value) {
@@ -112,6 +114,7 @@ bool CStockPage::OnInitDialog() {
     connect(importDb, &QPushButton::clicked, this, &CStockPage::OnImportFromInventory);
 
     m_grid->SetColsUnitKind(kLength, kWidth, QStringLiteral("Length"));
+    m_grid->SetColQuantity(kQty, kQuantityRule.maxQuantity);
     m_grid->HideCols(kCost, kCost);
     m_grid->HideCols(kLeftMargin, kLocation);
     CGridStyle list;
@@ -190,7 +193,9 @@ bool CStockPage::ValidateStockGrid() {
         return false;
     if (m_grid->CheckColUnique(kName, true))
         return false;
-    return !m_grid->CheckColNotEmpty(kName, &CSGridWnd::IsRowEmpty, true);
+    if (m_grid->CheckColNotEmpty(kName, &CSGridWnd::IsRowEmpty, true))
+        return false;
+    return !m_grid->CheckColQuantities(kQty, true);
 }
 
 void CStockPage::StoreStockGrid() {
@@ -222,7 +227,7 @@ void CStockPage::StoreStockGrid() {
         // a visit of the page; a row without one has the "no cost" -1.
         const QString costText = CellText(*m_grid, r, kCost).trimmed();
         const double cost = costText.isEmpty() ? -1.0 : ParseDouble(costText);
-        doc.AddStock(std::make_unique<CStock>(name, length, width, CellInt(*m_grid, r, kQty),
+        doc.AddStock(std::make_unique<CStock>(name, length, width, CellQuantity(*m_grid, r, kQty),
                                               CellText(*m_grid, r, kRemarks), CellText(*m_grid, r, kLocation),
                                               thickness, material, custom, cost, margins[0], margins[1],
                                               margins[2], margins[3], CellInt(*m_grid, r, kPriority)));
@@ -391,7 +396,7 @@ CCsvTemplate CStockPage::GetStockCsvTemplate() const {
     // The smallest sizes the stock table takes when they are typed.
     t.Add(QStringLiteral("Length"), QStringLiteral("3000"), kLength, CCsvFieldRule::Length().AtLeast(0.1));
     t.Add(QStringLiteral("Width"), QStringLiteral("1250"), kWidth, CCsvFieldRule::Length().AtLeast(0.1));
-    t.Add(QStringLiteral("Qty"), QStringLiteral("20"), kQty, CCsvFieldRule::Quantity());
+    t.Add(QStringLiteral("Qty"), QStringLiteral("20"), kQty, kQuantityRule);
     if (GetDocument().IsMaterialPerStock()) {
         t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);
         t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk, CCsvFieldRule::Length());

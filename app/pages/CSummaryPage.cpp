@@ -1,5 +1,6 @@
 #include "app/pages/CSummaryPage.h"
 
+#include "app/pages/CJobView.h"
 #include "app/pages/GridCellText.h"
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
@@ -317,6 +318,9 @@ void CSummaryPage::OnRingRowChanged() {
 }
 
 void CSummaryPage::OnUpdateInventory() {
+    // As every command that reads the job, it starts from what the page holds.
+    if (!GetView().ExchangeActivePage(true))
+        return;
     // The command tells the user itself when the job was updated before.
     if (CsInventory* inventory = TheInventory())
         RunInventoryUpdate(GetDocument(), *inventory);

@@ -2,6 +2,9 @@
 
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/DecimalText.h"
+#include "foundation/units/QuantityText.h"
+
+#include <cstdint>
 
 QString GridDoubleText(double value) {
     return QString::asprintf("%.13g", value);
@@ -17,6 +20,13 @@ double CellDouble(const CSGridWnd& grid, int row, int col) {
 
 int CellInt(const CSGridWnd& grid, int row, int col) {
     return ParseLeadingInt(grid.GetValueRowCol(row, col));
+}
+
+int CellQuantity(const CSGridWnd& grid, int row, int col) {
+    std::int64_t quantity = 0;
+    if (!ReadQuantity(grid.GetValueRowCol(row, col), INT32_MAX, quantity))
+        return 0;
+    return static_cast<int>(quantity);
 }
 
 QString CellText(const CSGridWnd& grid, int row, int col) {

@@ -4,13 +4,43 @@
 #include "foundation/units/MeasureRegistry.h"
 #include "foundation/units/UnitShortcuts.h"
 
-CMeasureEdit::CMeasureEdit(QWidget* parent) : QLineEdit(parent), m_kindName(QStringLiteral("Length")) {}
+CMeasureEdit::CMeasureEdit(QWidget* parent) : QLineEdit(parent), m_kindName(QStringLiteral("Length")) {
+    connect(this, &QLineEdit::textChanged, this, &CMeasureEdit::OnTextChanged);
+}
+
+void CMeasureEdit::OnTextChanged() {
+    if (m_writing)
+        return;
+    m_valueKnown = false;
+    m_changedSinceShown = true;
+}
+
+void CMeasureEdit::WriteValue(double value) {
+    m_writing = true;
+    setText(FindMeasureKind(m_kindName)->FormatBase(value));
+    m_writing = false;
+    m_value = value;
+    m_valueKnown = true;
+}
 
 void CMeasureEdit::NormalizeText() {
-    if (m_keepUnreadable && !ReadsWhollyAsLength(text()))
+    if (!m_valueKnown && m_keepUnreadable && !ReadsWhollyAsLength(text()))
         return;
-    const CMeasureBase* kind = FindMeasureKind(m_kindName);
-    setText(kind->FormatBase(kind->ParseToBase(text())));
+    // An untouched text is written again from its value, not read back
+    // rounded.
+    WriteValue(GetBaseValue());
+}
+
+void CMeasureEdit::SetBaseValue(double value) {
+    WriteValue(value);
+    m_changedSinceShown = false;
+}
+
+double CMeasureEdit::GetBaseValue(qsizetype maxChars) const {
+    if (m_valueKnown)
+        return m_value;
+    const QString typed = maxChars < 0 ? text() : text().left(maxChars);
+    return FindMeasureKind(m_kindName)->ParseToBase(typed);
 }
 
 void CMeasureEdit::focusOutEvent(QFocusEvent* event) {

@@ -67,15 +67,16 @@ void SetCaption(QWidget& w, const QString& caption) {
 } // namespace
 
 void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value) {
-    const CMeasureBase* kind = FindMeasureKind(edit.GetKindName());
     if (save)
-        value = kind->ParseToBase(edit.text().left(kMaxUnitText));
+        value = edit.GetBaseValue(kMaxUnitText);
     else
-        edit.setText(kind->FormatBase(value));
+        edit.SetBaseValue(value);
 }
 
 void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value, QString& shown) {
-    if (!save || edit.text() != shown)
+    // A text normalised to what was shown may still be a new value (5/64"
+    // shown as 3/32" where 3/32" was).
+    if (!save || edit.text() != shown || edit.IsChangedSinceShown())
         DDX_UnitVal(save, edit, value);
     shown = edit.text();
 }

@@ -10,15 +10,17 @@ class QWidget;
 // the variable in the box, true reads the box back into the variable.
 
 // A base-unit value (millimetres for a length) shown in and read from the
-// user's current unit of the box's kind. At most 63 characters of the box are
-// read; a text that is no number gives 0, so this exchange never fails.
+// user's current unit of the box's kind. Reading gives the value the box
+// read or was given, not its rounded text (CMeasureEdit::GetBaseValue); of a
+// text typed since, at most 63 characters are read, and a text that is no
+// number gives 0, so this exchange never fails.
 void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value);
 
 // The same exchange for a box the user may leave alone. Storing reads the
-// box only when its text differs from `shown`; both directions then note the
-// box's text in `shown`. The shown text is rounded to the unit's
-// precision (10 mm under fractional inches reads 13/32"), so reading an
-// untouched box back would replace the exact value by the rounded one.
+// box only when its text differs from `shown` or was changed since it was
+// shown; both directions then note the box's text in `shown`. An untouched
+// box leaves `value` as it is, even where it no longer equals the value
+// shown.
 void DDX_UnitVal(bool save, CMeasureEdit& edit, double& value, QString& shown);
 
 // A plain number rounded to `decimals` both when shown and when read back.

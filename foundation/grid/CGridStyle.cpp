@@ -21,13 +21,14 @@ void CGridStyle::Merge(const CGridStyle& over) {
     Take(minValue, over.minValue);
     Take(maxValue, over.maxValue);
     Take(rangeMessage, over.rangeMessage);
+    Take(quantityMax, over.quantityMax);
     for (const auto& [id, text] : over.userAttributes)
         userAttributes[id] = text;
 }
 
 bool CGridStyle::IsEmpty() const {
     return !value && !control && !choices && !interior && !textColour && !readOnly && !align && !minValue &&
-           !maxValue && !rangeMessage && userAttributes.empty();
+           !maxValue && !rangeMessage && !quantityMax && userAttributes.empty();
 }
 
 QString CGridStyle::GetUserAttribute(int id) const {

@@ -3,6 +3,7 @@
 #include "foundation/grid/GridTypes.h"
 
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <qnamespace.h>
@@ -27,6 +28,9 @@ struct CGridStyle {
     std::optional<double> minValue;
     std::optional<double> maxValue;
     std::optional<QString> rangeMessage;
+    // A count: only whole numbers from 0 to this, as the CSV import takes
+    // them (foundation/units/QuantityText); the range check then gives way.
+    std::optional<std::int64_t> quantityMax;
     std::map<int, QString> userAttributes; // unit kind, tool tip, ...
 
     // Lays `over` on this style: each part `over` sets replaces this one's.
@@ -71,6 +75,7 @@ struct CGridStyle {
     bool IsReadOnly() const { return readOnly.value_or(false); }
     QString GetUserAttribute(int id) const;
     bool HasRangeCheck() const { return minValue.has_value() || maxValue.has_value(); }
+    bool HasValueCheck() const { return HasRangeCheck() || quantityMax.has_value(); }
 };
 
 // The choices of a list text, each entry followed by "\n" (a last entry

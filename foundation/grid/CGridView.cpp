@@ -4,6 +4,7 @@
 #include "foundation/grid/CGridDelegate.h"
 #include "foundation/grid/CGridFindDialog.h"
 #include "foundation/grid/CGridSelectionModel.h"
+#include "foundation/units/QuantityText.h"
 #include "foundation/util/CUiServices.h"
 
 #include <QAbstractButton>
@@ -278,24 +279,36 @@ bool CGridView::CheckEditorValue(QWidget* editor) {
         return true;
     const int row = CGridModel::GridRow(i), col = CGridModel::GridCol(i);
     const CGridStyle style = m_model->GetStyle(row, col);
-    if (!style.HasRangeCheck() || !CGridDelegate::IsEditorChanged(editor))
+    if (!style.HasValueCheck() || !CGridDelegate::IsEditorChanged(editor))
         return true;
     QString value;
     if (!m_controls->Get(style.GetControl()).GetValue(CGridDelegate::EditorText(editor), style, value))
         return true;
-    double x = 0;
-    if (!GridReadNumber(value, x, false))
-        return true; // an empty or non-numeric text is for the column checks to judge
-    if ((style.minValue && x < *style.minValue) || (style.maxValue && x > *style.maxValue)) {
-        m_checking = true;
-        ShowMessageBox(style.rangeMessage.value_or(QStringLiteral("Invalid value")), MsgButtons::Ok,
-                       MsgIcon::Warning);
-        m_checking = false;
-        if (editor)
-            editor->setFocus();
-        return false;
+    const QString problem = GetValueProblem(row, col, value);
+    if (problem.isEmpty())
+        return true;
+    m_checking = true;
+    ShowMessageBox(problem, MsgButtons::Ok, MsgIcon::Warning);
+    m_checking = false;
+    if (editor)
+        editor->setFocus();
+    return false;
+}
+
+QString CGridView::GetValueProblem(int row, int col, const QString& value) const {
+    const CGridStyle style = m_model->GetStyle(row, col);
+    if (style.quantityMax) {
+        std::int64_t quantity = 0;
+        if (value.trimmed().isEmpty() || ReadQuantity(value, *style.quantityMax, quantity))
+            return QString();
+        return NotAQuantityMessage(m_model->GetValue(0, col).trimmed(), value.trimmed(), *style.quantityMax);
     }
-    return true;
+    double x = 0;
+    if (!style.HasRangeCheck() || !GridReadNumber(value, x, false))
+        return QString();
+    if ((style.minValue && x < *style.minValue) || (style.maxValue && x > *style.maxValue))
+        return style.rangeMessage.value_or(QStringLiteral("Invalid value"));
+    return QString();
 }
 
 bool CGridView::StoreCurrentCell() {
@@ -351,6 +364,10 @@ void CGridView::StoreEditorText(const QModelIndex& index, const QString& text) {
     QString value;
     if (!m_controls->Get(style.GetControl()).GetValue(text, style, value))
         return;
+    // A count is kept in its plain form: "1e2" and "100.0" are stored as 100.
+    std::int64_t quantity = 0;
+    if (style.quantityMax && ReadQuantity(value, *style.quantityMax, quantity))
+        value = QString::number(quantity);
     if (value == style.GetValue())
         return;
     m_model->SetValue(row, col, value);

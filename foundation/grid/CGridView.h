@@ -124,6 +124,12 @@ public:
 
     // Called by the delegate for a closed editor's text.
     void StoreEditorText(const QModelIndex& index, const QString& text);
+    // Why `value` breaks the check of cell (row, col): a count that is no
+    // whole number from 0 to its maximum, or a number outside the cell's
+    // range. Empty when it passes or the cell has no check; an empty count,
+    // and a text that is no number in a range-checked cell, pass (the
+    // column checks judge those).
+    QString GetValueProblem(int row, int col, const QString& value) const;
     // Called by the delegate for each editor it makes: the editor remembers its own cell.
     void NoteEditor(QWidget* editor, const QModelIndex& index);
     // Keys of an open editor the grid handles itself (Tab); true when consumed.

@@ -110,6 +110,12 @@ void CSGridWnd::SetColLength(int col) {
     SetColUnitKind(col, QStringLiteral("Length"));
 }
 
+void CSGridWnd::SetColQuantity(int col, std::int64_t max) {
+    CGridStyle s;
+    s.quantityMax = max;
+    SetStyleRange(CGridRange::Cols(col, col), s);
+}
+
 void CSGridWnd::SetCellChoiceList(int row, int col, const QStringList& choices) {
     CGridStyle s;
     s.SetControl(EGridControl::DropDownList).SetChoiceList(JoinChoiceList(choices));

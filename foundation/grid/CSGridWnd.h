@@ -3,6 +3,7 @@
 #include "foundation/grid/CGridView.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,10 @@ public:
     void SetColUnitKind(int col, const QString& kind);
     void SetColsUnitKind(int first, int last, const QString& kind);
     void SetColLength(int col);
+    // The column holds counts: a typed value must be a whole number from 0
+    // to `max` (the editor keeps a refused text and says why) and is stored
+    // in its plain form.
+    void SetColQuantity(int col, std::int64_t max);
     void SetCellChoiceList(int row, int col, const QStringList& choices);
     void SetColChoiceList(int col, const QStringList& choices);
     // The open editor's live text for the current cell, else the stored value.
@@ -74,6 +79,9 @@ public:
     using RowExcuse = bool (*)(CSGridWnd& grid, int row);
     bool CheckColNotEmpty(int col, RowExcuse excuse, bool show);
     bool CheckColUnique(int col, bool show);
+    // A count column's cells that reached it untyped (paste, fill,
+    // expressions) are held to the rule typing is.
+    bool CheckColQuantities(int col, bool show);
     static bool IsRowEmpty(CSGridWnd& grid, int row);
     bool IsValidCol(int col) const { return col > 0 && col <= GetColCount(); }
 

@@ -92,6 +92,25 @@ bool CSGridWnd::CheckColUnique(int col, bool show) {
     return true;
 }
 
+bool CSGridWnd::CheckColQuantities(int col, bool show) {
+    if (!IsValidCol(col))
+        return false;
+    StoreCurrentCell();
+    for (int r = 1; r <= GetRowCount(); ++r) {
+        if (!GetStyleRowCol(r, col).quantityMax)
+            continue;
+        const QString problem = GetValueProblem(r, col, GetValueRowCol(r, col));
+        if (problem.isEmpty())
+            continue;
+        if (show) {
+            FocusCell(r, col);
+            ShowMessageBox(problem, MsgButtons::Ok, MsgIcon::Warning);
+        }
+        return true;
+    }
+    return false;
+}
+
 void CSGridWnd::SetColWidthKeepModified(int col, int width) {
     const bool modified = m_modified;
     SetColWidth(col, width);

@@ -53,6 +53,10 @@ void CSGridWnd::RemoveRowSet(const std::vector<int>& rows) {
         RemoveRows(rows[begin], rows[end - 1]);
         end = begin;
     }
+    // The one cleared row a table keeps belongs to the deletion, so that
+    // one undo step takes both back.
+    if (m_keepOneRow && GetRowCount() == 0)
+        SetRowCount(1);
     LockUpdate(false);
     CommitTransaction();
     Redraw();
@@ -67,7 +71,6 @@ bool CSGridWnd::DeleteSelectedRows() {
     const std::vector<int> rows = MergedSelectedRows();
     if (rows.empty())
         return false;
-    const bool everyRow = int(rows.size()) >= GetRowCount();
     SetGridDeleteAllowed(true);
     Notify(kGridNotifyRowsDeleting);
     if (!GridDeleteAnswer())
@@ -75,8 +78,6 @@ bool CSGridWnd::DeleteSelectedRows() {
     if (!StoreCurrentCell())
         return true;
     RemoveRowSet(rows);
-    if (everyRow && m_keepOneRow)
-        SetRowCount(1);
     Notify(kGridNotifyRowsDeleted);
     return true;
 }

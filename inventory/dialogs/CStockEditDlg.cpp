@@ -5,6 +5,7 @@
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/DecimalText.h"
+#include "foundation/units/QuantityText.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/TextRoutines.h"
@@ -37,6 +38,8 @@ const char kNoStockText[] = "Stock with Material : \"%1\" and Thickness : %2 is 
 const QString kCsvSeparator = QStringLiteral("::");
 constexpr int kCustomTextColumns = 6;
 constexpr int kCsvFieldCount = 8;
+// A record's count is 16 bits wide, typed or imported.
+constexpr std::int64_t kMaxRecordQuantity = 65535;
 
 const CChoiceEntry kStockTypeChoices[] = {
     {"Prime", CsStockRec::kPrime, 0}, {"Offcut", CsStockRec::kOffcut, 0}, {nullptr, CsStockRec::kPrime, -1}};
@@ -99,6 +102,7 @@ bool CStockEditDlg::OnInitDialog() {
     for (int col : {kColLength, kColWidth, kColThickness, kColLeftMargin, kColRightMargin, kColTopMargin,
                     kColBottomMargin})
         m_grid->SetColLength(col);
+    m_grid->SetColQuantity(kColQuantity, kMaxRecordQuantity);
     if (m_selectionMode) {
         m_grid->SetAllowDeleteRows(false);
         m_grid->SetAllowAppendRow(false);
@@ -208,7 +212,7 @@ void CStockEditDlg::FillGrid() {
 bool CStockEditDlg::ReadGrid() {
     if (!m_grid->GetModifiedFlag())
         return true;
-    if (!m_grid->StoreCurrentCell())
+    if (!m_grid->StoreCurrentCell() || m_grid->CheckColQuantities(kColQuantity, true))
         return false;
     auto text = [this](int row, int col) { return m_grid->GetValueRowCol(row, col); };
     auto number = [&text](int row, int col) { return static_cast<float>(ParseDouble(text(row, col))); };
@@ -225,7 +229,10 @@ bool CStockEditDlg::ReadGrid() {
         s.width = number(r, kColWidth);
         s.thickness = number(r, kColThickness);
         s.costPerSheet = number(r, kColCost);
-        s.quantity = whole(r, kColQuantity);
+        std::int64_t quantity = 0;
+        s.quantity = ReadQuantity(text(r, kColQuantity), kMaxRecordQuantity, quantity)
+                         ? static_cast<std::uint16_t>(quantity)
+                         : 0;
         s.material = text(r, kColMaterial);
         s.location = text(r, kColLocation);
         s.reorderLevel = whole(r, kColReorderLevel);
@@ -351,7 +358,7 @@ std::vector<CCsvFieldRule> CStockEditDlg::GetCsvFieldRules() {
     return {text,
             side,
             side,
-            CCsvFieldRule::Quantity(65535),
+            CCsvFieldRule::Quantity(kMaxRecordQuantity),
             text,
             CCsvFieldRule::Length(),
             CCsvFieldRule::Number(),

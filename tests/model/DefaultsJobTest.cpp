@@ -103,3 +103,26 @@ TEST_F(DefaultsJobTest, ADamagedDefaultsFileGivesAnEmptyJobAndSaysSo) {
     EXPECT_EQ(m_ui->messages.size(), 1u);
     EXPECT_EQ(QDir(QDir::tempPath()).entryList({"CSD_*"}), tempBefore) << "no copy is left behind";
 }
+
+TEST_F(DefaultsJobTest, ANewJobIsDatedNowWhateverDateTheDefaultsHold) {
+    const COleDate kinds[] = {COleDate(0.0, COleDate::EStatus::Null),
+                              COleDate(0.0, COleDate::EStatus::Invalid),
+                              COleDate::FromParts(2019, 5, 6, 7, 8, 9)};
+    for (const COleDate& saved : kinds) {
+        {
+            CAnulexDoc doc;
+            FillJob(doc);
+            doc.GetJob().GetSetting().SetDate(saved);
+            ASSERT_TRUE(doc.Save(m_defaults).Ok());
+        }
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        CAnulexDoc next;
+        ASSERT_TRUE(next.OnNewDocument());
+        const COleDate date = next.GetJob().GetSetting().GetDate();
+        ASSERT_TRUE(date.IsValid()) << date.GetDays();
+        EXPECT_GE(date.ToDateTime(), before) << date.GetDays();
+        EXPECT_LE(date.ToDateTime(), QDateTime::currentDateTime().addSecs(1)) << date.GetDays();
+        EXPECT_EQ(next.GetJob().GetSetting().GetProject(), "Gearbox");
+        EXPECT_FALSE(next.IsModified());
+    }
+}

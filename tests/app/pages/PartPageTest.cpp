@@ -6,6 +6,7 @@
 #include "foundation/grid/CSGridWnd.h"
 #include "support/CsvValueCases.h"
 #include "support/gui/PopupMenuDriver.h"
+#include "support/gui/QuantityTyping.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -342,4 +343,88 @@ TEST_F(PartPageAppendTest, AnEmptyPartTableGetsRowsThroughThePopupAndTab) {
     ASSERT_EQ(m_doc.GetRingCount(), 2);
     EXPECT_EQ(m_doc.GetRingAt(0)->GetName(), "D1");
     EXPECT_EQ(m_doc.GetRingAt(1)->GetName(), "R1");
+}
+
+namespace {
+QStringList Names(const CSGridWnd& grid) {
+    QStringList names;
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        names << grid.GetValueRowCol(r, CPartPage::kName);
+    return names;
+}
+} // namespace
+
+// Rows picked by their headings and deleted with the Delete key come back
+// with Ctrl+Z, all of them as well as some; every row deleted leaves one
+// cleared row until then.
+TEST_F(PartPageAppendTest, UndoBringsDeletedRowsBackAlsoWhenEveryRowWent) {
+    const struct {
+        const char* name;
+        int first, last;
+        QStringList afterDelete;
+    } cases[] = {
+        {"two of three", 1, 2, {"R3"}},
+        {"every row", 1, 3, {""}},
+    };
+    for (const auto& c : cases) {
+        m_doc.DeleteRingEntries();
+        for (const char* name : {"R1", "R2", "R3"})
+            AddRing(name, 2);
+        ASSERT_TRUE(LeaveForStocks());
+        CSGridWnd& grid = Open(CSSheet::kRings);
+        ASSERT_EQ(Names(grid), QStringList({"R1", "R2", "R3"})) << c.name;
+        QApplication::setActiveWindow(m_view.get());
+        grid.setFocus();
+        grid.SelectRange(CGridRange::Cells(c.first, 1, c.last, grid.GetColCount()));
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        EXPECT_EQ(Names(grid), c.afterDelete) << c.name;
+        QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Names(grid), QStringList({"R1", "R2", "R3"})) << c.name;
+        EXPECT_EQ(grid.GetValueRowCol(2, CPartPage::kQty), "2") << c.name;
+        // Redone, the rows go again as they went.
+        QTest::keyClick(&grid, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Names(grid), c.afterDelete) << c.name;
+        QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(LeaveForStocks()) << c.name;
+        EXPECT_EQ(m_doc.GetRingCount(), 3) << c.name;
+    }
+    EXPECT_TRUE(m_ui->messages.empty()) << m_ui->MessageTexts().join("|").toStdString();
+}
+
+TEST_F(PartPageAppendTest, TypedQuantitiesAreCheckedAsTheCsvImportChecksThem) {
+    m_doc.AddRing(std::make_unique<CRing>("D1", 80.0, 0.0, 1, m_doc.GetDefaultMaterial(),
+                                          m_doc.GetDefaultThickness(), QString(), QStringList(), 0.0,
+                                          EPartKind::Disc, 0));
+    AddRing("R1", 4);
+    for (int page : {CSSheet::kDisc, CSSheet::kRings}) {
+        SCOPED_TRACE(page);
+        CSGridWnd& grid = Open(page);
+        QApplication::setActiveWindow(m_view.get());
+        const QString last = ExpectTypedQuantitiesCheckedAsImported(grid, 1, CPartPage::kQty, INT32_MAX,
+                                                                    QStringLiteral("Qty"), *m_ui);
+        EXPECT_EQ(last, "70000");
+        ASSERT_TRUE(LeaveForStocks());
+        const int entry = m_doc.FindRingByName(page == CSSheet::kDisc ? "D1" : "R1");
+        ASSERT_GE(entry, 0);
+        EXPECT_EQ(m_doc.GetRingAt(entry)->GetQuantity(), 70000);
+    }
+}
+
+// A paste, a fill or an expression puts text into a cell without the typing
+// check: leaving the page holds such a count to the same rule.
+TEST_F(PartPageAppendTest, AQuantityThatReachedTheTableUntypedIsRefusedOnLeaving) {
+    AddRing("R1", 4);
+    AddRing("R2", 4);
+    CSGridWnd& grid = Open(CSSheet::kRings);
+    Type(grid, 1, CPartPage::kQty, "1e2");
+    Type(grid, 2, CPartPage::kQty, " 2.5 ");
+    EXPECT_FALSE(LeaveForStocks());
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{"Qty \"2.5\" is not a whole number from 0 to 2147483647"});
+    EXPECT_EQ(Current(grid), std::make_pair(2, static_cast<int>(CPartPage::kQty)));
+    EXPECT_EQ(grid.GetValueRowCol(2, CPartPage::kQty), " 2.5 ");
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetQuantity(), 4);
+    Type(grid, 2, CPartPage::kQty, "");
+    ASSERT_TRUE(LeaveForStocks());
+    EXPECT_EQ(m_doc.GetRingAt(0)->GetQuantity(), 100);
+    EXPECT_EQ(m_doc.GetRingAt(1)->GetQuantity(), 0);
 }

@@ -177,3 +177,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnreadableLengthCase>& info) {
         return std::string(info.param.field) + std::to_string(info.index);
     });
+
+// Under FPS lengths show to 1/32"; a kerf or allowance typed finer is stored
+// as typed, also where its rounded text is the one shown before.
+TEST_F(SettingPageTest, UnderInchesATypedLengthIsStoredAsTypedNotAsShown) {
+    struct Fps {
+        Fps() { ApplyUnitSystem(QStringLiteral("FPS")); }
+        ~Fps() { ApplyUnitSystem(QStringLiteral("MKS")); }
+    } fps;
+    const struct {
+        const char* field;
+        double before;
+        const char* typed;
+        const char* shown;
+        double stored;
+    } cases[] = {
+        {"Kerf", 2.0, "5/64", "3/32\"", 1.984375},
+        {"Kerf", 2.38125, "5/64\"", "3/32\"", 1.984375},
+        {"Allowance", 0.0, "1 1/64", "1 1/32\"", 25.796875},
+        {"Allowance", 25.796875, "1.03", "1 1/32\"", 26.162},
+    };
+    CSetting& setting = m_doc.GetJob().GetSetting();
+    for (const auto& c : cases) {
+        const bool kerf = std::string(c.field) == "Kerf";
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+        kerf ? setting.SetKerf(c.before) : setting.SetAllowance(c.before);
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSetting));
+        CMeasureEdit& edit = kerf ? *Page().KerfEdit() : *Page().AllowanceEdit();
+        edit.clear();
+        edit.insert(QString::fromLatin1(c.typed));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&edit, &out);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+        EXPECT_DOUBLE_EQ(kerf ? setting.GetKerf() : setting.GetAllowance(), c.stored)
+            << c.field << " " << c.typed;
+        // Shown again and left untouched, the value stays as typed.
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSetting));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+        EXPECT_DOUBLE_EQ(kerf ? setting.GetKerf() : setting.GetAllowance(), c.stored)
+            << c.field << " " << c.typed;
+    }
+    EXPECT_TRUE(m_ui->MessageTexts().isEmpty());
+}

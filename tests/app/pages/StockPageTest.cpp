@@ -5,6 +5,7 @@
 #include "foundation/grid/CSGridWnd.h"
 #include "inventory/CsStockRec.h"
 #include "support/CsvValueCases.h"
+#include "support/gui/QuantityTyping.h"
 
 #include <QPushButton>
 
@@ -163,4 +164,23 @@ TEST_F(StockPageTest, LocationAndCostSurviveShowingAndStoringAgain) {
     EXPECT_EQ(m_doc.GetStockAt(0)->GetPriority(), 3);
     EXPECT_EQ(m_doc.GetStockAt(0)->GetRemarks(), "r");
     EXPECT_DOUBLE_EQ(m_doc.GetStockAt(0)->GetCostPerPlate(), 125.5);
+}
+
+TEST_F(StockPageTest, TypedQuantitiesAreCheckedAsTheCsvImportChecksThem) {
+    AddPlate(QStringLiteral("P1"), 2000, 1000, 4);
+    MakeView();
+    QApplication::setActiveWindow(m_view.get());
+    const QString last = ExpectTypedQuantitiesCheckedAsImported(Grid(), 1, CStockPage::kQty, INT32_MAX,
+                                                                QStringLiteral("Qty"), *m_ui);
+    EXPECT_EQ(last, "70000");
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetQuantity(), 70000);
+
+    // A count pasted in is held to the same rule when the page is left.
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    Type(Grid(), 1, CStockPage::kQty, QStringLiteral("BIG"));
+    EXPECT_FALSE(Leave());
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{"Qty \"BIG\" is not a whole number from 0 to 2147483647"});
+    EXPECT_EQ(Grid().GetValueRowCol(1, CStockPage::kQty), "BIG");
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetQuantity(), 70000);
 }

@@ -189,3 +189,54 @@ TEST_F(MeasureEditTest, AreaUnitInCaptions) {
     ApplyAreaUnitToCaption(window);
     EXPECT_EQ(window.windowTitle(), "Summary [Sqft]");
 }
+
+// The box shows a value rounded to the unit's precision but reads back what
+// was typed or given, until the text changes again.
+TEST_F(MeasureEditTest, AValueFinerThanThePrecisionIsReadBackAsTyped) {
+    const struct {
+        const char* unit;
+        int precision;
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {
+        {"inch", 5, "5/64", "3/32\"", 1.984375}, {"inch", 5, "10 1/64", "10 1/32\"", 254.396875},
+        {"inch", 5, "0.1", "3/32\"", 2.54},      {"ft", 5, "1' 0 1/64", "1' 0\"", 305.196875},
+        {"mm", 1, "2.25", "2.2", 2.25},
+    };
+    for (const auto& c : cases) {
+        SetLengthUnit(c.unit, c.precision);
+        EXPECT_EQ(TypeAndLeave(c.typed), c.shown) << c.unit << " " << c.typed;
+        // Leaving the box again rounds nothing more.
+        EXPECT_EQ(TypeAndLeave(m_edit->text()), c.shown) << c.unit << " " << c.typed;
+        double value = 0.0;
+        DDX_UnitVal(true, *m_edit, value);
+        EXPECT_DOUBLE_EQ(value, c.value) << c.unit << " " << c.typed;
+        QString shown = QString::fromLatin1(c.shown);
+        value = 0.0;
+        DDX_UnitVal(true, *m_edit, value, shown);
+        EXPECT_DOUBLE_EQ(value, c.value) << "shown as before: " << c.unit << " " << c.typed;
+    }
+}
+
+TEST_F(MeasureEditTest, AValueShownRoundedIsReadBackExactlyUntilTheTextIsRetyped) {
+    SetLengthUnit("inch", 5);
+    double value = 1.984375;
+    QString shown;
+    DDX_UnitVal(false, *m_edit, value, shown);
+    EXPECT_EQ(shown, "3/32\"");
+    TypeAndLeave(m_edit->text());
+    double read = 0.0;
+    DDX_UnitVal(true, *m_edit, read);
+    EXPECT_EQ(read, 1.984375);
+
+    // The shown text typed anew is what the user means: 3/32".
+    m_edit->clear();
+    m_edit->insert(QStringLiteral("3/32\""));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(m_edit, &out);
+    EXPECT_EQ(m_edit->text(), shown);
+    read = value;
+    DDX_UnitVal(true, *m_edit, read, shown);
+    EXPECT_DOUBLE_EQ(read, 2.38125);
+}

@@ -131,6 +131,20 @@ TEST(GridDelete, UndoPutsDeletedRowsBack) {
     EXPECT_EQ(Column1(grid), QStringList({"r1c1", "r2c1", "r3c1", "r4c1"}));
 }
 
+TEST(GridDelete, UndoOfDeletingEveryRowPutsThemBackInOneStep) {
+    CSGridWnd grid;
+    FillGrid(grid, 3, 2);
+    grid.SetUndoEnabled(true);
+    grid.selectAll();
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_EQ(Column1(grid), QStringList({""}));
+    QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Column1(grid), QStringList({"r1c1", "r2c1", "r3c1"}));
+    EXPECT_EQ(grid.GetValueRowCol(3, 2), QStringLiteral("r3c2"));
+    QTest::keyClick(&grid, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Column1(grid), QStringList({""}));
+}
+
 TEST(GridAppend, PopupAppendAddsARowAndSendsSevenFromTheNewRow) {
     CSGridWnd grid;
     FillGrid(grid, 2, 3);

@@ -13,6 +13,7 @@
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
 #include "support/gui/PopupMenuDriver.h"
+#include "support/gui/QuantityTyping.h"
 
 #include <QApplication>
 #include <QFile>
@@ -191,8 +192,8 @@ TEST_F(StockEditDlgTest, AnEditedTableIsReadBackWholeOnOk) {
     g.Model().SetValue(1, C::kColType, QStringLiteral("oFFcut"));
     g.Model().SetValue(2, C::kColType, QStringLiteral("scrap"));
     g.Model().SetValue(1, C::kColCost, QStringLiteral("abc"));
-    g.Model().SetValue(1, C::kColQuantity, QStringLiteral("-1"));
-    g.Model().SetValue(2, C::kColQuantity, QStringLiteral("70000"));
+    g.Model().SetValue(1, C::kColReorderLevel, QStringLiteral("-1"));
+    g.Model().SetValue(2, C::kColReorderQuantity, QStringLiteral("70000"));
     g.Model().SetValue(1, C::kColDate, QStringLiteral("  "));
     g.Model().SetValue(2, C::kColDate, QStringLiteral("not a date"));
     const COleDate now = COleDate::CurrentLocal();
@@ -207,9 +208,10 @@ TEST_F(StockEditDlgTest, AnEditedTableIsReadBackWholeOnOk) {
     EXPECT_EQ(a.type, CsStockRec::kOffcut);
     EXPECT_EQ(b.type, CsStockRec::kPrime);
     EXPECT_EQ(a.costPerSheet, 0.f);
-    // Whole numbers outside the 16-bit range are held at its ends.
-    EXPECT_EQ(a.quantity, 0);
-    EXPECT_EQ(b.quantity, 65535);
+    // The hidden whole numbers outside the 16-bit range are held at its ends
+    // (a quantity out of range is refused instead).
+    EXPECT_EQ(a.reorderLevel, 0);
+    EXPECT_EQ(b.reorderQuantity, 65535);
     EXPECT_TRUE(a.date.IsValid());
     EXPECT_NEAR(a.date.GetDays(), now.GetDays(), 1.0 / 24);
     EXPECT_EQ(b.date.GetStatus(), COleDate::EStatus::Invalid);
@@ -612,3 +614,26 @@ INSTANTIATE_TEST_SUITE_P(StockEditDlg, EmptyInventoryTest, ::testing::ValuesIn(k
                          });
 
 } // namespace
+
+// A record holds up to 65535 plates: 70000 is refused when typed as it is
+// when imported, and a count pasted in is refused on OK.
+TEST_F(StockEditDlgTest, TypedQuantitiesAreCheckedAsTheCsvImportChecksThem) {
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    CSGridWnd& g = *dlg.Grid();
+    const QString last =
+        ExpectTypedQuantitiesCheckedAsImported(g, 1, C::kColQuantity, 65535, QStringLiteral("Qty"), *ui);
+    EXPECT_EQ(last, "100");
+    g.Model().SetValue(2, C::kColQuantity, QStringLiteral("2.7"));
+    PressOk(dlg);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Qty \"2.7\" is not a whole number from 0 to 65535"});
+    EXPECT_EQ(stock.records[1].quantity, 5);
+    g.Model().SetValue(2, C::kColQuantity, QStringLiteral("7.0"));
+    PressOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(stock.records[0].quantity, 100);
+    EXPECT_EQ(stock.records[1].quantity, 7);
+}
