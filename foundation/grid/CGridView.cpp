@@ -297,12 +297,20 @@ bool CGridView::CheckEditorValue(QWidget* editor) {
 
 QString CGridView::GetValueProblem(int row, int col, const QString& value) const {
     const CGridStyle style = m_model->GetStyle(row, col);
-    if (style.quantityMax) {
-        std::int64_t quantity = 0;
-        if (value.trimmed().isEmpty() || ReadQuantity(value, *style.quantityMax, quantity))
-            return QString();
-        return NotAQuantityMessage(m_model->GetValue(0, col).trimmed(), value.trimmed(), *style.quantityMax);
-    }
+    const QString range = RangeProblem(style, value);
+    if (!style.quantityMax)
+        return range;
+    std::int64_t quantity = 0;
+    if (value.trimmed().isEmpty() || ReadQuantity(value, *style.quantityMax, quantity))
+        return QString();
+    // A number below the column's minimum keeps the layout's own text ("cannot
+    // be less than zero"); anything else gets the quantity rule's message.
+    if (!range.isEmpty())
+        return range;
+    return NotAQuantityMessage(m_model->GetValue(0, col).trimmed(), value.trimmed(), *style.quantityMax);
+}
+
+QString CGridView::RangeProblem(const CGridStyle& style, const QString& value) {
     double x = 0;
     if (!style.HasRangeCheck() || !GridReadNumber(value, x, false))
         return QString();

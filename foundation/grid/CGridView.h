@@ -130,6 +130,8 @@ public:
     // and a text that is no number in a range-checked cell, pass (the
     // column checks judge those).
     QString GetValueProblem(int row, int col, const QString& value) const;
+    // The range check's message when `value` is a number outside the range of `style`.
+    static QString RangeProblem(const CGridStyle& style, const QString& value);
     // Called by the delegate for each editor it makes: the editor remembers its own cell.
     void NoteEditor(QWidget* editor, const QModelIndex& index);
     // Keys of an open editor the grid handles itself (Tab); true when consumed.

@@ -181,8 +181,9 @@ TEST_P(OutputCommandsTest, StoreTheActivePageFirstOrStopWithItsMessage) {
         EXPECT_TRUE(doc.HasResults());
         EXPECT_EQ(doc.GetJob().GetSetting().GetKerf(), 1.0);
         EXPECT_GE(doc.FindRingByName("R1"), 0);
-        if (command.output)
+        if (command.output) {
             EXPECT_FALSE(QFile::exists(OutputPath(command.output)));
+        }
         return;
     }
     EXPECT_TRUE(edit.stored(doc));
@@ -192,8 +193,9 @@ TEST_P(OutputCommandsTest, StoreTheActivePageFirstOrStopWithItsMessage) {
     EXPECT_EQ(doc.HasResults(), resultKept);
     EXPECT_EQ(messages.contains("Result does not exist"), command.output && !resultKept)
         << messages.join('|').toStdString();
-    if (command.output)
+    if (command.output) {
         EXPECT_EQ(QFile::exists(OutputPath(command.output)), resultKept);
+    }
     EXPECT_EQ(dialogShown, command.id == AppId::kFilePrint || command.id == AppId::kFilePrintPreview);
     if (command.id == AppId::kShowRtfOutput && resultKept) {
         QFile report(OutputPath(".rtf"));

@@ -400,8 +400,9 @@ TEST_F(PartPageAppendTest, TypedQuantitiesAreCheckedAsTheCsvImportChecksThem) {
         SCOPED_TRACE(page);
         CSGridWnd& grid = Open(page);
         QApplication::setActiveWindow(m_view.get());
-        const QString last = ExpectTypedQuantitiesCheckedAsImported(grid, 1, CPartPage::kQty, INT32_MAX,
-                                                                    QStringLiteral("Qty"), *m_ui);
+        const QString last = ExpectTypedQuantitiesCheckedAsImported(
+            grid, 1, CPartPage::kQty, INT32_MAX, QStringLiteral("Qty"), *m_ui,
+            QStringLiteral("Quantity of part cannot be less than zero"));
         EXPECT_EQ(last, "70000");
         ASSERT_TRUE(LeaveForStocks());
         const int entry = m_doc.FindRingByName(page == CSSheet::kDisc ? "D1" : "R1");

@@ -170,8 +170,9 @@ TEST_F(StockPageTest, TypedQuantitiesAreCheckedAsTheCsvImportChecksThem) {
     AddPlate(QStringLiteral("P1"), 2000, 1000, 4);
     MakeView();
     QApplication::setActiveWindow(m_view.get());
-    const QString last = ExpectTypedQuantitiesCheckedAsImported(Grid(), 1, CStockPage::kQty, INT32_MAX,
-                                                                QStringLiteral("Qty"), *m_ui);
+    const QString last = ExpectTypedQuantitiesCheckedAsImported(
+        Grid(), 1, CStockPage::kQty, INT32_MAX, QStringLiteral("Qty"), *m_ui,
+        QStringLiteral("Available Stock cannot be less than Zero"));
     EXPECT_EQ(last, "70000");
     ASSERT_TRUE(Leave());
     EXPECT_EQ(m_doc.GetStockAt(0)->GetQuantity(), 70000);

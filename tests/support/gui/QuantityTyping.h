@@ -13,10 +13,12 @@
 // editor and leaves it with Tab, as a user would. A value the CSV import
 // refuses (one above `max` too) is refused with the import's message for the
 // field `heading` and stays in the editor until Escape; any other is stored
-// in the plain form the import stores. The cell ends holding the last value
-// taken, which is returned.
+// in the plain form the import stores. A table whose layout has its own text
+// for counts below zero (`negativeMessage`) shows that one for them. The cell
+// ends holding the last value taken, which is returned.
 inline QString ExpectTypedQuantitiesCheckedAsImported(CSGridWnd& grid, int row, int col, std::int64_t max,
-                                                      const QString& heading, CFakeUiServices& ui) {
+                                                      const QString& heading, CFakeUiServices& ui,
+                                                      const QString& negativeMessage = QString()) {
     for (const CCsvValueCase& c : CsvValueCases()) {
         if (c.field != CsvCaseField::Quantity)
             continue;
@@ -40,9 +42,11 @@ inline QString ExpectTypedQuantitiesCheckedAsImported(CSGridWnd& grid, int row, 
             EXPECT_EQ(grid.GetValueRowCol(row, col), c.stored);
             continue;
         }
+        const bool negative = !negativeMessage.isEmpty() && c.value.trimmed().toDouble() < 0;
         EXPECT_EQ(ui.MessageTexts(),
-                  QStringList{QStringLiteral("%1 \"%2\" is not a whole number from 0 to %3")
-                                  .arg(heading, c.value.trimmed(), QString::number(max))});
+                  QStringList{negative ? negativeMessage
+                                       : QStringLiteral("%1 \"%2\" is not a whole number from 0 to %3")
+                                             .arg(heading, c.value.trimmed(), QString::number(max))});
         EXPECT_TRUE(grid.IsEditing());
         EXPECT_EQ(grid.CurrentEditor(), editor);
         EXPECT_EQ(editor->text(), c.value);
