@@ -2,18 +2,51 @@
 
 #include "app/pages/CJobView.h"
 #include "app/pages/JobPagePrint.h"
+#include "foundation/util/CCheckedFile.h"
+#include "foundation/util/CUiServices.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
+
+int PrintJobPageToPdfFile(CJobView& view, const QString& jobTitle, const QPrinter& printer,
+                          CWriteResult& result) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    int pages = 0;
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setCreator(printer.creator());
+        pdf.setTitle(printer.docName());
+        pages = PrintJobPage(view, jobTitle, pdf);
+    }
+    result = pages > 0 ? WriteWholeFile(printer.outputFileName(), bytes.data()) : CWriteResult();
+    return result.Ok() ? pages : 0;
+}
 
 bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return PrintJobPage(view, jobTitle, printer) > 0;
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return PrintJobPage(view, jobTitle, printer) > 0;
+    CWriteResult written;
+    if (PrintJobPageToPdfFile(view, jobTitle, printer, written) > 0)
+        return true;
+    if (!written.Ok())
+        ShowMessageBox(QDir::toNativeSeparators(printer.outputFileName()) +
+                           QStringLiteral("\nThe PDF file could not be written. ") + written.reason +
+                           QStringLiteral("\nAn earlier file of this name is unchanged."),
+                       MsgButtons::Ok, MsgIcon::Warning);
+    return false;
 }
 
 void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
