@@ -44,10 +44,18 @@ bool ReadWhole(const QString& path, QByteArray& bytes) {
 }
 
 // A scratch copy in the temporary folder: checked, but not synced to disk.
-bool WriteScratch(const QString& path, const QByteArray& bytes) {
+CWriteResult WriteScratch(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-           file.flush() && file.error() == QFileDevice::NoError && file.size() == bytes.size();
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+        file.flush() && file.size() == bytes.size())
+        return {};
+    const int error = errno;
+    const EWriteFault fault = error != 0 ? WriteFaultOfErrno(error) : EWriteFault::Failed;
+    return {fault,
+            fault == EWriteFault::Failed
+                ? WriteFaultText(fault, QStringLiteral("the temporary folder cannot hold the settings"))
+                : WriteFaultText(fault)};
 }
 
 // QSettings takes a file of the size and time it read last for unchanged;
@@ -88,6 +96,8 @@ CWriteResult StoreProfileValue(const QString& path, const QString& section, cons
         return LockFailure(path, lock);
 
     const QFileInfo before(path);
+    if (before.isDir())
+        return {EWriteFault::FolderInTheWay, WriteFaultText(EWriteFault::FolderInTheWay)};
     const qint64 oldSize = before.exists() ? before.size() : -1;
     const QDateTime oldTime = before.exists() ? before.lastModified() : QDateTime();
     QByteArray bytes;
@@ -95,10 +105,12 @@ CWriteResult StoreProfileValue(const QString& path, const QString& section, cons
         return Failure(QStringLiteral("the settings file cannot be read"));
 
     QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return Failure(QStringLiteral("no temporary folder can be made"));
     const QString changedPath = scratch.filePath(QStringLiteral("changed.conf"));
     const QString checkPath = scratch.filePath(QStringLiteral("check.conf"));
-    if (!scratch.isValid() || !WriteScratch(changedPath, bytes))
-        return Failure(QStringLiteral("the temporary folder cannot hold the settings"));
+    if (CWriteResult copied = WriteScratch(changedPath, bytes); !copied.Ok())
+        return copied;
     QMap<QString, QString> expected;
     {
         QSettings changed(changedPath, QSettings::IniFormat);
@@ -112,8 +124,10 @@ CWriteResult StoreProfileValue(const QString& path, const QString& section, cons
     }
     // Read back under another name, so that nothing QSettings holds in
     // memory stands in for what reached the disk.
-    if (!ReadWhole(changedPath, bytes) || !WriteScratch(checkPath, bytes))
+    if (!ReadWhole(changedPath, bytes))
         return Failure(QStringLiteral("the temporary folder cannot hold the settings"));
+    if (CWriteResult copied = WriteScratch(checkPath, bytes); !copied.Ok())
+        return copied;
     {
         const QSettings check(checkPath, QSettings::IniFormat);
         if (check.status() != QSettings::NoError || Contents(check) != expected)

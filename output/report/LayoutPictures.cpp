@@ -94,10 +94,14 @@ QString PictureFailureText(const std::vector<CPictureFailure>& failures, const Q
     QStringList numbers;
     for (const CPictureFailure& f : failures)
         numbers.append(QString::number(f.layoutIndex + 1));
-    return QStringLiteral("The pictures of layouts %1 could not be written into the folder %2.\n%3\n"
-                          "The output shows no picture of these layouts.")
-        .arg(numbers.join(QStringLiteral(", ")), QDir::toNativeSeparators(tempFolder),
-             failures.front().reason);
+    const QString text =
+        failures.size() == 1
+            ? QStringLiteral("The picture of layout %1 could not be written into the folder %2.\n"
+                             "%3\nThe output shows no picture of it.")
+            : QStringLiteral("The pictures of layouts %1 could not be written into the folder "
+                             "%2.\n%3\nThe output shows no picture of these layouts.");
+    return text.arg(numbers.join(QStringLiteral(", ")), QDir::toNativeSeparators(tempFolder),
+                    failures.front().reason);
 }
 
 void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRow,

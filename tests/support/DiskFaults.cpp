@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -62,7 +63,7 @@ QString EnterPrivateMounts() {
     return {};
 }
 
-void Fill(const QString& folder) {
+void Fill(const QString& folder, qint64 freeBytes) {
     const int fd = ::open(Path(folder + "/" + kFillerName).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return;
@@ -72,6 +73,9 @@ void Fill(const QString& folder) {
     // What is left is less than a block: take it byte by byte.
     while (::write(fd, "f", 1) > 0) {
     }
+    struct stat info {};
+    if (freeBytes > 0 && ::fstat(fd, &info) == 0)
+        ::ftruncate(fd, std::max<off_t>(0, info.st_size - static_cast<off_t>(freeBytes)));
     ::close(fd);
 }
 
@@ -91,16 +95,16 @@ QString BecomeOrdinaryUser(const QString& folder) {
     return {};
 }
 
-QString MakeFault(EDiskFault fault, const QString& folder) {
+QString MakeFault(EDiskFault fault, const QString& folder, const CDiskFaultOptions& options) {
     switch (fault) {
     case EDiskFault::DiskFull:
-        Fill(folder);
+        Fill(folder, options.freeBytes);
         return {};
     case EDiskFault::SizeLimit: {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = kFaultSizeLimit;
+        limit.rlim_cur = options.sizeLimit;
         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? QString() : Errno("setrlimit");
     }
     case EDiskFault::ReadOnlyFile: {
@@ -150,7 +154,8 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
 
 CDiskFaultRun RunChild(EDiskFault fault, const QString& folder,
                        const std::function<void(const QString&)>& prepare,
-                       const std::function<QString(const QString&)>& write) {
+                       const std::function<QString(const QString&)>& write,
+                       const CDiskFaultOptions& options) {
     CDiskFaultRun run;
     if (fault == EDiskFault::DiskFull || fault == EDiskFault::ReadOnlyDisk) {
         run.skipped = EnterPrivateMounts();
@@ -162,7 +167,7 @@ CDiskFaultRun RunChild(EDiskFault fault, const QString& folder,
     }
     prepare(folder);
     run.before = Snapshot(folder);
-    run.skipped = MakeFault(fault, folder);
+    run.skipped = MakeFault(fault, folder, options);
     if (!run.skipped.isEmpty())
         return run;
     run.report = write(fault == EDiskFault::FolderMissing ? MissingSubfolder(folder) : folder);
@@ -220,9 +225,35 @@ const char* DiskFaultName(EDiskFault fault) {
     return "?";
 }
 
+EWriteFault ExpectedWriteFault(EDiskFault fault) {
+    switch (fault) {
+    case EDiskFault::DiskFull:
+        return EWriteFault::DiskFull;
+    case EDiskFault::SizeLimit:
+        return EWriteFault::TooLarge;
+    case EDiskFault::ReadOnlyFile:
+        return EWriteFault::ReadOnlyFile;
+    case EDiskFault::ReadOnlyDisk:
+        return EWriteFault::ReadOnlyDisk;
+    case EDiskFault::NoRight:
+        return EWriteFault::NoRight;
+    case EDiskFault::FolderMissing:
+        return EWriteFault::FolderMissing;
+    }
+    return EWriteFault::Failed;
+}
+
+QString ExpectedReason(EDiskFault fault) {
+    return WriteFaultText(ExpectedWriteFault(fault));
+}
+
 std::vector<EDiskFault> AllDiskFaults() {
     return {EDiskFault::DiskFull,     EDiskFault::SizeLimit, EDiskFault::ReadOnlyFile,
             EDiskFault::ReadOnlyDisk, EDiskFault::NoRight,   EDiskFault::FolderMissing};
+}
+
+void OpenToEveryone(const QString& folder) {
+    ::chmod(Path(folder).constData(), 0777);
 }
 
 QString MissingSubfolder(const QString& folder) {
@@ -237,7 +268,8 @@ void WriteFixtureFile(const QString& path, const QByteArray& bytes) {
 
 CDiskFaultRun RunWithDiskFault(EDiskFault fault, const QString& folder,
                                const std::function<void(const QString& folder)>& prepare,
-                               const std::function<QString(const QString& target)>& write) {
+                               const std::function<QString(const QString& target)>& write,
+                               const CDiskFaultOptions& options) {
     int pipeFds[2];
     CDiskFaultRun run;
     if (::pipe(pipeFds) != 0) {
@@ -253,7 +285,7 @@ CDiskFaultRun RunWithDiskFault(EDiskFault fault, const QString& folder,
         ::close(pipeFds[0]);
         CDiskFaultRun result;
         try {
-            result = RunChild(fault, folder, prepare, write);
+            result = RunChild(fault, folder, prepare, write, options);
         } catch (const std::exception& e) {
             result.report = QStringLiteral("exception: ") + QString::fromLocal8Bit(e.what());
         }

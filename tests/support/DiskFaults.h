@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/CCheckedFile.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -20,7 +22,17 @@ enum class EDiskFault {
 
 inline constexpr rlim_t kFaultSizeLimit = 64;
 
+struct CDiskFaultOptions {
+    // DiskFull: what stays free once the disk is filled (whole pages of 4 KiB).
+    qint64 freeBytes = 0;
+    // SizeLimit: the largest file the write may make.
+    rlim_t sizeLimit = kFaultSizeLimit;
+};
+
 const char* DiskFaultName(EDiskFault fault);
+// The fault the checked writer gives for it, and that fault's sentence.
+EWriteFault ExpectedWriteFault(EDiskFault fault);
+QString ExpectedReason(EDiskFault fault);
 // Every fault, for tables of cases.
 std::vector<EDiskFault> AllDiskFaults();
 
@@ -44,7 +56,13 @@ struct CDiskFaultRun {
 // must exist and be empty.
 CDiskFaultRun RunWithDiskFault(EDiskFault fault, const QString& folder,
                                const std::function<void(const QString& folder)>& prepare,
-                               const std::function<QString(const QString& target)>& write);
+                               const std::function<QString(const QString& target)>& write,
+                               const CDiskFaultOptions& options = {});
+
+// Lets every user into `folder`: a test run as root makes its ReadOnlyFile
+// and NoRight writes as an ordinary user, who must reach the other folders
+// the write uses.
+void OpenToEveryone(const QString& folder);
 
 // The subfolder a FolderMissing write goes to.
 QString MissingSubfolder(const QString& folder);

@@ -107,24 +107,6 @@ TEST(CheckedFile, ErrorNumbersNameTheirFaults) {
     EXPECT_EQ(WriteReasonPhrase("The disk is full."), "the disk is full");
 }
 
-EWriteFault Expected(EDiskFault fault) {
-    switch (fault) {
-    case EDiskFault::DiskFull:
-        return EWriteFault::DiskFull;
-    case EDiskFault::SizeLimit:
-        return EWriteFault::TooLarge;
-    case EDiskFault::ReadOnlyFile:
-        return EWriteFault::ReadOnlyFile;
-    case EDiskFault::ReadOnlyDisk:
-        return EWriteFault::ReadOnlyDisk;
-    case EDiskFault::NoRight:
-        return EWriteFault::NoRight;
-    case EDiskFault::FolderMissing:
-        return EWriteFault::FolderMissing;
-    }
-    return EWriteFault::None;
-}
-
 struct FaultCase {
     EDiskFault fault;
     qsizetype newBytes;
@@ -155,9 +137,9 @@ TEST_P(CheckedFileFaults, FailWithTheirReasonAndKeepTheOldFile) {
     if (!run.skipped.isEmpty())
         GTEST_SKIP() << run.skipped.toStdString();
     ASSERT_TRUE(run.crashed.isEmpty()) << run.crashed.toStdString();
-    EXPECT_EQ(
-        run.report,
-        QString("0|%1|%2").arg(static_cast<int>(Expected(c.fault))).arg(WriteFaultText(Expected(c.fault))));
+    EXPECT_EQ(run.report, QString("0|%1|%2")
+                              .arg(static_cast<int>(ExpectedWriteFault(c.fault)))
+                              .arg(WriteFaultText(ExpectedWriteFault(c.fault))));
     EXPECT_EQ(run.before, (QMap<QString, QByteArray>{{"old.bin", kOld}}));
     EXPECT_EQ(run.after, run.before);
 }
