@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -31,22 +32,40 @@ int PrintJobPageToPdfFile(CJobView& view, const QString& jobTitle, const QPrinte
     return result.Ok() ? pages : 0;
 }
 
-bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
-        return PrintJobPage(view, jobTitle, printer) > 0;
+namespace {
+
+// Printing to a file (not drawing a preview, whose engine stands in for the
+// printer's while it draws): the file goes through the checked writer.
+bool PrintsToPdfFile(QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine() != nullptr && printer.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+int PrintToPdfFileAndTell(CJobView& view, const QString& jobTitle, QPrinter& printer) {
     CWriteResult written;
-    if (PrintJobPageToPdfFile(view, jobTitle, printer, written) > 0)
-        return true;
+    const int pages = PrintJobPageToPdfFile(view, jobTitle, printer, written);
     if (!written.Ok())
         ShowMessageBox(QDir::toNativeSeparators(printer.outputFileName()) +
                            QStringLiteral("\nThe PDF file could not be written. ") + written.reason +
                            QStringLiteral("\nAn earlier file of this name is unchanged."),
                        MsgButtons::Ok, MsgIcon::Warning);
-    return false;
+    return pages;
+}
+
+} // namespace
+
+int PrintJobPageTo(CJobView& view, const QString& jobTitle, QPrinter& printer) {
+    if (PrintsToPdfFile(printer))
+        return PrintToPdfFileAndTell(view, jobTitle, printer);
+    return PrintJobPage(view, jobTitle, printer);
+}
+
+bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return PrintJobPageTo(view, jobTitle, printer) > 0;
 }
 
 void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
@@ -55,6 +74,6 @@ void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, 
     if (parent)
         preview.resize(parent->size() * 0.9);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&view, &jobTitle](QPrinter* target) { PrintJobPage(view, jobTitle, *target); });
+                     [&view, &jobTitle](QPrinter* target) { PrintJobPageTo(view, jobTitle, *target); });
     preview.exec();
 }

@@ -14,6 +14,10 @@ class QWidget;
 // Printed to a PDF file, the file goes through the checked writer (see
 // PrintJobPageToPdfFile) and a failure is shown with its reason.
 bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent);
+// What printing and the preview draw on the printer: the page, or, printed
+// to a PDF file, that file through PrintJobPageToPdfFile with a failure
+// shown with its reason. The number of pages printed.
+int PrintJobPageTo(CJobView& view, const QString& jobTitle, QPrinter& printer);
 // The page printed as PDF with the printer's page layout, resolution and
 // names into memory, then written whole to the printer's output file, so a
 // full disk leaves an earlier file as it was. The number of pages, or 0 when

@@ -49,6 +49,10 @@ const JobFaultCase kCases[] = {
      "Failed to save document.\nThe folder does not exist."},
 };
 
+void PrintTo(const JobFaultCase& c, std::ostream* os) {
+    *os << DiskFaultName(c.fault);
+}
+
 class JobFileFaults : public ::testing::TestWithParam<std::tuple<JobFaultCase, int>> {};
 
 // The document's own save, with jobs below the 16 KiB that QSaveFile holds

@@ -14,8 +14,10 @@
 #include "support/DiskFaults.h"
 #include "support/PdfPages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -165,4 +167,40 @@ TEST_F(JobPagePrintTest, PdfFileIsWrittenWholeOrNotAtAll) {
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("gone/page.pdf")));
     EXPECT_EQ(PrintJobPageToPdfFile(*m_view, QStringLiteral("pumps.anj"), printer, result), 0);
     EXPECT_EQ(result.reason, QStringLiteral("The folder does not exist."));
+}
+
+// The preview draws through the printer without writing anything; printing
+// from it to a PDF file goes through the checked writer as well.
+TEST_F(JobPagePrintTest, PreviewPrintsItsPdfFileWholeOrSaysWhyNot) {
+    AddResultJob();
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kDetails));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PdfPath());
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [this](QPrinter* target) {
+        PrintJobPageTo(*m_view, QStringLiteral("pumps.anj"), *target);
+    });
+    preview.updatePreview();
+    EXPECT_EQ(preview.pageCount(), 1);
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    preview.print();
+    const QStringList pages = PdfPageTexts(PdfPath());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Layout 1 of 1")));
+
+    QFile file(PdfPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const CScopedFileSizeLimit limit(1024);
+        preview.print();
+    }
+    EXPECT_EQ(m_ui->MessageTexts(),
+              QStringList{QDir::toNativeSeparators(PdfPath()) +
+                          "\nThe PDF file could not be written. The file would be larger than the system "
+                          "allows.\nAn earlier file of this name is unchanged."});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
