@@ -1,11 +1,11 @@
 #include "inventory/CsDefInventory.h"
 
+#include "foundation/util/CCheckedFile.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
 
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -118,7 +118,8 @@ CsStockDeduction CsDefInventory::DeductUsedStock(const std::vector<CsStockRec>& 
     if (result.recordsChanged > 0) {
         result.saved = stock.SaveFile(QString());
         if (!result.saved)
-            result.failure = QStringLiteral("the stock file could not be saved");
+            result.failure = QStringLiteral("the stock file could not be saved (%1)")
+                                 .arg(WriteReasonPhrase(stock.GetSaveFailure()));
     }
     return result;
 }
@@ -151,8 +152,7 @@ int CsDefInventory::AppendLog(const QString& fileName, const QStringList& entrie
     }
     for (const QString& e : entries)
         bytes += OneLine(e).toUtf8() + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteWholeFile(path, bytes).Ok())
         return -1;
     return static_cast<int>(entries.size());
 }

@@ -1,11 +1,11 @@
 #include "inventory/DbDoc.h"
 
 #include "foundation/util/Archive.h"
+#include "foundation/util/CCheckedFile.h"
 #include "foundation/util/CUiServices.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -116,6 +116,7 @@ bool DbDoc::EnsurePathName(const QString& defaultExt) {
 }
 
 bool DbDoc::SaveFile(const QString& defaultExt) {
+    m_saveFailure.clear();
     if (!EnsurePathName(defaultExt))
         return false;
     if (IsRefusedPath(m_pathName)) {
@@ -125,12 +126,11 @@ bool DbDoc::SaveFile(const QString& defaultExt) {
         return false;
     }
     const std::vector<std::uint8_t> bytes = StoreBytes();
-    QSaveFile file(m_pathName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        Warn(m_pathName + QStringLiteral("\nThe inventory file could not be saved: ") + file.errorString() +
+    const CWriteResult written = WriteWholeFile(m_pathName, reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qint64>(bytes.size()));
+    m_saveFailure = written.reason;
+    if (!written.Ok()) {
+        Warn(m_pathName + QStringLiteral("\nThe inventory file could not be saved. ") + written.reason +
              QStringLiteral("\nThe file on disk is unchanged."));
         return false;
     }

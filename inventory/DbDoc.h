@@ -27,9 +27,12 @@ public:
     // True when the document has a path name; otherwise asks for one with a
     // save dialog ("Untitled", `defaultExt`), false when cancelled.
     bool EnsurePathName(const QString& defaultExt);
-    // EnsurePathName, then writes the whole document through a QSaveFile,
-    // so a failed save leaves the old file whole. False when nothing was saved.
+    // EnsurePathName, then writes the whole document through the checked
+    // writer, so a failed save leaves the old file whole and is reported with
+    // its reason. False when nothing was saved.
     bool SaveFile(const QString& defaultExt);
+    // Why the last save failed, as one sentence; empty after a save that worked.
+    const QString& GetSaveFailure() const { return m_saveFailure; }
 
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
@@ -50,6 +53,7 @@ private:
     void Refuse(const QString& path);
 
     QString m_pathName;
+    QString m_saveFailure;
     // Files this document refused to read; a save never replaces them.
     std::vector<QString> m_refusedPaths;
 };

@@ -1,11 +1,11 @@
 #include "model/JobFile.h"
 
+#include "foundation/util/CCheckedFile.h"
 #include "foundation/util/ObjectArchive.h"
 #include "model/CJobData.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -105,20 +105,22 @@ CJobFileResult SaveJobFile(const QString& path, const CJobData& job) {
     CArchiveWriter ar;
     WriteJob(ar, job);
     const std::vector<std::uint8_t>& bytes = ar.Bytes();
-
-    const QString title = QFileInfo(path).fileName();
-    const QString denied =
-        QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure(EJobFileStatus::WriteDenied, denied.arg(title));
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
-        if (file.error() == QFileDevice::ResourceError)
-            return Failure(EJobFileStatus::DiskFull, QStringLiteral("Destination disk drive is full."));
-        if (file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::RenameError)
-            return Failure(EJobFileStatus::WriteDenied, denied.arg(title));
-        return Failure(EJobFileStatus::WriteFailed, QStringLiteral("Failed to save document."));
+    const CWriteResult written =
+        WriteWholeFile(path, reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    switch (written.fault) {
+    case EWriteFault::None:
+        return {};
+    case EWriteFault::DiskFull:
+        return Failure(EJobFileStatus::DiskFull, QStringLiteral("Destination disk drive is full."));
+    case EWriteFault::ReadOnlyFile:
+    case EWriteFault::ReadOnlyDisk:
+    case EWriteFault::NoRight:
+        return Failure(EJobFileStatus::WriteDenied,
+                       QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.")
+                               .arg(QFileInfo(path).fileName()) +
+                           QLatin1Char('\n') + written.reason);
+    default:
+        return Failure(EJobFileStatus::WriteFailed,
+                       QStringLiteral("Failed to save document.") + QLatin1Char('\n') + written.reason);
     }
-    return {};
 }

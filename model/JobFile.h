@@ -47,5 +47,8 @@ struct CJobFileResult {
 // Reads the file into `job` only when all of it reads; otherwise `job` is
 // left as it was. An empty file gives a new, empty job.
 CJobFileResult LoadJobFile(const QString& path, CJobData& job);
-// Writes through a new file that replaces the old one only when complete.
+// Writes through the checked writer: the old file is replaced only once the
+// new one is whole on disk. A failure gives "Destination disk drive is
+// full.", the read-only text or "Failed to save document.", the last two
+// followed by the reason on a line of its own.
 CJobFileResult SaveJobFile(const QString& path, const CJobData& job);

@@ -1,5 +1,7 @@
 #include "foundation/util/Profile.h"
 
+#include "foundation/util/ProfileStore.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -41,13 +43,12 @@ bool ParseInt32(const QString& text, int& out) {
     return true;
 }
 
+thread_local QString lastWriteFailure;
+
 bool Store(const QString& section, const QString& entry, const QVariant& value) {
-    auto s = OpenProfile(section);
-    if (!s->isWritable())
-        return false;
-    s->setValue(entry, value);
-    s->sync();
-    return s->status() == QSettings::NoError;
+    const QString path = OpenProfile(section)->fileName();
+    lastWriteFailure = StoreProfileValue(path, section, entry, value).reason;
+    return lastWriteFailure.isEmpty();
 }
 
 // Registry key names ignore case; the settings files of this program keep one spelling.
@@ -100,6 +101,10 @@ bool WriteProfileInt(const QString& section, const QString& entry, int value) {
 
 bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value) {
     return Store(section, entry, value);
+}
+
+const QString& ProfileWriteFailure() {
+    return lastWriteFailure;
 }
 
 int ReadRegistryString(RegistryRoot root, const QString& subKey, const QString& valueName, QString& out) {

@@ -25,10 +25,14 @@ int GetProfileInt(const QString& section, const QString& entry, int defaultValue
 QByteArray GetProfileBinary(const QString& section, const QString& entry);
 
 // Each returns false when the profile cannot be written (read-only file,
-// folder missing and not creatable).
+// folder missing and not creatable, disk full); the profile on disk is then
+// as it was.
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
 bool WriteProfileInt(const QString& section, const QString& entry, int value);
 bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value);
+// Why the last of those writes in this thread failed, as one sentence for
+// the user; empty when it worked.
+const QString& ProfileWriteFailure();
 
 // Error codes of ReadRegistryString, numbered as the system registry numbers them.
 inline constexpr int kRegistryOk = 0;

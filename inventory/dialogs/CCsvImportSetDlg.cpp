@@ -3,6 +3,7 @@
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/CUiServices.h"
+#include "foundation/util/Profile.h"
 #include "inventory/CCsvImportSettings.h"
 #include "inventory/CsvTextFile.h"
 
@@ -369,7 +370,8 @@ void CCsvImportSetDlg::SaveSettings() {
     settings.headers = m_headers ? 1 : 0;
     settings.linesToSkip = m_linesToSkip;
     if (!WriteCsvImportSettings(m_section, settings))
-        ShowMessageBox(QStringLiteral("The settings could not be saved."), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessageBox(QStringLiteral("The settings could not be saved.\n") + ProfileWriteFailure(),
+                       MsgButtons::Ok, MsgIcon::Warning);
 }
 
 // ---- control handlers

@@ -1,11 +1,11 @@
 #include "output/dxf/CDxfWriter.h"
 
 #include "foundation/util/Angles.h"
+#include "foundation/util/CCheckedFile.h"
 #include "output/dxf/CDxfBufferWriter.h"
 #include "output/dxf/CDxfDrawing.h"
 #include "output/dxf/DxfText.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <dxflib/dl_dxf.h>
@@ -290,26 +290,18 @@ std::string CDxfWriter::BuildText(bool& allFinite) const {
 
 bool CDxfWriter::SaveFile(const QString& fileName) {
     if (!HasDrawing()) {
-        m_error = QStringLiteral("no drawing was made");
+        m_error = QStringLiteral("No drawing was made.");
         return false;
     }
     bool allFinite = true;
     const std::string text = BuildText(allFinite);
     if (!allFinite) {
-        m_error = QStringLiteral("the drawing holds a number that is not finite");
+        m_error = QStringLiteral("The drawing holds a number that is not finite.");
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
-    return true;
+    const CWriteResult written = WriteWholeFile(fileName, text.data(), static_cast<qint64>(text.size()));
+    m_error = written.reason;
+    return written.Ok();
 }
 
 bool WriteDxfDrawing(const CDxfDrawing& drawing, const QString& fileName, CDxfWriter& writer) {

@@ -58,7 +58,8 @@ public:
 
     // The whole file as it would be saved; empty without a drawing.
     std::string GetDxfText() const;
-    // True when the file was written. Otherwise GetError says why.
+    // True when the file was written through the checked writer. Otherwise
+    // GetError says why, as one sentence for the user.
     bool SaveFile(const QString& fileName);
     const QString& GetError() const { return m_error; }
 

@@ -149,7 +149,9 @@ CDxfExportOutcome ExportDxfFiles(const CDxfJob& job, const CDxfSettings& setting
 }
 
 QString DxfFailureMessage(const CDxfFileFailure& failure) {
-    return QStringLiteral("Unable to create DXF File ") + QDir::toNativeSeparators(failure.fileName);
+    const QString text =
+        QStringLiteral("Unable to create DXF File ") + QDir::toNativeSeparators(failure.fileName);
+    return failure.reason.isEmpty() ? text : text + QLatin1Char('\n') + failure.reason;
 }
 
 QString DxfDoneMessage(int written, const QString& jobPath) {

@@ -31,7 +31,8 @@ struct CDxfExportOutcome {
 CDxfExportOutcome ExportDxfFiles(const CDxfJob& job, const CDxfSettings& settings,
                                  const QDateTime& when = {});
 
-// "Unable to create DXF File " and the file's name.
+// "Unable to create DXF File " and the file's name, then the reason on a line
+// of its own.
 QString DxfFailureMessage(const CDxfFileFailure& failure);
 // "%1 DXF files have been written into the directory   %2" with the count of
 // files written, the job's folder and, in brackets, the job's path.

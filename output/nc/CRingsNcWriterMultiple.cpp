@@ -1,9 +1,9 @@
 #include "output/nc/CRingsNcWriterMultiple.h"
 
+#include "foundation/util/CCheckedFile.h"
 #include "foundation/util/Tolerance.h"
 #include "output/nc/CutSequence.h"
 
-#include <QSaveFile>
 #include <utility>
 
 CRingsNcWriterMultiple::CRingsNcWriterMultiple(std::vector<CNcPlacedPart> placed,
@@ -13,8 +13,10 @@ CRingsNcWriterMultiple::CRingsNcWriterMultiple(std::vector<CNcPlacedPart> placed
 CRingsNcWriterMultiple::~CRingsNcWriterMultiple() = default;
 
 int CRingsNcWriterMultiple::Open() {
-    auto file = std::make_unique<QSaveFile>(m_fileName);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<CCheckedFile>(m_fileName);
+    const bool opened = file->Open();
+    m_result = file->Result();
+    if (!opened)
         return 0;
     m_file = std::move(file);
     m_text.clear();
@@ -34,7 +36,8 @@ int CRingsNcWriterMultiple::Write() {
         WriteContour(contour, number, contour.IsClockwise());
     }
     WriteFooter();
-    const bool written = m_file->write(m_text) == m_text.size() && m_file->commit();
+    const bool written = m_file->Write(m_text) && m_file->Commit();
+    m_result = m_file->Result();
     m_file.reset();
     return written ? 1 : 0;
 }

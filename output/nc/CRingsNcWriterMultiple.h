@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/CCheckedFile.h"
 #include "output/nc/CNcContour.h"
 #include "output/nc/NcCutTypes.h"
 
@@ -9,10 +10,8 @@
 #include <string>
 #include <vector>
 
-class QSaveFile;
-
 // Base of the NC program writers: one program file for one plate. The program
-// text is gathered in memory and goes to disk through a save file, so a failed
+// text is gathered in memory and goes to disk through the checked writer, so a failed
 // write never leaves a half program behind where the machine would pick it up.
 class CRingsNcWriterMultiple {
 public:
@@ -34,6 +33,8 @@ public:
     virtual int Write();
 
     const QString& GetFileName() const { return m_fileName; }
+    // Why the file could not be created or written; Ok() otherwise.
+    const CWriteResult& GetWriteResult() const { return m_result; }
     const std::vector<CNcContour>& GetContours() const { return m_contours; }
 
 protected:
@@ -49,7 +50,8 @@ private:
     std::vector<CNcPlacedPart> m_placed;
     std::vector<CNcPartEntry> m_entries;
     QString m_fileName;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<CCheckedFile> m_file;
+    CWriteResult m_result;
     QByteArray m_text;
     std::vector<CNcContour> m_contours;
 };

@@ -1,5 +1,6 @@
 #include "output/nc/NcPrograms.h"
 
+#include "foundation/util/CCheckedFile.h"
 #include "output/nc/CRingsNcBrenlowPGM.h"
 #include "output/nc/JobOutputNames.h"
 
@@ -7,11 +8,15 @@
 
 namespace {
 
-bool WriteOneProgram(const CNcLayout& layout, const std::vector<CNcPartEntry>& entries,
-                     const QString& fileName) {
+// Empty when the program was written, else why not.
+QString WriteOneProgram(const CNcLayout& layout, const std::vector<CNcPartEntry>& entries,
+                        const QString& fileName) {
     CRingsNcBrenlowPGM writer(layout.parts, entries, fileName);
     writer.Open();
-    return writer.IsOpen() && writer.Write() == 1;
+    if (writer.IsOpen() && writer.Write() == 1)
+        return QString();
+    const QString reason = writer.GetWriteResult().reason;
+    return reason.isEmpty() ? WriteFaultText(EWriteFault::Failed) : reason;
 }
 
 } // namespace
@@ -24,17 +29,24 @@ CNcProgramsOutcome WriteNcPrograms(const std::vector<CNcLayout>& layouts,
         if (!layouts[i].accepted)
             continue;
         const QString fileName = NcProgramFileName(base, static_cast<int>(i) + 1);
-        if (WriteOneProgram(layouts[i], entries, fileName))
+        const QString reason = WriteOneProgram(layouts[i], entries, fileName);
+        if (reason.isEmpty()) {
             outcome.written.append(fileName);
-        else
+        } else {
             outcome.failed.append(fileName);
+            outcome.reasons.append(reason);
+        }
     }
     return outcome;
 }
 
 QString NcFailureMessage(const CNcProgramsOutcome& outcome) {
     QStringList lines;
-    for (const QString& name : outcome.failed)
-        lines.append(QStringLiteral("Unable to create NC File ") + QDir::toNativeSeparators(name));
+    for (qsizetype i = 0; i < outcome.failed.size(); ++i) {
+        lines.append(QStringLiteral("Unable to create NC File ") +
+                     QDir::toNativeSeparators(outcome.failed[i]));
+        if (i < outcome.reasons.size())
+            lines.append(outcome.reasons[i]);
+    }
     return lines.join(QLatin1Char('\n'));
 }

@@ -10,6 +10,7 @@
 struct CNcProgramsOutcome {
     QStringList written; // full paths, in layout order
     QStringList failed;  // programs that could not be created or written
+    QStringList reasons; // why each of `failed` failed, in the same order
 };
 
 // One ".PGM" program per accepted layout, named after the job file and the
@@ -18,6 +19,6 @@ struct CNcProgramsOutcome {
 CNcProgramsOutcome WriteNcPrograms(const std::vector<CNcLayout>& layouts,
                                    const std::vector<CNcPartEntry>& entries, const QString& jobPath);
 
-// The message for programs that could not be written, one line per file;
-// empty when every program was written.
+// The message for programs that could not be written: per file a line
+// naming it and a line with the reason; empty when every program was written.
 QString NcFailureMessage(const CNcProgramsOutcome& outcome);

@@ -1,12 +1,12 @@
 #include "output/report/CEmfWriter.h"
 
+#include "foundation/util/CCheckedFile.h"
 #include "output/report/EmfRecords.h"
 #include "output/report/HatchLines.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -468,14 +468,9 @@ QByteArray CEmfWriter::Finish() {
     return std::exchange(m_records, QByteArray());
 }
 
-bool CEmfWriter::SaveTo(const QString& path) {
-    const QByteArray bytes = Finish();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool CEmfWriter::SaveTo(const QString& path, CWriteResult* result) {
+    const CWriteResult written = WriteWholeFile(path, Finish());
+    if (result != nullptr)
+        *result = written;
+    return written.Ok();
 }

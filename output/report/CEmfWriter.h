@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+struct CWriteResult;
+
 class QFontMetricsF;
 
 // A drawing context that writes an enhanced metafile (the layout pictures).
@@ -67,8 +69,9 @@ public:
     // The whole metafile: header, records, end-of-file record. Hands the
     // bytes over: call it once, after the last drawing call.
     QByteArray Finish();
-    // Finish() written through QSaveFile; false (and no file) on failure.
-    bool SaveTo(const QString& path);
+    // Finish() written through the checked writer; false (and no new file,
+    // `result` saying why) on failure.
+    bool SaveTo(const QString& path, CWriteResult* result = nullptr);
 
 private:
     struct Point {

@@ -9,7 +9,16 @@
 #include "output/report/CRtfWriter.h"
 #include "output/report/LayoutPictures.h"
 
+#include <QFileInfo>
+
 namespace {
+
+const CPictureFailure* FindPictureFailure(const std::vector<CPictureFailure>& failures, int layoutIndex) {
+    for (const CPictureFailure& f : failures)
+        if (f.layoutIndex == layoutIndex)
+            return &f;
+    return nullptr;
+}
 
 void WriteHeaderRow(CRtfWriter& writer, const ReportColumns& columns) {
     writer.WriteTableHeader(columns.captions, columns.alignments, columns.widths, -1);
@@ -207,12 +216,18 @@ int CJobReport::WriteRtfLayoutSummary(CRtfWriter& writer) const {
 // text and parts table.
 int CJobReport::WriteRtfEachLayout(CRtfWriter& writer) const {
     const CResult& result = m_doc.GetJob().GetResult();
-    DrawLayoutPictures(result, m_inputs.drawSettings, m_inputs.tempFolder);
+    m_pictureFailures.clear();
+    DrawLayoutPictures(result, m_inputs.drawSettings, m_inputs.tempFolder, &m_pictureFailures);
     const int count = result.GetLayoutCount();
     for (int i = 0; i < count; ++i) {
         const CLayout& layout = *result.GetLayoutAt(i);
         writer.WritePageBreak();
-        writer.WritePicture(MakeLayoutPicturePath(m_inputs.tempFolder, i), true);
+        const QString picture = MakeLayoutPicturePath(m_inputs.tempFolder, i);
+        if (const CPictureFailure* failure = FindPictureFailure(m_pictureFailures, i))
+            writer.WritePictureNote(QStringLiteral("The picture %1 could not be written. %2")
+                                        .arg(QFileInfo(picture).fileName(), failure->reason));
+        else
+            writer.WritePicture(picture, true);
         writer.WriteHeading3(QStringLiteral("Layout Details") + QStringLiteral(":") + QStringLiteral("  ") +
                              QString::number(i + 1) + QStringLiteral("  Of  ") + QString::number(count));
         if (!layout.IsAccepted())

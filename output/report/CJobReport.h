@@ -2,10 +2,12 @@
 
 #include "model/CRing.h"
 #include "output/drawing/CDrawSettings.h"
+#include "output/report/LayoutPictures.h"
 #include "output/report/ReportColumns.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class CAnulexDoc;
 class CCustomColSettingsInfo;
@@ -41,6 +43,9 @@ public:
     // The section of `code` and, when it wrote and `pageBreak` is set, a page
     // break. A code without a section writes nothing and returns 0.
     int WriteReportItem(CRtfWriter& writer, int code, bool pageBreak) const;
+    // The layout pictures the last "Each Layout Details" could not write; the
+    // report holds a paragraph saying so in the place of each.
+    const std::vector<CPictureFailure>& GetPictureFailures() const { return m_pictureFailures; }
 
     int WriteRtfProjectDetails(CRtfWriter& writer) const;
     int WriteRtfStockDetails(CRtfWriter& writer) const;
@@ -87,6 +92,7 @@ private:
 
     const CAnulexDoc& m_doc;
     const CReportInputs& m_inputs;
+    mutable std::vector<CPictureFailure> m_pictureFailures;
 };
 
 // The report next to the job file: its absolute path without the extension,

@@ -90,13 +90,14 @@ void CRtfWriter::SetPageSize(int width, int height) {
 }
 
 bool CRtfWriter::Open() {
-    m_file = std::make_unique<QSaveFile>(m_outputPath);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<CCheckedFile>(m_outputPath);
+    if (!m_file->Open()) {
+        m_result = m_file->Result();
         m_file.reset();
         return false;
     }
+    m_result = {};
     m_buffer.clear();
-    m_writeFailed = false;
     return true;
 }
 
@@ -116,9 +117,8 @@ bool CRtfWriter::Close() {
         Emit(QStringLiteral("\\page"));
     Emit(QStringLiteral("}"));
     WriteBuffer();
-    const bool ok = !m_writeFailed && m_file->commit();
-    if (!ok)
-        m_file->cancelWriting();
+    const bool ok = m_file->Commit();
+    m_result = m_file->Result();
     m_file.reset();
     m_buffer.clear();
     return ok;
@@ -159,8 +159,8 @@ void CRtfWriter::WriteBufferWhenFull() {
 void CRtfWriter::WriteBuffer() {
     if (m_buffer.isEmpty() || !m_file)
         return;
-    if (m_file->write(m_buffer) != m_buffer.size())
-        m_writeFailed = true;
+    // A failed write is kept by the file and ends in a failed commit.
+    m_file->Write(m_buffer);
     m_buffer.resize(0);
 }
 
@@ -396,6 +396,14 @@ QString CRtfWriter::PictureTooLargeText(const QString& fileName, qint64 bytes) {
     const double megabytes = static_cast<double>(bytes) / (1024.0 * 1024.0);
     return QStringLiteral("The picture %1 is too large to embed (%2 MB; at most %3 MB).")
         .arg(fileName, QString::number(megabytes, 'f', 1), QString::number(kMaxPictureBytes / (1024 * 1024)));
+}
+
+void CRtfWriter::WritePictureNote(const QString& text) {
+    FlushTable();
+    Emit(QStringLiteral("\\par"));
+    Emit((TakePageBreak() ? QStringLiteral("\\pard\\pagebb") : QStringLiteral("\\pard")) + QLatin1Char(' ') +
+         RtfEscape(text));
+    Emit(QStringLiteral("\\par"));
 }
 
 bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {

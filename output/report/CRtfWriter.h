@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/util/CCheckedFile.h"
 #include "output/report/RtfColumnFit.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -39,8 +39,8 @@ void LoadRtfColumns(const RtfColumnDef* table, QStringList& captions, std::vecto
 //
 // Texts given to the heading, table and header-value operations are plain
 // text and are escaped (RtfEscape); only WriteText and the *Rtf variants take
-// RTF as it is. The file is written through QSaveFile a piece at a time as
-// it goes: nothing replaces an earlier report until Close() succeeds.
+// RTF as it is. The file is written through the checked writer a piece at a
+// time as it goes: nothing replaces an earlier report until Close() succeeds.
 class CRtfWriter {
 public:
     static constexpr int kMaxCellsPerRow = 10;
@@ -57,6 +57,8 @@ public:
     // Ends the document group and commits the file. False when nothing was
     // open or the file could not be written.
     bool Close();
+    // Why the last Open or Close failed; Ok() after one that worked.
+    const CWriteResult& WriteResult() const { return m_result; }
 
     const QString& OutputPath() const { return m_outputPath; }
     int PageWidth() const { return m_pageWidth; }
@@ -94,6 +96,9 @@ public:
     // not embedded either: a paragraph naming it says so in its place.
     bool WritePicture(const QString& metafilePath, bool fitToPage);
     static constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+    // A paragraph in the place of a picture that is not there, laid out as
+    // the one for a picture too large to embed.
+    void WritePictureNote(const QString& text);
     // The paragraph that stands for a picture too large to embed.
     static QString PictureTooLargeText(const QString& fileName, qint64 bytes);
 
@@ -139,9 +144,9 @@ private:
     // held whole.
     static constexpr qsizetype kBufferBytes = 1 << 20;
     static constexpr qint64 kPictureReadBytes = 1 << 16;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<CCheckedFile> m_file;
     QByteArray m_buffer;
-    bool m_writeFailed = false;
+    CWriteResult m_result;
     QString m_outputPath;
     int m_pageWidth = kDefaultPageWidth;
     int m_pageHeight = kDefaultPageHeight;

@@ -1,6 +1,7 @@
 #include "output/report/LayoutPictures.h"
 
 #include "foundation/units/UnitShortcuts.h"
+#include "foundation/util/CCheckedFile.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/DrawScale.h"
 #include "model/CAnulexDoc.h"
@@ -8,8 +9,10 @@
 #include "output/drawing/LayoutDrawing.h"
 #include "output/report/CEmfWriter.h"
 #include "output/report/CRtfWriter.h"
+#include "output/report/OutputWriteFailure.h"
 #include "output/report/RtfText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -64,7 +67,8 @@ QString MakeLayoutPicturePath(const QString& tempFolder, int layoutIndex) {
     return folder + QStringLiteral("/Layout-%1%2").arg(layoutIndex + 1).arg(QStringLiteral(".WMF"));
 }
 
-int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, const QString& tempFolder) {
+int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, const QString& tempFolder,
+                       std::vector<CPictureFailure>* failures) {
     int written = 0;
     for (int i = 0; i < result.GetOutputLayoutCount(); ++i) {
         const QString path = MakeLayoutPicturePath(tempFolder, i);
@@ -75,10 +79,29 @@ int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, con
             picture.SetFont(QStringLiteral("Arial"), PictureFontHeight(*layout.GetStock()));
         SetDrawScale(1.0);
         DrawLayout(layout, picture, settings, true);
-        if (picture.SaveTo(path))
+        CWriteResult saved;
+        if (picture.SaveTo(path, &saved))
             ++written;
+        else if (failures != nullptr)
+            failures->push_back({i, path, saved.reason});
     }
     return written;
+}
+
+QString PictureFailureText(const std::vector<CPictureFailure>& failures, const QString& tempFolder) {
+    if (failures.empty())
+        return QString();
+    QStringList numbers;
+    for (const CPictureFailure& f : failures)
+        numbers.append(QString::number(f.layoutIndex + 1));
+    const QString text =
+        failures.size() == 1
+            ? QStringLiteral("The picture of layout %1 could not be written into the folder %2.\n"
+                             "%3\nThe output shows no picture of it.")
+            : QStringLiteral("The pictures of layouts %1 could not be written into the folder "
+                             "%2.\n%3\nThe output shows no picture of these layouts.");
+    return text.arg(numbers.join(QStringLiteral(", ")), QDir::toNativeSeparators(tempFolder),
+                    failures.front().reason);
 }
 
 void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRow,
@@ -119,19 +142,20 @@ bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const Q
                            const QString& tempFolder, const CDrawSettings& settings) {
     CRtfWriter writer(pagePath, headerTemplatePath, 1);
     if (!writer.Open()) {
-        ShowMessageBox(QStringLiteral("Output File Is Open,Close the file to View New Output."),
-                       MsgButtons::Ok, MsgIcon::Question);
+        ShowOutputWriteFailure(pagePath, writer.WriteResult());
         return false;
     }
     writer.WriteDefaultHeader();
     writer.WriteHeading1(QStringLiteral("PRESS Ctrl-A and then F9 to update layouts display."));
-    DrawLayoutPictures(job.GetResult(), settings, tempFolder);
+    std::vector<CPictureFailure> failures;
+    DrawLayoutPictures(job.GetResult(), settings, tempFolder, &failures);
     WriteLayoutPicturesTable(writer, job, 2, tempFolder);
     if (!writer.Close()) {
-        ShowMessageBox(QStringLiteral("Output File Is Open,Close the file to View New Output."),
-                       MsgButtons::Ok, MsgIcon::Question);
+        ShowOutputWriteFailure(pagePath, writer.WriteResult());
         return false;
     }
+    if (!failures.empty())
+        ShowMessageBox(PictureFailureText(failures, tempFolder), MsgButtons::Ok, MsgIcon::Warning);
     ShowRtfFile(pagePath);
     return true;
 }

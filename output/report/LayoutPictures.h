@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class CAnulexDoc;
 class CDrawSettings;
@@ -16,20 +17,34 @@ class CRtfWriter;
 // forward slashes keep the path usable inside an RTF field instruction.
 QString MakeLayoutPicturePath(const QString& tempFolder, int layoutIndex);
 
+// A layout picture that could not be written, and why.
+struct CPictureFailure {
+    int layoutIndex = 0;
+    QString path;
+    QString reason; // one sentence for the user
+};
+
 // Draws the picture of every layout (accepted or not) at drawing scale 1.0
 // with the corner mark. The old file of each name is removed first, so a
 // picture that cannot be written leaves no file rather than another job's.
-// Returns the number of pictures written.
-int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, const QString& tempFolder);
+// Returns the number of pictures written; those that could not be written
+// are added to `failures` when given.
+int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, const QString& tempFolder,
+                       std::vector<CPictureFailure>* failures = nullptr);
+
+// The warning for pictures that could not be written (numbered from 1, with
+// the first reason); empty when there are none.
+QString PictureFailureText(const std::vector<CPictureFailure>& failures, const QString& tempFolder);
 
 // The page's table: `perRow` (1 to 4, else 2 or 4) pictures per row, each
 // accepted layout as a linked picture with its caption in the row below.
 void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRow, const QString& tempFolder);
 
 // The multiple-layouts page of a saved job with results: written to
-// `pagePath`, its pictures drawn, then shown. A page that cannot be created
-// gets the message of an open output file and nothing is written. Returns
-// whether the page was written.
+// `pagePath`, its pictures drawn, then shown. A page that cannot be written
+// is reported with its reason (ShowOutputWriteFailure) and an earlier page
+// stays; pictures that cannot be written are reported before the page is
+// shown. Returns whether the page was written.
 bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const QString& headerTemplatePath,
                            const QString& tempFolder, const CDrawSettings& settings);
 

@@ -3,12 +3,12 @@
 #include "output/report/CJobReport.h"
 #include "output/report/COutputItems.h"
 #include "output/report/CRtfWriter.h"
+#include "output/report/LayoutPictures.h"
+#include "output/report/OutputWriteFailure.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QString kOutputFileOpen = QStringLiteral("Output File Is Open,Close the file to View New Output.");
 
 void WriteShownItems(CRtfWriter& writer, const CJobReport& report, const COutputItems& items) {
     const int last = items.GetItemCount() - 1;
@@ -45,16 +45,21 @@ bool ShowRtfOutput(const CAnulexDoc& doc, const COutputItems& items, const CRepo
     // that every section's table header asks for.
     CRtfWriter writer(path, inputs.headerTemplatePath, items.GetShadeHeader() != 0 ? 1 : 0);
     if (!writer.Open()) {
-        ShowMessageBox(kOutputFileOpen, MsgButtons::Ok, MsgIcon::Question);
+        ShowOutputWriteFailure(path, writer.WriteResult());
         return false;
     }
     writer.WriteDefaultHeader();
     writer.WriteHeading1(QStringLiteral("Anulex RTF Report"));
-    WriteShownItems(writer, CJobReport(doc, inputs), items);
+    const CJobReport report(doc, inputs);
+    WriteShownItems(writer, report, items);
     if (!writer.Close()) {
-        ShowMessageBox(kOutputFileOpen, MsgButtons::Ok, MsgIcon::Question);
+        ShowOutputWriteFailure(path, writer.WriteResult());
         return false;
     }
+    // The report is whole but for those pictures, and says so in their place.
+    if (!report.GetPictureFailures().empty())
+        ShowMessageBox(PictureFailureText(report.GetPictureFailures(), inputs.tempFolder), MsgButtons::Ok,
+                       MsgIcon::Warning);
     ShowRtfFile(path);
     return true;
 }

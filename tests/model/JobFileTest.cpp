@@ -231,6 +231,7 @@ TEST(JobFile, SaveIntoMissingFolderFailsAndSaysSo) {
     QTemporaryDir dir;
     CJobData job;
     const CJobFileResult result = SaveJobFile(dir.filePath("no/such/folder/job.anj"), job);
-    EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.message, "Unable to write to job.anj, it is read-only or opened by someone else.");
+    EXPECT_EQ(result.status, EJobFileStatus::WriteFailed);
+    // The real reason, not a read-only file that is not there.
+    EXPECT_EQ(result.message, "Failed to save document.\nThe folder does not exist.");
 }

@@ -6,12 +6,18 @@
 #include "app/pages/CPartPage.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CSettingPage.h"
+#include "app/pages/JobPrinting.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/util/CCheckedFile.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
+#include "support/DiskFaults.h"
 #include "support/PdfPages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -121,4 +127,80 @@ TEST_F(JobPagePrintTest, DetailsPagePrintsTheLayoutDrawingAndItsParts) {
                 std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
         }
     EXPECT_GT(coloured, image.width() * image.height() / 20);
+}
+
+// Printed to a PDF file through the print dialog, the file is made in memory
+// and written whole, or an earlier one stays.
+TEST_F(JobPagePrintTest, PdfFileIsWrittenWholeOrNotAtAll) {
+    AddResultJob();
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kDetails));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PdfPath());
+    CWriteResult result;
+    EXPECT_EQ(PrintJobPageToPdfFile(*m_view, QStringLiteral("pumps.anj"), printer, result), 1);
+    EXPECT_TRUE(result.Ok());
+    const QStringList pages = PdfPageTexts(PdfPath());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("pumps.anj - ")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Layout 1 of 1")));
+    // The page the printer itself would have made.
+    QPrinter direct(QPrinter::HighResolution);
+    direct.setOutputFormat(QPrinter::PdfFormat);
+    direct.setOutputFileName(m_dir.filePath(QStringLiteral("direct.pdf")));
+    ASSERT_EQ(PrintJobPage(*m_view, QStringLiteral("pumps.anj"), direct), 1);
+    EXPECT_EQ(PdfPageImage(PdfPath(), 1, 20).size(), PdfPageImage(direct.outputFileName(), 1, 20).size());
+    EXPECT_EQ(PdfPageTexts(direct.outputFileName()), pages);
+
+    QFile file(PdfPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const CScopedFileSizeLimit limit(1024);
+        EXPECT_EQ(PrintJobPageToPdfFile(*m_view, QStringLiteral("pumps.anj"), printer, result), 0);
+    }
+    EXPECT_EQ(result.fault, EWriteFault::TooLarge);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+
+    printer.setOutputFileName(m_dir.filePath(QStringLiteral("gone/page.pdf")));
+    EXPECT_EQ(PrintJobPageToPdfFile(*m_view, QStringLiteral("pumps.anj"), printer, result), 0);
+    EXPECT_EQ(result.reason, QStringLiteral("The folder does not exist."));
+}
+
+// The preview draws through the printer without writing anything; printing
+// from it to a PDF file goes through the checked writer as well.
+TEST_F(JobPagePrintTest, PreviewPrintsItsPdfFileWholeOrSaysWhyNot) {
+    AddResultJob();
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kDetails));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PdfPath());
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [this](QPrinter* target) {
+        PrintJobPageTo(*m_view, QStringLiteral("pumps.anj"), *target);
+    });
+    preview.updatePreview();
+    EXPECT_EQ(preview.pageCount(), 1);
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    preview.print();
+    const QStringList pages = PdfPageTexts(PdfPath());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Layout 1 of 1")));
+
+    QFile file(PdfPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const CScopedFileSizeLimit limit(1024);
+        preview.print();
+    }
+    EXPECT_EQ(m_ui->MessageTexts(),
+              QStringList{QDir::toNativeSeparators(PdfPath()) +
+                          "\nThe PDF file could not be written. The file would be larger than the system "
+                          "allows.\nAn earlier file of this name is unchanged."});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }

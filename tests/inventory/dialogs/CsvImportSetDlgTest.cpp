@@ -3,6 +3,7 @@
 #include "foundation/util/Profile.h"
 #include "inventory/dialogs/CCsvImportSetDlg.h"
 #include "support/CFakeUiServices.h"
+#include "support/DiskFaults.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
 
@@ -466,6 +467,27 @@ TEST_F(CsvImportSetDlg, SavedSettingsRoundTrip) {
               (QList<QStringList>{{"Ring 1", "200", "1"}, {"Ring 2", "150.5", "1"}, {"Ring 3", "90", "1"}}));
     // Only the button writes the profile.
     EXPECT_EQ(GetProfileString(section, "MappedColumnDefaults"), QStringLiteral("::::1::"));
+}
+
+// The profile as it was, and the reason on the message.
+TEST_F(CsvImportSetDlg, SettingsThatCannotBeSavedSayWhy) {
+    ScopedTestProfile profile;
+    ASSERT_TRUE(WriteProfileString("Grid", "Filler", QString(3000, QLatin1Char('x'))));
+    QFile file(profile.UserFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    CScopedFakeUiServices ui;
+    auto dialog = OpenDialog(Fixture("csv_parts_tab.txt"), kFields, QStringLiteral("Ring_Csv"));
+    {
+        const CScopedFileSizeLimit limit(1024);
+        dialog->SaveSettingsButton()->click();
+    }
+    EXPECT_EQ(
+        ui->MessageTexts(),
+        QStringList{"The settings could not be saved.\nThe file would be larger than the system allows."});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(CsvImportSetDlg, SavedSettingsOfAnotherFormatAreOffered) {

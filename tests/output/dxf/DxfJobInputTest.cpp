@@ -110,7 +110,8 @@ TEST(RunDxfExport, ReportsFailuresThenTheCountAndOpensTheFolder) {
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->messages[0].text,
               QStringLiteral("Unable to create DXF File ") +
-                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1_2.dxf"))));
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1_2.dxf"))) +
+                  "\nA folder of this name is in the way.");
     EXPECT_TRUE(ui->messages[1].text.startsWith(
         QStringLiteral("0 DXF files have been written into the directory   ")));
     EXPECT_EQ(ui->opened, QStringList{QDir(dir.path()).absolutePath()});

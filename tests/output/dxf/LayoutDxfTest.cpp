@@ -272,6 +272,7 @@ TEST(ExportDxfFiles, FileThatCannotBeWrittenIsReportedAndNotCounted) {
     EXPECT_FALSE(outcome.failed[0].reason.isEmpty());
     EXPECT_EQ(DxfFailureMessage(outcome.failed[0]),
               QStringLiteral("Unable to create DXF File ") +
-                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1_2.dxf"))));
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1_2.dxf"))) +
+                  "\nA folder of this name is in the way.");
     EXPECT_EQ(outcome.written, QStringList{dir.filePath(QStringLiteral("plate_2_2.dxf"))});
 }

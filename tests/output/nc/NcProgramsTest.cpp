@@ -71,7 +71,8 @@ TEST(NcPrograms, ProgramThatCannotBeWrittenIsReportedByName) {
     EXPECT_EQ(outcome.written, QStringList{dir.filePath(QStringLiteral("plate_2.PGM"))});
     EXPECT_EQ(NcFailureMessage(outcome),
               QStringLiteral("Unable to create NC File ") +
-                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1.PGM"))));
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1.PGM"))) +
+                  "\nA folder of this name is in the way.");
 }
 
 TEST(JobOutputNames, BaseKeepsDotsInFolderNames) {

@@ -207,8 +207,12 @@ TEST_F(JobReportTest, ReportThatCannotBeWrittenIsTold) {
     ASSERT_TRUE(QDir().mkpath(ReportPath()));
     EXPECT_FALSE(ShowRtfOutput(doc, items, inputs));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0].text, QStringLiteral("Output File Is Open,Close the file to View New Output."));
-    EXPECT_EQ(ui->messages[0].icon, MsgIcon::Question);
+    // The real reason: a folder in the way is no file held open.
+    EXPECT_EQ(ui->messages[0].text,
+              QDir::toNativeSeparators(ReportPath()) +
+                  "\nThis file could not be written. A folder of this name is in the way."
+                  "\nAn earlier file of this name is unchanged.");
+    EXPECT_EQ(ui->messages[0].icon, MsgIcon::Warning);
     EXPECT_TRUE(ui->opened.isEmpty());
     EXPECT_TRUE(QFileInfo(ReportPath()).isDir());
 }

@@ -140,10 +140,13 @@ TEST_F(LayoutPicturesTest, PageIsWrittenNextToTheJobAndOpened) {
 TEST_F(LayoutPicturesTest, PageThatCannotBeCreatedIsReportedAndNothingShown) {
     MakeLayouts(1);
     CScopedFakeUiServices ui;
-    EXPECT_FALSE(
-        WriteMultiLayoutsPage(job, dir.filePath(QStringLiteral("no/A_L.rtf")), QString(), Temp(), settings));
-    EXPECT_EQ(ui->MessageTexts(),
-              QStringList{QStringLiteral("Output File Is Open,Close the file to View New Output.")});
+    const QString page = dir.filePath(QStringLiteral("no/A_L.rtf"));
+    EXPECT_FALSE(WriteMultiLayoutsPage(job, page, QString(), Temp(), settings));
+    // The real reason: no file is held open here.
+    EXPECT_EQ(ui->MessageTexts(), QStringList{QDir::toNativeSeparators(page) +
+                                              "\nThis file could not be written. The folder does not exist."
+                                              "\nAn earlier file of this name is unchanged."});
+    EXPECT_EQ(ui->messages[0].icon, MsgIcon::Warning);
     EXPECT_TRUE(ui->opened.isEmpty());
 }
 
