@@ -179,16 +179,33 @@ void CDetailsPage::EnableSteps(bool enable) {
         b->setEnabled(enable);
 }
 
+void CDetailsPage::ForgetLayout() {
+    m_number->setEnabled(false);
+    EnableSteps(false);
+    {
+        CSGridParamLock lock(*m_grid);
+        m_grid->SetRowCount(1);
+    }
+    m_layout = nullptr;
+    m_layoutWindow->SetLayout(nullptr);
+}
+
+void CDetailsPage::OnResultChanged() {
+    if (!m_grid)
+        return;
+    if (GetDocument().HasResults())
+        Refresh();
+    else
+        ForgetLayout();
+    ShowNumbers();
+}
+
 void CDetailsPage::Refresh() {
     const CAnulexDoc& doc = GetDocument();
     if (!doc.HasResults()) {
-        m_number->setEnabled(false);
-        EnableSteps(false);
+        // Forgotten first: the message lets the window paint.
+        ForgetLayout();
         ShowMessageBox(kResultMissing, MsgButtons::Ok, MsgIcon::Warning);
-        CSGridParamLock lock(*m_grid);
-        m_grid->SetRowCount(1);
-        m_layout = nullptr;
-        m_layoutWindow->SetLayout(nullptr);
         return;
     }
     const CResult& result = doc.GetJob().GetResult();

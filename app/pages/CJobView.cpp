@@ -34,9 +34,12 @@ CJobView::CJobView(CAnulexDoc& doc, QWidget* parent) : QWidget(parent), m_doc(do
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sheet.get());
     resize(960, 560);
+    // Whichever window of the job changes its result, this one shows it too.
+    m_resultListener = m_doc.AddResultListener([this] { m_sheet->ShowResultState(); });
 }
 
 CJobView::~CJobView() {
+    m_doc.RemoveResultListener(m_resultListener);
     // The sheet goes first: its pages reach the document through this view.
     m_sheet.reset();
 }

@@ -46,4 +46,5 @@ public:
 private:
     CAnulexDoc& m_doc;
     std::unique_ptr<CSSheet> m_sheet;
+    int m_resultListener = 0;
 };
