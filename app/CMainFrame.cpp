@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -157,6 +158,7 @@ void CMainFrame::AddRecentFiles(QMenu* menu) {
         QAction* entry =
             menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(QFileInfo(path).fileName()));
         entry->setToolTip(path);
+        entry->setStatusTip(QStringLiteral("Open the job %1").arg(QDir::toNativeSeparators(path)));
         connect(entry, &QAction::triggered, this, [this, path] {
             m_app.GetDocManager().OpenDocumentFile(path);
             UpdateMenus();
@@ -179,6 +181,7 @@ void CMainFrame::AddWindowList(QMenu* menu) {
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == m_area->activeSubWindow());
+        entry->setStatusTip(QStringLiteral("Activate the window %1").arg(child->windowTitle()));
         QPointer<QMdiSubWindow> target = window;
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target)

@@ -79,10 +79,12 @@ private:
     void AddWindowList(QMenu* menu);
     // F1 on a highlighted command of the menu bar's menus opens its help.
     void WatchMenusForHelp();
+    void ShowGreyedPrompt(QMenu& menu, QEvent& event);
 
     CAnulexApp& m_app;
     QMdiArea* m_area = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::map<int, QAction*> m_actions;
     CMenuHelpKey* m_menuHelp = nullptr;
+    bool m_greyedPrompt = false; // the status bar shows a greyed entry's prompt
 };

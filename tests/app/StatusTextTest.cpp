@@ -1,10 +1,12 @@
 #include "ShellTestEnvironment.h"
 #include "app/AppIds.h"
 #include "app/CAnulexApp.h"
+#include "app/CDocManager.h"
 #include "app/CMainFrame.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -78,4 +80,59 @@ TEST_F(StatusTextTest, EveryMenuCommandShowsItsPromptWhileHighlighted) {
         EXPECT_EQ(Message(), kIdle) << title->text().toStdString();
     }
     EXPECT_GT(checked, 30);
+}
+
+namespace {
+QAction* EntryOf(QMenu& menu, const QString& start) {
+    for (QAction* action : menu.actions())
+        if (action->text().startsWith(start))
+            return action;
+    return nullptr;
+}
+// Opens the menu from the menu bar, as the user does.
+QMenu* OpenMenu(CMainFrame& frame, const char* title) {
+    for (QAction* entry : frame.menuBar()->actions())
+        if (entry->text() == QLatin1String(title)) {
+            frame.menuBar()->setActiveAction(entry);
+            return entry->menu();
+        }
+    return nullptr;
+}
+} // namespace
+
+// The entries without a command of their own (recent files, job windows)
+// and the greyed "Check for updates..." give their prompts too.
+TEST_F(StatusTextTest, RecentFilesWindowsAndTheGreyedEntryShowTheirPrompts) {
+    const QString job = bed.WriteJobFile(QStringLiteral("recent.anj"));
+    bed.App()->GetDocManager().OpenDocumentFile(job);
+    frame->UpdateMenus();
+    struct Entry {
+        const char* menu;
+        QString start;
+        QString prompt;
+    };
+    const Entry entries[] = {
+        {"&File", QStringLiteral("&1 recent.anj"), QStringLiteral("Open the job ")},
+        {"&Window", QStringLiteral("&2 recent.anj"), QStringLiteral("Activate the window recent.anj")},
+        {"&Help", QStringLiteral("Check for updates..."), QString()},
+    };
+    for (const Entry& e : entries) {
+        QMenu* menu = OpenMenu(*frame, e.menu);
+        ASSERT_NE(menu, nullptr) << e.menu;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* action = EntryOf(*menu, e.start);
+        ASSERT_NE(action, nullptr) << e.start.toStdString();
+        EXPECT_FALSE(action->statusTip().isEmpty());
+        EXPECT_TRUE(action->statusTip().startsWith(e.prompt)) << action->statusTip().toStdString();
+        // The menu takes a pointer that has moved since it opened.
+        const QPoint at = menu->actionGeometry(action).center();
+        QTest::mouseMove(menu, at - QPoint(4, 0));
+        QTest::mouseMove(menu, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Message(), action->statusTip()) << e.start.toStdString();
+        menu->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Message(), kIdle) << e.start.toStdString();
+    }
+    EXPECT_TRUE(QDir::toNativeSeparators(job).endsWith(QStringLiteral("recent.anj")));
 }
