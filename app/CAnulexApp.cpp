@@ -11,6 +11,7 @@
 #include "app/CTipDlg.h"
 #include "app/WebLinks.h"
 #include "app/pages/CJobView.h"
+#include "app/pages/JobPrinting.h"
 #include "foundation/controls/CBoldFontDlg.h"
 #include "foundation/controls/CCustomColSettingsDlg.h"
 #include "foundation/controls/ProgramIcon.h"
@@ -27,6 +28,7 @@
 #include "output/dialogs/CRtfOutputSettings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace {
@@ -88,6 +90,10 @@ bool CAnulexApp::InitInstance(const QStringList& arguments) {
     m_docManager.SetMdiArea(m_mainFrame->MdiArea());
     if (!m_mainFrame->LoadFrame())
         return false;
+    if (commandLine.print) {
+        PrintFiles(commandLine.files);
+        return false;
+    }
     if (!ProcessShellCommand(commandLine.files))
         return false;
     m_mainFrame->UpdateMenus();
@@ -104,6 +110,23 @@ bool CAnulexApp::ProcessShellCommand(const QStringList& files) {
             return false;
     }
     return true;
+}
+
+void CAnulexApp::PrintFiles(const QStringList& files) {
+    if (files.isEmpty())
+        ShowMessageBox(QStringLiteral("No job file was named to print."), MsgButtons::Ok, MsgIcon::Warning);
+    for (const QString& path : files) {
+        CChildFrame* job = m_docManager.OpenDocumentFile(path);
+        if (!job)
+            continue; // the reason has been shown
+        const QFileInfo file(job->GetDocument().GetPathName());
+        const QString pdf = file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".pdf");
+        if (m_printSetup.PrepareDirectPrint(pdf) &&
+            !PrintJobViewDirect(*job->GetView(), job->GetDocTitle(), m_printSetup.Printer()))
+            ShowMessageBox(QStringLiteral("%1 could not be printed.").arg(job->GetDocTitle()), MsgButtons::Ok,
+                           MsgIcon::Warning);
+        job->CloseWithoutAsking();
+    }
 }
 
 bool CAnulexApp::OpenDataAndInventory() {

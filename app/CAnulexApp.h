@@ -86,6 +86,9 @@ public:
 private:
     void LoadSettings();
     bool ProcessShellCommand(const QStringList& files);
+    // The start-up print switch: each job printed as its window would print
+    // it, without showing a window; the program then ends.
+    void PrintFiles(const QStringList& files);
 
     CDrawSettings m_drawSettings;
     CDxfSettings m_dxfSettings;

@@ -16,6 +16,10 @@ bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QW
     return PrintJobPage(view, jobTitle, printer) > 0;
 }
 
+bool PrintJobViewDirect(CJobView& view, const QString& jobTitle, QPrinter& printer) {
+    return PrintJobPage(view, jobTitle, printer) > 0;
+}
+
 void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Print Preview"));
