@@ -116,6 +116,14 @@ void WindowTile(CMainFrame& frame, CChildFrame&) {
     frame.MdiArea()->tileSubWindows();
 }
 
+void NextPane(CMainFrame&, CChildFrame& job) {
+    job.GetView()->FocusPane(true);
+}
+
+void PreviousPane(CMainFrame&, CChildFrame& job) {
+    job.GetView()->FocusPane(false);
+}
+
 void WindowArrange(CMainFrame& frame, CChildFrame&) {
     ArrangeIconicWindows(*frame.MdiArea());
 }
@@ -210,6 +218,10 @@ const CCommand kCommands[] = {
      EnabledWithJob, &OnJob<WindowTile>, kRebuild},
     {kWindowArrange, "&Arrange Icons", kNoKey, kNoToolBarPicture, "Arrange the minimized job windows",
      kNoHelpContext, EnabledWithJob, &OnJob<WindowArrange>, kRebuild},
+    {kNextPane, "Next Pane", Qt::Key_F6, kNoToolBarPicture, "Move to the next pane of the job window",
+     kNoHelpContext, EnabledWithJob, &OnJob<NextPane>},
+    {kPreviousPane, "Previous Pane", Qt::SHIFT | Qt::Key_F6, kNoToolBarPicture,
+     "Move to the previous pane of the job window", kNoHelpContext, EnabledWithJob, &OnJob<PreviousPane>},
     // Help
     {kHelpFinder, "&Help Topics", kNoKey, kNoToolBarPicture, "List the help topics", kNoHelpContext,
      EnabledAlways, &HelpFinder},

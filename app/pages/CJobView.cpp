@@ -8,6 +8,7 @@
 #include "app/pages/JobViewSettings.h"
 #include "app/pages/PageCustomColumns.h"
 #include "foundation/controls/CSetMeasureUnitsDlg.h"
+#include "foundation/grid/CGridView.h"
 #include "foundation/install/CRingsInst.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
@@ -20,6 +21,7 @@
 #include "output/report/CRtfWriter.h"
 #include "output/report/LayoutPictures.h"
 
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,6 +125,48 @@ void CJobView::OnDxfSettings() {
 void CJobView::OnCustomizeHeader() {
     const QString path = RingsInst().GetRtfHeaderPath();
     ShowRtfFile(path);
+}
+
+QList<QWidget*> CJobView::Panes() const {
+    QList<QWidget*> panes{&m_sheet->TabBar()};
+    CSPage* page = m_sheet->GetActivePage();
+    if (!page)
+        return panes;
+    bool table = false;
+    for (CGridView* grid : page->findChildren<CGridView*>())
+        if (!grid->isHidden() && grid->isEnabled()) {
+            panes << grid;
+            table = true;
+        }
+    if (!table)
+        panes << page;
+    return panes;
+}
+
+namespace {
+// A page entered as a pane: its first field that takes the keyboard.
+QWidget* FirstField(QWidget& page) {
+    for (QWidget* w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain())
+        if (page.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&page) &&
+            w->isEnabled())
+            return w;
+    return &page;
+}
+} // namespace
+
+void CJobView::FocusPane(bool next) {
+    const QList<QWidget*> panes = Panes();
+    QWidget* focus = window()->focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < panes.size() && focus; ++i)
+        if (panes[i] == focus || panes[i]->isAncestorOf(focus))
+            at = i;
+    const qsizetype count = panes.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    QWidget* pane = panes[to];
+    if (qobject_cast<CSPage*>(pane))
+        pane = FirstField(*pane);
+    pane->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void CJobView::RefreshPartCustomColumns() {

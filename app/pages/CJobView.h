@@ -39,6 +39,13 @@ public:
     void OnDxfSettings();
     void OnCustomizeHeader();
 
+    // F6 / Shift+F6: the keyboard focus to the next or previous pane of the
+    // window, in turn the row of page tabs and each table of the active page
+    // (a page without a table is one pane, entered at its first field).
+    void FocusPane(bool next);
+    // The panes in that order.
+    QList<QWidget*> Panes() const;
+
     // After the application changed the custom column names.
     void RefreshPartCustomColumns();
     void RefreshStockCustomColumns();

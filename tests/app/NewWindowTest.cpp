@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,3 +225,34 @@ INSTANTIATE_TEST_SUITE_P(States, NewWindowStateTest,
                          ::testing::Values(WindowStateCase{"Maximised", false},
                                            WindowStateCase{"Cascaded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// F6 and Shift+F6 go round the panes of the job window: the page tabs and
+// each table of the page.
+TEST_F(TwoWindowsTest, NextAndPreviousPaneGoRoundThePage) {
+    ASSERT_TRUE(Sheet(*second).SetActivePage(CSSheet::kSummary));
+    CSummaryPage& summary = Summary(*second);
+    QAction* next = frame->Action(AppId::kNextPane);
+    QAction* previous = frame->Action(AppId::kPreviousPane);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    summary.LayoutGrid()->setFocus();
+    const QWidget* order[] = {summary.RingGrid(), summary.StockGrid(), &Sheet(*second).TabBar(),
+                              summary.LayoutGrid()};
+    for (const QWidget* expected : order) {
+        next->trigger();
+        EXPECT_EQ(frame->focusWidget(), expected);
+    }
+    previous->trigger();
+    EXPECT_EQ(frame->focusWidget(), &Sheet(*second).TabBar());
+
+    // A page without a table is one pane, entered at its first field.
+    ASSERT_TRUE(Sheet(*second).SetActivePage(CSSheet::kSetting));
+    Sheet(*second).TabBar().setFocus();
+    next->trigger();
+    QWidget* field = frame->focusWidget();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(Sheet(*second).GetActivePage()->isAncestorOf(field));
+    next->trigger();
+    EXPECT_EQ(frame->focusWidget(), &Sheet(*second).TabBar());
+}
