@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "app/CTipDlg.h"
+#include "app/KeyLockState.h"
 #include "app/WebLinks.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/JobPrinting.h"
@@ -46,6 +47,10 @@ CAnulexApp::~CAnulexApp() {
     SetTheInventory(nullptr);
     if (g_app == this)
         g_app = nullptr;
+}
+
+void CAnulexApp::SetKeyLockState(std::unique_ptr<CKeyLockState> state) {
+    m_keyLockState = std::move(state);
 }
 
 CAnulexApp* CAnulexApp::Instance() {
@@ -87,6 +92,7 @@ bool CAnulexApp::InitInstance(const QStringList& arguments) {
         return false;
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
+    m_mainFrame->SetKeyLockState(std::move(m_keyLockState));
     m_docManager.SetMdiArea(m_mainFrame->MdiArea());
     if (!m_mainFrame->LoadFrame())
         return false;

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CAnulexDoc;
+class CKeyLockState;
 class CMainFrame;
 class CJobView;
 
@@ -80,6 +81,10 @@ public:
     void OnSupportPage();
     void OnDownloadDemos();
 
+    // Where the main window's lock-key indicators read the keyboard; given
+    // by the application context before start-up.
+    void SetKeyLockState(std::unique_ptr<CKeyLockState> state);
+
     // After the splash window: the tip of the day when it is switched on.
     void ShowTipAtStartup();
 
@@ -99,6 +104,7 @@ private:
     CRecentFileList m_recentFiles{4};
     CDocManager m_docManager{m_recentFiles};
     CPrintSetup m_printSetup;
+    std::unique_ptr<CKeyLockState> m_keyLockState;
     std::unique_ptr<CMainFrame> m_mainFrame;
     bool m_inventoryOpened = false;
 };

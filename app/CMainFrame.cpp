@@ -5,6 +5,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMenuHelpKey.h"
 #include "app/CSplashWnd.h"
+#include "app/KeyLockState.h"
 #include "app/WindowSizes.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/CSSheet.h"
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 #include <iterator>
@@ -144,10 +146,33 @@ void CMainFrame::CreateStatusBar() {
         if (text.isEmpty())
             bar->showMessage(QString::fromLatin1(kIdleStatusText));
     });
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* label = new QLabel(QString::fromLatin1(indicator), bar);
+    const char* names[] = {"CAP", "NUM", "SCRL"};
+    for (std::size_t i = 0; i < m_lockIndicators.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(names[i]), bar);
         label->setEnabled(false);
         bar->addPermanentWidget(label);
+        m_lockIndicators[i] = label;
+    }
+    // The desktop says nothing when a lock key changes: the indicators look
+    // again a few times a second, as the status bar would at idle time.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
+    poll->start(250);
+    UpdateLockIndicators();
+}
+
+void CMainFrame::SetKeyLockState(std::unique_ptr<CKeyLockState> state) {
+    m_lockState = std::move(state);
+    UpdateLockIndicators();
+}
+
+void CMainFrame::UpdateLockIndicators() {
+    const ELockKey keys[] = {ELockKey::Caps, ELockKey::Num, ELockKey::Scroll};
+    for (std::size_t i = 0; i < m_lockIndicators.size(); ++i) {
+        if (!m_lockIndicators[i])
+            continue;
+        const std::optional<bool> on = m_lockState ? m_lockState->IsLocked(keys[i]) : std::nullopt;
+        m_lockIndicators[i]->setEnabled(on.value_or(false));
     }
 }
 

@@ -3,16 +3,20 @@
 #include "app/CAnulexApp.h"
 #include "app/CDocManager.h"
 #include "app/CMainFrame.h"
+#include "app/KeyLockState.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -135,4 +139,53 @@ TEST_F(StatusTextTest, RecentFilesWindowsAndTheGreyedEntryShowTheirPrompts) {
         EXPECT_EQ(Message(), kIdle) << e.start.toStdString();
     }
     EXPECT_TRUE(QDir::toNativeSeparators(job).endsWith(QStringLiteral("recent.anj")));
+}
+
+namespace {
+// Lock states a test sets; none means the desktop does not say.
+struct LockStates {
+    std::optional<bool> caps, num, scroll;
+};
+class CFakeKeyLockState : public CKeyLockState {
+public:
+    explicit CFakeKeyLockState(const LockStates& states) : m_states(states) {}
+    std::optional<bool> IsLocked(ELockKey key) const override {
+        switch (key) {
+        case ELockKey::Caps:
+            return m_states.caps;
+        case ELockKey::Num:
+            return m_states.num;
+        case ELockKey::Scroll:
+            return m_states.scroll;
+        }
+        return std::nullopt;
+    }
+
+private:
+    const LockStates& m_states;
+};
+} // namespace
+
+// CAP, NUM and SCRL follow the keyboard's locks; one the desktop does not
+// report stays greyed.
+TEST_F(StatusTextTest, LockIndicatorsFollowTheKeyboard) {
+    EXPECT_EQ(frame->LockIndicator(0)->text(), "CAP");
+    EXPECT_EQ(frame->LockIndicator(1)->text(), "NUM");
+    EXPECT_EQ(frame->LockIndicator(2)->text(), "SCRL");
+    // Here the desktop reports nothing.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(frame->LockIndicator(i)->isEnabled()) << i;
+
+    LockStates states{true, false, std::nullopt};
+    frame->SetKeyLockState(std::make_unique<CFakeKeyLockState>(states));
+    EXPECT_TRUE(frame->LockIndicator(0)->isEnabled());
+    EXPECT_FALSE(frame->LockIndicator(1)->isEnabled());
+    EXPECT_FALSE(frame->LockIndicator(2)->isEnabled());
+
+    // A lock pressed later shows without anything else happening.
+    states = {false, true, true};
+    QTRY_VERIFY_WITH_TIMEOUT(frame->LockIndicator(1)->isEnabled(), 2000);
+    EXPECT_FALSE(frame->LockIndicator(0)->isEnabled());
+    EXPECT_TRUE(frame->LockIndicator(2)->isEnabled());
+    frame->SetKeyLockState(nullptr);
 }
