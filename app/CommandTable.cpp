@@ -5,6 +5,7 @@
 #include "app/CAnulexApp.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
+#include "app/CascadeWindows.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/JobPrinting.h"
 #include "foundation/install/CRingsInst.h"
@@ -109,7 +110,7 @@ void WindowNew(CMainFrame& frame, CChildFrame& job) {
 }
 
 void WindowCascade(CMainFrame& frame, CChildFrame&) {
-    frame.MdiArea()->cascadeSubWindows();
+    CascadeWindows(*frame.MdiArea());
 }
 
 void WindowTile(CMainFrame& frame, CChildFrame&) {

@@ -23,6 +23,7 @@
 
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString kNoLayouts = QStringLiteral("Results do not exist. Please re - optimize");
@@ -132,15 +133,19 @@ QList<QWidget*> CJobView::Panes() const {
     CSPage* page = m_sheet->GetActivePage();
     if (!page)
         return panes;
-    bool table = false;
+    QList<QWidget*> tables;
     for (CGridView* grid : page->findChildren<CGridView*>())
-        if (!grid->isHidden() && grid->isEnabled()) {
-            panes << grid;
-            table = true;
-        }
-    if (!table)
-        panes << page;
-    return panes;
+        if (!grid->isHidden() && grid->isEnabled())
+            tables << grid;
+    // In reading order: from the top, and from the left at one height.
+    auto at = [page](const QWidget* w) { return w->mapTo(page, QPoint()); };
+    std::stable_sort(tables.begin(), tables.end(), [&at](const QWidget* a, const QWidget* b) {
+        const QPoint p = at(a), q = at(b);
+        return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+    });
+    if (tables.isEmpty())
+        tables << page;
+    return panes + tables;
 }
 
 namespace {

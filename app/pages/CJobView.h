@@ -41,7 +41,8 @@ public:
 
     // F6 / Shift+F6: the keyboard focus to the next or previous pane of the
     // window, in turn the row of page tabs and each table of the active page
-    // (a page without a table is one pane, entered at its first field).
+    // in reading order (a page without a table is one pane, entered at its
+    // first field).
     void FocusPane(bool next);
     // The panes in that order.
     QList<QWidget*> Panes() const;

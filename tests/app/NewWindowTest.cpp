@@ -227,9 +227,10 @@ INSTANTIATE_TEST_SUITE_P(States, NewWindowStateTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // F6 and Shift+F6 go round the panes of the job window: the page tabs and
-// each table of the page.
+// each table of the page in reading order.
 TEST_F(TwoWindowsTest, NextAndPreviousPaneGoRoundThePage) {
     ASSERT_TRUE(Sheet(*second).SetActivePage(CSSheet::kSummary));
+    QApplication::processEvents(); // laid out, as the user sees it
     CSummaryPage& summary = Summary(*second);
     QAction* next = frame->Action(AppId::kNextPane);
     QAction* previous = frame->Action(AppId::kPreviousPane);
