@@ -188,11 +188,16 @@ void CDetailsPage::ForgetLayout() {
     m_number->setEnabled(false);
     EnableSteps(false);
     {
+        // One empty row: nothing of a layout that is gone stays on show.
         CSGridParamLock lock(*m_grid);
+        m_grid->SetRowCount(0);
         m_grid->SetRowCount(1);
     }
     m_layout = nullptr;
     m_layoutWindow->SetLayout(nullptr);
+    m_usableArea = m_wasteArea = m_utilization = m_partsArea = 0.0;
+    m_plateText->setText(QStringLiteral("Stock name (LxW)"));
+    m_cutText->setText(QStringLiteral("Number stocks"));
 }
 
 void CDetailsPage::OnResultChanged() {

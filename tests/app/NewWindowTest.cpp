@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -195,6 +196,10 @@ TEST_F(TwoWindowsTest, TheDetailsPageOfTheOtherWindowForgetsADroppedLayout) {
     ASSERT_TRUE(Sheet(*second).SetActivePage(CSSheet::kStocks));
     EXPECT_EQ(details.GetCurrentLayout(), nullptr);
     EXPECT_FALSE(details.NumberEdit()->isEnabled());
+    // Nothing of the dropped layout stays on show.
+    EXPECT_EQ(details.UtilizationField()->text(), "0");
+    EXPECT_EQ(details.PartsGrid()->GetValueRowCol(1, 1), "");
+    EXPECT_FALSE(details.PlateLabel()->text().contains(QStringLiteral("Plate A")));
     job->GetView()->grab(); // paints without the dropped layout
     EXPECT_TRUE(bed.ui->messages.empty());
 }
