@@ -52,8 +52,9 @@ CChildFrame* CDocManager::AddFrame(CChildFrame* frame, const CChildFrame* like) 
     m_frames.push_back(frame);
     if (m_area) {
         m_area->addSubWindow(frame);
-        if (!like || like->isMaximized()) {
-            // Job windows open maximised, as the job view asks for.
+        if (!like || like->isMaximized() || like->isMinimized()) {
+            // Job windows open maximised, as the job view asks for (also one
+            // made from a window shown as an icon).
             frame->showMaximized();
         } else {
             const QRect area = m_area->viewport()->rect();
