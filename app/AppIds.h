@@ -53,6 +53,8 @@ inline constexpr int kWindowNew = 57648;
 inline constexpr int kWindowArrange = 57649;
 inline constexpr int kWindowCascade = 57650;
 inline constexpr int kWindowTile = 57651;
+inline constexpr int kNextPane = 57680;     // F6
+inline constexpr int kPreviousPane = 57681; // Shift+F6
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
 

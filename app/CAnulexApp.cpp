@@ -9,8 +9,10 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "app/CTipDlg.h"
+#include "app/KeyLockState.h"
 #include "app/WebLinks.h"
 #include "app/pages/CJobView.h"
+#include "app/pages/JobPrinting.h"
 #include "foundation/controls/CBoldFontDlg.h"
 #include "foundation/controls/CCustomColSettingsDlg.h"
 #include "foundation/controls/ProgramIcon.h"
@@ -27,6 +29,7 @@
 #include "output/dialogs/CRtfOutputSettings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace {
@@ -44,6 +47,10 @@ CAnulexApp::~CAnulexApp() {
     SetTheInventory(nullptr);
     if (g_app == this)
         g_app = nullptr;
+}
+
+void CAnulexApp::SetKeyLockState(std::unique_ptr<CKeyLockState> state) {
+    m_keyLockState = std::move(state);
 }
 
 CAnulexApp* CAnulexApp::Instance() {
@@ -85,9 +92,14 @@ bool CAnulexApp::InitInstance(const QStringList& arguments) {
         return false;
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
+    m_mainFrame->SetKeyLockState(std::move(m_keyLockState));
     m_docManager.SetMdiArea(m_mainFrame->MdiArea());
     if (!m_mainFrame->LoadFrame())
         return false;
+    if (commandLine.print) {
+        PrintFiles(commandLine.files);
+        return false;
+    }
     if (!ProcessShellCommand(commandLine.files))
         return false;
     m_mainFrame->UpdateMenus();
@@ -104,6 +116,23 @@ bool CAnulexApp::ProcessShellCommand(const QStringList& files) {
             return false;
     }
     return true;
+}
+
+void CAnulexApp::PrintFiles(const QStringList& files) {
+    if (files.isEmpty())
+        ShowMessageBox(QStringLiteral("No job file was named to print."), MsgButtons::Ok, MsgIcon::Warning);
+    for (const QString& path : files) {
+        CChildFrame* job = m_docManager.OpenDocumentFile(path);
+        if (!job)
+            continue; // the reason has been shown
+        const QFileInfo file(job->GetDocument().GetPathName());
+        const QString pdf = file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".pdf");
+        if (m_printSetup.PrepareDirectPrint(pdf) &&
+            !PrintJobViewDirect(*job->GetView(), job->GetDocTitle(), m_printSetup.Printer()))
+            ShowMessageBox(QStringLiteral("%1 could not be printed.").arg(job->GetDocTitle()), MsgButtons::Ok,
+                           MsgIcon::Warning);
+        job->CloseWithoutAsking();
+    }
 }
 
 bool CAnulexApp::OpenDataAndInventory() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CAnulexDoc;
+class CKeyLockState;
 class CMainFrame;
 class CJobView;
 
@@ -80,12 +81,19 @@ public:
     void OnSupportPage();
     void OnDownloadDemos();
 
+    // Where the main window's lock-key indicators read the keyboard; given
+    // by the application context before start-up.
+    void SetKeyLockState(std::unique_ptr<CKeyLockState> state);
+
     // After the splash window: the tip of the day when it is switched on.
     void ShowTipAtStartup();
 
 private:
     void LoadSettings();
     bool ProcessShellCommand(const QStringList& files);
+    // The start-up print switch: each job printed as its window would print
+    // it, without showing a window; the program then ends.
+    void PrintFiles(const QStringList& files);
 
     CDrawSettings m_drawSettings;
     CDxfSettings m_dxfSettings;
@@ -96,6 +104,7 @@ private:
     CRecentFileList m_recentFiles{4};
     CDocManager m_docManager{m_recentFiles};
     CPrintSetup m_printSetup;
+    std::unique_ptr<CKeyLockState> m_keyLockState;
     std::unique_ptr<CMainFrame> m_mainFrame;
     bool m_inventoryOpened = false;
 };

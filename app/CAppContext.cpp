@@ -3,6 +3,7 @@
 #include "app/AppStrings.h"
 #include "app/CAnulexApp.h"
 #include "app/CSplashWnd.h"
+#include "app/KeyLockState.h"
 #include "app/pages/JobViewSettings.h"
 #include "app/pages/PageCustomColumns.h"
 #include "foundation/grid/CGridControl.h"
@@ -28,6 +29,7 @@ CAppContext::CAppContext(std::unique_ptr<CUiServices> ui, std::unique_ptr<CError
     InstallAppStringTable();
     GridKitInitialize(std::make_unique<CSGxControlFactory>());
     m_app = std::make_unique<CAnulexApp>();
+    m_app->SetKeyLockState(MakeDesktopKeyLockState());
     InstallAppLookups();
 }
 

@@ -6,6 +6,11 @@ bool IsSplashOffName(const QString& name) {
            name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
 }
 
+bool IsPrintName(const QString& name) {
+    return name.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0;
+}
+
 QString WithoutDashes(const QString& argument) {
     qsizetype start = 0;
     while (start < argument.size() && start < 2 && argument[start] == u'-')
@@ -19,16 +24,24 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument.isEmpty())
             continue;
-        if (argument.startsWith(u'-')) {
-            if (IsSplashOffName(WithoutDashes(argument)))
+        const bool dashed = argument.startsWith(u'-');
+        const QString name = dashed ? WithoutDashes(argument) : argument.mid(1);
+        if (dashed || argument.startsWith(u'/')) {
+            if (IsSplashOffName(name)) {
                 info.showSplash = false;
-            continue;
+                continue;
+            }
+            if (IsPrintName(name)) {
+                info.print = true;
+                continue;
+            }
         }
-        if (argument.startsWith(u'/') && IsSplashOffName(argument.mid(1))) {
-            info.showSplash = false;
+        if (dashed)
             continue;
-        }
         info.files.append(argument);
     }
+    // Printing shows no window, so no splash window either.
+    if (info.print)
+        info.showSplash = false;
     return info;
 }

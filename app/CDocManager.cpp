@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QStyle>
 #include <memory>
 
 namespace {
@@ -47,12 +48,25 @@ CChildFrame* CDocManager::ActiveFrame() const {
     return m_area ? qobject_cast<CChildFrame*>(m_area->activeSubWindow()) : nullptr;
 }
 
-CChildFrame* CDocManager::AddFrame(CChildFrame* frame) {
+CChildFrame* CDocManager::AddFrame(CChildFrame* frame, const CChildFrame* like) {
     m_frames.push_back(frame);
     if (m_area) {
         m_area->addSubWindow(frame);
-        // Job windows open maximised, as the job view asks for.
-        frame->showMaximized();
+        if (!like || like->isMaximized() || like->isMinimized()) {
+            // Job windows open maximised, as the job view asks for (also one
+            // made from a window shown as an icon).
+            frame->showMaximized();
+        } else {
+            const QRect area = m_area->viewport()->rect();
+            QRect place = like->geometry();
+            const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+            place.translate(step, step);
+            // Back to the top-left corner rather than out of the workspace.
+            if (!area.contains(place))
+                place.moveTopLeft(area.topLeft());
+            frame->setGeometry(place.intersected(area));
+            frame->showNormal();
+        }
         m_area->setActiveSubWindow(frame);
     }
     return frame;
@@ -67,7 +81,7 @@ CChildFrame* CDocManager::AddJob(std::unique_ptr<CAnulexDoc> doc, const QString&
 CChildFrame* CDocManager::NewWindow(CChildFrame& frame) {
     // The new window shows the job with the edits of the window it came from.
     frame.StoreViewData();
-    CChildFrame* added = AddFrame(new CChildFrame(frame.GetDocument(), frame.GetDocTitle(), *this));
+    CChildFrame* added = AddFrame(new CChildFrame(frame.GetDocument(), frame.GetDocTitle(), *this), &frame);
     NumberFrames(frame.GetDocument());
     return added;
 }

@@ -72,7 +72,9 @@ public:
     CChildFrame* ActiveFrame() const;
 
 private:
-    CChildFrame* AddFrame(CChildFrame* frame);
+    // Job windows open maximised; one made from `like` opens as that one is:
+    // maximised, or in its size one cascade step below it.
+    CChildFrame* AddFrame(CChildFrame* frame, const CChildFrame* like = nullptr);
     CChildFrame* AddJob(std::unique_ptr<CAnulexDoc> doc, const QString& title);
     // The numbers ":1", ":2" ... while a job has several windows, none for one.
     void NumberFrames(const CAnulexDoc& doc);

@@ -5,6 +5,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMenuHelpKey.h"
 #include "app/CSplashWnd.h"
+#include "app/KeyLockState.h"
 #include "app/WindowSizes.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/CSSheet.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 #include <iterator>
@@ -143,10 +146,33 @@ void CMainFrame::CreateStatusBar() {
         if (text.isEmpty())
             bar->showMessage(QString::fromLatin1(kIdleStatusText));
     });
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* label = new QLabel(QString::fromLatin1(indicator), bar);
+    const char* names[] = {"CAP", "NUM", "SCRL"};
+    for (std::size_t i = 0; i < m_lockIndicators.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(names[i]), bar);
         label->setEnabled(false);
         bar->addPermanentWidget(label);
+        m_lockIndicators[i] = label;
+    }
+    // The desktop says nothing when a lock key changes: the indicators look
+    // again a few times a second, as the status bar would at idle time.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
+    poll->start(250);
+    UpdateLockIndicators();
+}
+
+void CMainFrame::SetKeyLockState(std::unique_ptr<CKeyLockState> state) {
+    m_lockState = std::move(state);
+    UpdateLockIndicators();
+}
+
+void CMainFrame::UpdateLockIndicators() {
+    const ELockKey keys[] = {ELockKey::Caps, ELockKey::Num, ELockKey::Scroll};
+    for (std::size_t i = 0; i < m_lockIndicators.size(); ++i) {
+        if (!m_lockIndicators[i])
+            continue;
+        const std::optional<bool> on = m_lockState ? m_lockState->IsLocked(keys[i]) : std::nullopt;
+        m_lockIndicators[i]->setEnabled(on.value_or(false));
     }
 }
 
@@ -157,6 +183,7 @@ void CMainFrame::AddRecentFiles(QMenu* menu) {
         QAction* entry =
             menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(QFileInfo(path).fileName()));
         entry->setToolTip(path);
+        entry->setStatusTip(QStringLiteral("Open the job %1").arg(QDir::toNativeSeparators(path)));
         connect(entry, &QAction::triggered, this, [this, path] {
             m_app.GetDocManager().OpenDocumentFile(path);
             UpdateMenus();
@@ -179,6 +206,7 @@ void CMainFrame::AddWindowList(QMenu* menu) {
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(window == m_area->activeSubWindow());
+        entry->setStatusTip(QStringLiteral("Activate the window %1").arg(child->windowTitle()));
         QPointer<QMdiSubWindow> target = window;
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target)

@@ -3,10 +3,13 @@
 #include <QList>
 #include <QMainWindow>
 #include <QUrl>
+#include <array>
 #include <map>
+#include <memory>
 #include <span>
 
 class CAnulexApp;
+class CKeyLockState;
 struct CCommand;
 struct CMenuLayout;
 class CChildFrame;
@@ -55,6 +58,13 @@ public:
     // file's first topic.
     void OnCommandHelp(int command);
 
+    // The source of the CAP, NUM and SCRL indicators (none: always greyed);
+    // they follow it from then on.
+    void SetKeyLockState(std::unique_ptr<CKeyLockState> state);
+    // Each indicator shown when its lock is on, greyed when it is off or unknown.
+    void UpdateLockIndicators();
+    QLabel* LockIndicator(int index) const { return m_lockIndicators[index]; }
+
     // Files dropped on the window open as jobs, each as if chosen in Open.
     void OpenDroppedFiles(const QList<QUrl>& urls);
 
@@ -79,10 +89,14 @@ private:
     void AddWindowList(QMenu* menu);
     // F1 on a highlighted command of the menu bar's menus opens its help.
     void WatchMenusForHelp();
+    void ShowGreyedPrompt(QMenu& menu, QEvent& event);
 
     CAnulexApp& m_app;
     QMdiArea* m_area = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::map<int, QAction*> m_actions;
     CMenuHelpKey* m_menuHelp = nullptr;
+    bool m_greyedPrompt = false; // the status bar shows a greyed entry's prompt
+    std::array<QLabel*, 3> m_lockIndicators{};
+    std::unique_ptr<CKeyLockState> m_lockState;
 };

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -97,7 +99,29 @@ void CMainFrame::OnCommandHelp(int command) {
     m_app.WinHelp(static_cast<unsigned>(row ? row->helpContext : kNoHelpContext), 1);
 }
 
+void CMainFrame::ShowGreyedPrompt(QMenu& menu, QEvent& event) {
+    // The menu gives a prompt only to the entries it can highlight; a greyed
+    // entry under the mouse shows its own as well.
+    if (event.type() == QEvent::MouseMove) {
+        QAction* action = menu.actionAt(static_cast<QMouseEvent&>(event).position().toPoint());
+        if (action && !action->isEnabled() && !action->statusTip().isEmpty()) {
+            statusBar()->showMessage(action->statusTip());
+            m_greyedPrompt = true;
+        } else if (m_greyedPrompt && (!action || action->isSeparator())) {
+            statusBar()->clearMessage();
+            m_greyedPrompt = false;
+        } else if (action) {
+            m_greyedPrompt = false;
+        }
+    } else if (event.type() == QEvent::Hide && m_greyedPrompt) {
+        statusBar()->clearMessage();
+        m_greyedPrompt = false;
+    }
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* menu = qobject_cast<QMenu*>(watched))
+        ShowGreyedPrompt(*menu, *event);
     if (event->type() != QEvent::WhatsThis)
         return QMainWindow::eventFilter(watched, event);
     QAction* action = nullptr;

@@ -1,5 +1,7 @@
 #include "app/CPrintSetup.h"
 
+#include "foundation/util/CUiServices.h"
+
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +17,26 @@ QPrinter& CPrintSetup::Printer() {
                                   : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
     return *m_printer;
+}
+
+bool CPrintSetup::PrepareDirectPrint(const QString& suggestedPdf) {
+    QPrinter& printer = Printer();
+    if (!QPrinterInfo::defaultPrinter().isNull() || !printer.printerName().isEmpty())
+        return true;
+    // Each job to its own file.
+    CFileDialogRequest request;
+    request.title = QStringLiteral("Print to File");
+    request.initialPath = suggestedPdf;
+    request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf|");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    request.mustExist = false;
+    const QString path = UiServices().GetSaveFileName(request);
+    if (path.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return true;
 }
 
 bool CPrintSetup::RunPageSetup(QWidget* parent) {

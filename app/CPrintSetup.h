@@ -22,6 +22,10 @@ public:
     // Made on first use from the system's default printer (a PDF file when
     // no printer is installed).
     QPrinter& Printer();
+    // Before printing without the print dialog: with a printer installed (or
+    // chosen) it is used as it is; without one the pages go to a PDF file the
+    // user names, offered as `suggestedPdf`. False when the user named none.
+    bool PrepareDirectPrint(const QString& suggestedPdf);
     // The page setup dialog over the printer; true when the user chose OK.
     bool RunPageSetup(QWidget* parent);
     // The printer's page: none while no printer is installed and the user has

@@ -5,6 +5,7 @@
 #include "app/CAnulexApp.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
+#include "app/CascadeWindows.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/JobPrinting.h"
 
@@ -107,11 +108,19 @@ void WindowNew(CMainFrame& frame, CChildFrame& job) {
 }
 
 void WindowCascade(CMainFrame& frame, CChildFrame&) {
-    frame.MdiArea()->cascadeSubWindows();
+    CascadeWindows(*frame.MdiArea());
 }
 
 void WindowTile(CMainFrame& frame, CChildFrame&) {
     frame.MdiArea()->tileSubWindows();
+}
+
+void NextPane(CMainFrame&, CChildFrame& job) {
+    job.GetView()->FocusPane(true);
+}
+
+void PreviousPane(CMainFrame&, CChildFrame& job) {
+    job.GetView()->FocusPane(false);
 }
 
 void WindowArrange(CMainFrame& frame, CChildFrame&) {
@@ -208,6 +217,10 @@ const CCommand kCommands[] = {
      EnabledWithJob, &OnJob<WindowTile>, kRebuild},
     {kWindowArrange, "&Arrange Icons", kNoKey, kNoToolBarPicture, "Arrange the minimized job windows",
      kNoHelpContext, EnabledWithJob, &OnJob<WindowArrange>, kRebuild},
+    {kNextPane, "Next Pane", Qt::Key_F6, kNoToolBarPicture, "Move to the next pane of the job window",
+     kNoHelpContext, EnabledWithJob, &OnJob<NextPane>},
+    {kPreviousPane, "Previous Pane", Qt::SHIFT | Qt::Key_F6, kNoToolBarPicture,
+     "Move to the previous pane of the job window", kNoHelpContext, EnabledWithJob, &OnJob<PreviousPane>},
     // Help
     {kHelpFinder, "&Help Topics", kNoKey, kNoToolBarPicture, "List the help topics", kNoHelpContext,
      EnabledAlways, &HelpFinder},

@@ -34,6 +34,7 @@ void CAnulexDoc::SetInventoryUpdated(bool updated) {
         return;
     m_job.SetInventoryUpdated(updated);
     m_modified = true;
+    NotifyResultChanged();
 }
 
 CStock* CAnulexDoc::FindStockByName(const QString& name) const {

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CRmLayout;
@@ -135,6 +137,14 @@ public:
     std::unique_ptr<CLayout> CreateLayout(const CRmLayout& layout) const;
     std::unique_ptr<CPatternRing> CreatePatternRing(const CRmPattern& node) const;
 
+    // Every window of the job shows its result: each hears of every change
+    // of the result (dropped, made, layouts accepted or rejected) and of the
+    // inventory-updated flag once the change is complete. Returns the id to
+    // remove the listener with.
+    using ResultListener = std::function<void()>;
+    int AddResultListener(ResultListener listener);
+    void RemoveResultListener(int id);
+
     // Job files. Loading replaces the job only when the whole file reads;
     // both recompute the derived counts.
     CJobFileResult Load(const QString& path);
@@ -150,6 +160,7 @@ public:
     SaveAsDefaultOutcome OnSaveAsDefault();
 
 private:
+    void NotifyResultChanged();
     void DeleteEntriesOfKind(EPartKind kind);
     bool HasEqualParts(EPartKind kind) const;
 
@@ -157,4 +168,8 @@ private:
     QString m_path;
     QString m_timeText;
     bool m_modified = false;
+    std::vector<std::pair<int, ResultListener>> m_resultListeners;
+    int m_nextListenerId = 1;
+    // While an optimisation runs, its steps tell nobody; its end does.
+    int m_notifyHold = 0;
 };

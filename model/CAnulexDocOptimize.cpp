@@ -29,6 +29,7 @@ CNestParams MakeNestParams(const CSetting& setting) {
 int CAnulexDoc::Optimize() {
     CElapsedTime elapsed;
     elapsed.Start();
+    ++m_notifyHold;
     // Counts of an earlier run must not survive a run that nests nothing.
     // Clearing an old result marks the job modified already.
     ClearResults();
@@ -55,6 +56,8 @@ int CAnulexDoc::Optimize() {
     RecalculateResults();
     if (HasResults())
         m_modified = true;
+    --m_notifyHold;
+    NotifyResultChanged();
     return m_job.GetResult().GetLayoutCount();
 }
 

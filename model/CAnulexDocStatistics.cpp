@@ -28,6 +28,7 @@ void CAnulexDoc::ClearResults() {
         ring->SetNestedQuantity(0);
     for (const auto& stock : m_job.GetStocks())
         stock->SetUsedQuantity(0);
+    NotifyResultChanged();
 }
 
 void CAnulexDoc::RecalculateResults() {
@@ -36,6 +37,27 @@ void CAnulexDoc::RecalculateResults() {
     UpdateNestedQuantities();
     UpdateUsedStockQuantities();
     m_job.GetResult().Recalculate();
+    NotifyResultChanged();
+}
+
+int CAnulexDoc::AddResultListener(ResultListener listener) {
+    const int id = m_nextListenerId++;
+    m_resultListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void CAnulexDoc::RemoveResultListener(int id) {
+    std::erase_if(m_resultListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CAnulexDoc::NotifyResultChanged() {
+    if (m_notifyHold > 0)
+        return;
+    // A listener may add or remove listeners (a window closing): work on a copy.
+    const auto listeners = m_resultListeners;
+    for (const auto& [id, listener] : listeners)
+        if (listener)
+            listener();
 }
 
 void CAnulexDoc::SetLayoutAccepted(int index, bool accepted) {

@@ -108,7 +108,9 @@ bool CDetailsPage::OnInitDialog() {
     stepRow->addWidget(m_steps[kLast]);
     stepRow->addStretch(1);
     fields->setColumnStretch(2, 1);
-    KeepColumnsInView(*m_grid);
+    // The names and counts stay in view; on a small screen the remarks
+    // scroll, so that the page fits its window beside the drawing.
+    KeepColumnsInView(*m_grid, 3);
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
     left->addWidget(m_plateText);
@@ -121,8 +123,11 @@ bool CDetailsPage::OnInitDialog() {
     right->addWidget(new QLabel(QStringLiteral("Length ------>"), this));
     right->addLayout(outputs);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 5);
+    // The parts table asks for all its columns and the drawing takes what is
+    // left: on a small screen the drawing gives way first.
+    m_grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
 
     connect(m_steps[kFirst], &QPushButton::clicked, this, &CDetailsPage::OnFirstLayout);
     connect(m_steps[kPrev], &QPushButton::clicked, this, &CDetailsPage::OnPrevLayout);
@@ -179,16 +184,38 @@ void CDetailsPage::EnableSteps(bool enable) {
         b->setEnabled(enable);
 }
 
+void CDetailsPage::ForgetLayout() {
+    m_number->setEnabled(false);
+    EnableSteps(false);
+    {
+        // One empty row: nothing of a layout that is gone stays on show.
+        CSGridParamLock lock(*m_grid);
+        m_grid->SetRowCount(0);
+        m_grid->SetRowCount(1);
+    }
+    m_layout = nullptr;
+    m_layoutWindow->SetLayout(nullptr);
+    m_usableArea = m_wasteArea = m_utilization = m_partsArea = 0.0;
+    m_plateText->setText(QStringLiteral("Stock name (LxW)"));
+    m_cutText->setText(QStringLiteral("Number stocks"));
+}
+
+void CDetailsPage::OnResultChanged() {
+    if (!m_grid)
+        return;
+    if (GetDocument().HasResults())
+        Refresh();
+    else
+        ForgetLayout();
+    ShowNumbers();
+}
+
 void CDetailsPage::Refresh() {
     const CAnulexDoc& doc = GetDocument();
     if (!doc.HasResults()) {
-        m_number->setEnabled(false);
-        EnableSteps(false);
+        // Forgotten first: the message lets the window paint.
+        ForgetLayout();
         ShowMessageBox(kResultMissing, MsgButtons::Ok, MsgIcon::Warning);
-        CSGridParamLock lock(*m_grid);
-        m_grid->SetRowCount(1);
-        m_layout = nullptr;
-        m_layoutWindow->SetLayout(nullptr);
         return;
     }
     const CResult& result = doc.GetJob().GetResult();

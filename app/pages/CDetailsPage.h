@@ -19,6 +19,9 @@ public:
     ~CDetailsPage() override;
 
     bool DoDataExchange(bool store) override;
+    // Shows the result as it stands; without one the page empties without
+    // the message its activation gives.
+    void OnResultChanged() override;
     void Refresh();
     void ShowLayout();
     void UpdateViewVisibility();
@@ -55,6 +58,7 @@ private:
     void Step(int index);
     void EnableSteps(bool enable);
     void FillPartsGrid();
+    void ForgetLayout();
     void ShowNumbers();
     void ShowFieldCaptions();
 

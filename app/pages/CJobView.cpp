@@ -8,6 +8,7 @@
 #include "app/pages/JobViewSettings.h"
 #include "app/pages/PageCustomColumns.h"
 #include "foundation/controls/CSetMeasureUnitsDlg.h"
+#include "foundation/grid/CGridView.h"
 #include "foundation/install/CRingsInst.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
@@ -20,7 +21,9 @@
 #include "output/report/CRtfWriter.h"
 #include "output/report/LayoutPictures.h"
 
+#include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString kNoLayouts = QStringLiteral("Results do not exist. Please re - optimize");
@@ -34,9 +37,12 @@ CJobView::CJobView(CAnulexDoc& doc, QWidget* parent) : QWidget(parent), m_doc(do
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sheet.get());
     resize(960, 560);
+    // Whichever window of the job changes its result, this one shows it too.
+    m_resultListener = m_doc.AddResultListener([this] { m_sheet->ShowResultState(); });
 }
 
 CJobView::~CJobView() {
+    m_doc.RemoveResultListener(m_resultListener);
     // The sheet goes first: its pages reach the document through this view.
     m_sheet.reset();
 }
@@ -128,6 +134,52 @@ void CJobView::OnDxfSettings() {
 void CJobView::OnCustomizeHeader() {
     const QString path = RingsInst().GetRtfHeaderPath();
     ShowRtfFile(path);
+}
+
+QList<QWidget*> CJobView::Panes() const {
+    QList<QWidget*> panes{&m_sheet->TabBar()};
+    CSPage* page = m_sheet->GetActivePage();
+    if (!page)
+        return panes;
+    QList<QWidget*> tables;
+    for (CGridView* grid : page->findChildren<CGridView*>())
+        if (!grid->isHidden() && grid->isEnabled())
+            tables << grid;
+    // In reading order: from the top, and from the left at one height.
+    auto at = [page](const QWidget* w) { return w->mapTo(page, QPoint()); };
+    std::stable_sort(tables.begin(), tables.end(), [&at](const QWidget* a, const QWidget* b) {
+        const QPoint p = at(a), q = at(b);
+        return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+    });
+    if (tables.isEmpty())
+        tables << page;
+    return panes + tables;
+}
+
+namespace {
+// A page entered as a pane: its first field that takes the keyboard.
+QWidget* FirstField(QWidget& page) {
+    for (QWidget* w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain())
+        if (page.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&page) &&
+            w->isEnabled())
+            return w;
+    return &page;
+}
+} // namespace
+
+void CJobView::FocusPane(bool next) {
+    const QList<QWidget*> panes = Panes();
+    QWidget* focus = window()->focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < panes.size() && focus; ++i)
+        if (panes[i] == focus || panes[i]->isAncestorOf(focus))
+            at = i;
+    const qsizetype count = panes.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    QWidget* pane = panes[to];
+    if (qobject_cast<CSPage*>(pane))
+        pane = FirstField(*pane);
+    pane->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void CJobView::RefreshPartCustomColumns() {

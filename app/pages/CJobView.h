@@ -42,6 +42,14 @@ public:
     void OnDxfSettings();
     void OnCustomizeHeader();
 
+    // F6 / Shift+F6: the keyboard focus to the next or previous pane of the
+    // window, in turn the row of page tabs and each table of the active page
+    // in reading order (a page without a table is one pane, entered at its
+    // first field).
+    void FocusPane(bool next);
+    // The panes in that order.
+    QList<QWidget*> Panes() const;
+
     // After the application changed the custom column names.
     void RefreshPartCustomColumns();
     void RefreshStockCustomColumns();
@@ -49,4 +57,5 @@ public:
 private:
     CAnulexDoc& m_doc;
     std::unique_ptr<CSSheet> m_sheet;
+    int m_resultListener = 0;
 };

@@ -94,7 +94,22 @@ double CPagePrinter::RowHeight() const {
     return QFontMetricsF(m_text, &m_device).height() + 2.0 * kCellPadding;
 }
 
-void CPagePrinter::TableRow(const QStringList& cells, const QList<double>& widths, bool heading) {
+namespace {
+// A check box prints as the ballot box it is, ticked or not.
+QString CellText(const CPrintCell& cell) {
+    switch (cell.check) {
+    case CPrintCell::ECheck::Checked:
+        return QString(QChar(0x2611));
+    case CPrintCell::ECheck::Unchecked:
+        return QString(QChar(0x2610));
+    case CPrintCell::ECheck::None:
+        break;
+    }
+    return cell.text;
+}
+} // namespace
+
+void CPagePrinter::TableRow(const QList<CPrintCell>& cells, const QList<double>& widths, bool heading) {
     const double h = RowHeight();
     double x = 0.0;
     m_painter.setFont(heading ? m_bold : m_text);
@@ -104,11 +119,12 @@ void CPagePrinter::TableRow(const QStringList& cells, const QList<double>& width
             m_painter.fillRect(cell, QColor(225, 228, 234));
         m_painter.setPen(QPen(Qt::black, 0.5));
         m_painter.drawRect(cell);
-        const QString text = c < cells.size() ? cells[c] : QString();
+        const CPrintCell shown = c < cells.size() ? cells[c] : CPrintCell();
         const QRectF inner = cell.adjusted(kCellPadding, 0, -kCellPadding, 0);
         const QFontMetricsF metrics(m_painter.font(), &m_device);
-        m_painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
-                           metrics.elidedText(text, Qt::ElideRight, inner.width()));
+        // The page's horizontal placement, always centred in the row's height.
+        const Qt::Alignment align = (shown.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        m_painter.drawText(inner, align, metrics.elidedText(CellText(shown), Qt::ElideRight, inner.width()));
         x += widths[c];
     }
     m_y += h;
@@ -127,11 +143,14 @@ void CPagePrinter::Table(const CPrintTable& table) {
     const double h = RowHeight();
     // The headings and at least one row together.
     Reserve(2.0 * h);
-    TableRow(table.headings, widths, true);
-    for (const QStringList& row : table.rows) {
+    QList<CPrintCell> headings;
+    for (const QString& heading : table.headings)
+        headings << CPrintCell(heading);
+    TableRow(headings, widths, true);
+    for (const QList<CPrintCell>& row : table.rows) {
         if (m_y + h > m_height) {
             NewPage();
-            TableRow(table.headings, widths, true);
+            TableRow(headings, widths, true);
         }
         TableRow(row, widths, false);
     }

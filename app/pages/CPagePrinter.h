@@ -9,11 +9,22 @@
 class QPagedPaintDevice;
 class QPainter;
 
-// A table to print: its headings, its rows of cell texts and the relative
-// width of each column.
+// One printed cell: its text, placed as on screen, or a check box.
+struct CPrintCell {
+    enum class ECheck { None, Unchecked, Checked };
+    QString text;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    ECheck check = ECheck::None;
+
+    CPrintCell() = default;
+    CPrintCell(const QString& t, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) : text(t), align(a) {}
+};
+
+// A table to print: its headings, its rows of cells and the relative width
+// of each column.
 struct CPrintTable {
     QStringList headings;
-    QList<QStringList> rows;
+    QList<QList<CPrintCell>> rows;
     QList<int> widths;
 };
 
@@ -46,7 +57,7 @@ private:
     // Starts a new page when less than `height` is left on this one.
     void Reserve(double height);
     void NewPage();
-    void TableRow(const QStringList& cells, const QList<double>& widths, bool heading);
+    void TableRow(const QList<CPrintCell>& cells, const QList<double>& widths, bool heading);
     double RowHeight() const;
 
     QPainter& m_painter;

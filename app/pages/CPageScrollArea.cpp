@@ -1,7 +1,8 @@
 #include "app/pages/CPageScrollArea.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-
+#include <QLayout>
 #include <algorithm>
 
 CPageScrollArea::CPageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(parent) {
@@ -13,8 +14,20 @@ CPageScrollArea::CPageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(p
 }
 
 bool CPageScrollArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    // Controls that changed while the page was hidden did not tell its
+    // layout (a hidden widget passes no size change up): the page lays its
+    // controls out afresh each time it shows.
+    if (watched == widget() && event->type() == QEvent::Show) {
+        if (QLayout* layout = widget()->layout())
+            layout->invalidate();
+    }
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         updateGeometry();
+        // The page's new controls may need more room than the window has:
+        // the area sizes the page again (it would scroll it only after the
+        // window's next resize otherwise).
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -24,6 +24,10 @@ public:
 
     // Moves data between the document and the controls; storing may refuse.
     virtual bool DoDataExchange(bool store) = 0;
+    // The job's result changed, perhaps in another window of the job: a page
+    // that shows it shows it as it stands, and tells nothing (the user did not
+    // ask this page for anything). Called for built pages only.
+    virtual void OnResultChanged() {}
 
     // Called by the sheet. Activation builds the page once, then shows the
     // data; leaving stores it and says whether the page may be left.

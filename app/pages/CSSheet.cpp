@@ -2,12 +2,14 @@
 
 #include "app/pages/CDetailsPage.h"
 #include "app/pages/CDiscPage.h"
+#include "app/pages/CJobView.h"
 #include "app/pages/CPageScrollArea.h"
 #include "app/pages/CRingsPage.h"
 #include "app/pages/CSettingPage.h"
 #include "app/pages/CStockPage.h"
 #include "app/pages/CSummaryPage.h"
 #include "foundation/util/CUiServices.h"
+#include "model/CAnulexDoc.h"
 
 #include <QStackedWidget>
 #include <QStyle>
@@ -160,6 +162,15 @@ void CSSheet::EnablePage(int index, bool enable) {
         m_tabs->setTabText(index, text + kUnavailableMark);
     }
     UpdateToolTips();
+}
+
+void CSSheet::ShowResultState() {
+    const bool available = m_view.GetDocument().HasResults();
+    EnablePage(kSummary, available);
+    EnablePage(kDetails, available);
+    for (CSPage* page : m_pages)
+        if (page->IsInitialized())
+            page->OnResultChanged();
 }
 
 void CSSheet::UpdateToolTips() {

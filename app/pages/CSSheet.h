@@ -45,6 +45,9 @@ public:
     bool SetActivePage(int index);
     void EnableResultPages(bool enable, bool showSummary);
     void EnablePage(int index, bool enable);
+    // After a change of the job's result, wherever it was made: the result
+    // pages' marks follow the job and the built pages show it as it stands.
+    void ShowResultState();
     bool IsPageUnavailable(int index) const { return m_unavailable.count(index) > 0; }
     QString GetTabText(int index) const;
 

@@ -113,15 +113,18 @@ bool CSummaryPage::OnInitDialog() {
     partTotals->addWidget(m_fields[kPartsCut]);
     partTotals->addWidget(m_fields[kPartsLeft]);
     partTotals->addStretch(1);
-    // The totals keep their height at the top; the tables share what is left.
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(totals, 0, 0, Qt::AlignTop);
-    layout->addWidget(group(QStringLiteral("Summary Of Layout"), m_layouts), 0, 1);
-    layout->addWidget(group(QStringLiteral("Summary Of Rings"), m_rings, partTotals), 1, 0);
-    layout->addWidget(group(QStringLiteral("Summary Of Stock"), m_stocks), 1, 1);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(0, 1);
-    layout->setRowStretch(1, 1);
+    // The totals keep their height at the top left and the part summary takes
+    // the rest of that side, so no empty band opens under the totals; the
+    // layouts and the plates share the other side.
+    auto* left = new QVBoxLayout;
+    left->addWidget(totals);
+    left->addWidget(group(QStringLiteral("Summary Of Rings"), m_rings, partTotals), 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(group(QStringLiteral("Summary Of Layout"), m_layouts), 1);
+    right->addWidget(group(QStringLiteral("Summary Of Stock"), m_stocks), 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
 
     CSPage::OnInitDialog();
     for (CSGridWnd* grid : {m_layouts, m_rings, m_stocks})

@@ -45,6 +45,7 @@ public:
     ~CSummaryPage() override;
 
     bool DoDataExchange(bool store) override;
+    void OnResultChanged() override { DoDataExchange(false); }
     void UpdateTotals();
     void FillLayoutGrid();
     void FillRingGrid();

@@ -44,6 +44,35 @@ QString FieldText(const QWidget* field) {
     return {};
 }
 
+// A cell as the page shows it: the grid's own text for it (a unit-valued
+// cell in the unit and precision of the moment), the text being typed into
+// the cell in edit, a check box as a check box, placed as on screen.
+CPrintCell CellFromGrid(const CSGridWnd& grid, int row, int col) {
+    const CGridModel& model = grid.Model();
+    const QModelIndex index = model.IndexOf(row, col);
+    CPrintCell cell;
+    const QVariant align = model.data(index, Qt::TextAlignmentRole);
+    if (align.isValid())
+        cell.align = Qt::Alignment(align.toInt());
+    const CGridStyle style = model.GetStyle(row, col);
+    if (IsCheckBoxControl(style.GetControl())) {
+        cell.check = model.data(index, Qt::CheckStateRole).toInt() == Qt::Checked
+                         ? CPrintCell::ECheck::Checked
+                         : CPrintCell::ECheck::Unchecked;
+        return cell;
+    }
+    int currentRow = 0, currentCol = 0;
+    QString editing;
+    if (grid.GetCurrentCell(currentRow, currentCol) && currentRow == row && currentCol == col &&
+        grid.GetEditorText(editing))
+        cell.text = editing;
+    else if (style.GetControl() == EGridControl::PushButton)
+        cell.text = style.GetValue();
+    else
+        cell.text = grid.GetControlText(row, col);
+    return cell;
+}
+
 // The visible columns and the rows that hold anything, with the headings of
 // row 0 and the columns' widths on screen.
 CPrintTable TableFromGrid(const CSGridWnd& grid) {
@@ -57,11 +86,11 @@ CPrintTable TableFromGrid(const CSGridWnd& grid) {
         table.widths << std::max(1, grid.GetColWidth(c));
     }
     for (int r = 1; r <= grid.GetRowCount(); ++r) {
-        QStringList row;
+        QList<CPrintCell> row;
         bool any = false;
         for (int c : columns) {
-            row << grid.GetValueRowCol(r, c);
-            any = any || !row.back().trimmed().isEmpty();
+            row << CellFromGrid(grid, r, c);
+            any = any || !row.back().text.trimmed().isEmpty();
         }
         if (any)
             table.rows << row;
@@ -112,20 +141,31 @@ void PrintGrids(CPagePrinter& out, const QWidget& page) {
         out.Table(TableFromGrid(*grid));
 }
 
+// The totals as the page lays them out: the counts, then the areas and
+// weights under the page's own captions (which name the units of the moment),
+// then the three tables with the part totals under theirs.
 void PrintSummary(CPagePrinter& out, const CSummaryPage& page) {
     using F = CSummaryPage;
     auto field = [&page](F::Field f) { return page.TotalField(f)->text(); };
-    out.Values(
-        {{QStringLiteral("Number Of Sheet"), field(F::kSheets)},
-         {QStringLiteral("Overall Utilization %"), field(F::kUtilization)},
-         {QStringLiteral("Stock Area / Weight"), field(F::kStockArea) + " / " + field(F::kStockWeight)},
-         {QStringLiteral("Parts Area / Weight"), field(F::kPartsArea) + " / " + field(F::kPartsWeight)},
-         {QStringLiteral("Scrap Area / Weight"), field(F::kScrapArea) + " / " + field(F::kScrapWeight)},
-         {QStringLiteral("Total cut / left"), field(F::kPartsCut) + " / " + field(F::kPartsLeft)}});
+    out.Values({{QStringLiteral("Number Of Sheet"), field(F::kSheets)},
+                {QStringLiteral("Overall Utilization %"), field(F::kUtilization)}});
+    CPrintTable amounts;
+    amounts.headings = {QString(), page.AreaCaption()->text(), page.WeightCaption()->text()};
+    amounts.widths = {1, 1, 1};
+    const char* rows[] = {"Stock", "Parts", "Scrap"};
+    for (int i = 0; i < 3; ++i) {
+        const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+        amounts.rows << QList<CPrintCell>{CPrintCell(QString::fromLatin1(rows[i])),
+                                          CPrintCell(field(F::Field(F::kStockArea + i)), right),
+                                          CPrintCell(field(F::Field(F::kStockWeight + i)), right)};
+    }
+    out.Table(amounts);
     out.Line(QStringLiteral("Summary Of Layout"));
     out.Table(TableFromGrid(*page.LayoutGrid()));
     out.Line(QStringLiteral("Summary Of Rings"));
     out.Table(TableFromGrid(*page.RingGrid()));
+    out.Values(
+        {{QStringLiteral("Total"), field(F::kPartsCut) + QStringLiteral("    ") + field(F::kPartsLeft)}});
     out.Line(QStringLiteral("Summary Of Stock"));
     out.Table(TableFromGrid(*page.StockGrid()));
 }

@@ -68,6 +68,10 @@ bool PrintJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QW
     return PrintJobPageTo(view, jobTitle, printer) > 0;
 }
 
+bool PrintJobViewDirect(CJobView& view, const QString& jobTitle, QPrinter& printer) {
+    return PrintJobPageTo(view, jobTitle, printer) > 0;
+}
+
 void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent) {
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Print Preview"));

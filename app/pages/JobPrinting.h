@@ -24,5 +24,8 @@ int PrintJobPageTo(CJobView& view, const QString& jobTitle, QPrinter& printer);
 // nothing was printed or written (`result` saying why).
 int PrintJobPageToPdfFile(CJobView& view, const QString& jobTitle, const QPrinter& printer,
                           CWriteResult& result);
+// The page printed at once on the printer as it is set up, without the
+// dialog; true when something was printed.
+bool PrintJobViewDirect(CJobView& view, const QString& jobTitle, QPrinter& printer);
 // The print preview window, modal; it can print from there.
 void PreviewJobView(CJobView& view, const QString& jobTitle, QPrinter& printer, QWidget* parent);

@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <algorithm>
+#include <limits>
 
 namespace {
 int DigitsWidth(const QWidget& field, int chars) {
@@ -41,11 +42,17 @@ void SetNotesBox(QPlainTextEdit& box, int chars, int lines) {
 }
 
 int TableWidthForColumns(const QTableView& table) {
+    return TableWidthForColumns(table, table.horizontalHeader()->count());
+}
+
+int TableWidthForColumns(const QTableView& table, int wanted) {
     const QHeaderView& header = *table.horizontalHeader();
     int columns = 0;
-    for (int i = 0; i < header.count(); ++i)
-        if (!header.isSectionHidden(i))
+    for (int i = 0, shown = 0; i < header.count() && shown < wanted; ++i)
+        if (!header.isSectionHidden(i)) {
             columns += header.sectionSize(i);
+            ++shown;
+        }
     const QHeaderView& rows = *table.verticalHeader();
     const int rowHeadings = rows.isHidden() ? 0 : std::max(rows.sizeHint().width(), rows.minimumWidth());
     const int scrollBar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
@@ -53,7 +60,11 @@ int TableWidthForColumns(const QTableView& table) {
 }
 
 void KeepColumnsInView(QTableView& table) {
-    auto fit = [&table] { table.setMinimumWidth(TableWidthForColumns(table)); };
+    KeepColumnsInView(table, std::numeric_limits<int>::max());
+}
+
+void KeepColumnsInView(QTableView& table, int wanted) {
+    auto fit = [&table, wanted] { table.setMinimumWidth(TableWidthForColumns(table, wanted)); };
     QHeaderView* header = table.horizontalHeader();
     QObject::connect(header, &QHeaderView::sectionResized, &table, fit);
     QObject::connect(header, &QHeaderView::sectionCountChanged, &table, fit);

@@ -4,6 +4,7 @@
 #include "foundation/grid/CGridDelegate.h"
 #include "foundation/grid/CGridFindDialog.h"
 #include "foundation/grid/CGridSelectionModel.h"
+#include "foundation/grid/GridEditKeys.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/util/CUiServices.h"
 
@@ -565,20 +566,36 @@ void CGridView::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    if (ctrl && e->key() == Qt::Key_C) {
+    // The edit keys are the table's, so the view's own copy (of the current
+    // cell only) never sees one.
+    switch (GridEditCommandFor(*e)) {
+    case EGridEditCommand::Copy:
         CopyCells();
-    } else if (ctrl && e->key() == Qt::Key_X) {
+        break;
+    case EGridEditCommand::Cut:
         CutCells();
-    } else if (ctrl && e->key() == Qt::Key_V) {
+        break;
+    case EGridEditCommand::Paste:
         PasteCells();
-    } else if (ctrl && e->key() == Qt::Key_Z) {
+        break;
+    case EGridEditCommand::Undo:
         Undo();
-    } else if (ctrl && e->key() == Qt::Key_Y) {
+        break;
+    case EGridEditCommand::Redo:
         Redo();
-    } else if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
+        break;
+    case EGridEditCommand::Delete:
         ClearCells();
-    } else if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        break;
+    case EGridEditCommand::None:
+        OtherKey(e);
+        return;
+    }
+    e->accept();
+}
+
+void CGridView::OtherKey(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
         int row = 0, col = 0;
         if (GetCurrentCell(row, col) && IsCheckBoxControl(m_model->GetStyle(row, col).GetControl()))
             ToggleCheckBox(row, col);

@@ -174,6 +174,8 @@ protected:
 private:
     friend class CGridSelectionModel;
     bool BeforeCurrentChange(const QModelIndex& current);
+    // Keys that are no edit key of the grid: the check box's Space, then the view's own.
+    void OtherKey(QKeyEvent* e);
     void ConnectHeadingMenus();
     bool CheckEditorValue(QWidget* editor);
     // The cell an editor was opened on; invalid once its row is gone.

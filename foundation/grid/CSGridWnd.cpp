@@ -2,6 +2,7 @@
 
 #include "foundation/grid/CGridControl.h"
 #include "foundation/grid/CGridLayout.h"
+#include "foundation/grid/GridEditKeys.h"
 
 #include <QKeyEvent>
 
@@ -230,7 +231,8 @@ bool CSGridWnd::ProcessKeys(QKeyEvent* e) {
         return HandleTab(true);
     if (e->key() == Qt::Key_Tab)
         return HandleTab(false);
-    if (e->key() == Qt::Key_Delete && !IsEditing()) {
+    // Delete alone; Shift+Delete is the grid's cut.
+    if (GridEditCommandFor(*e) == EGridEditCommand::Delete && !IsEditing()) {
         if (m_allowDeleteRows && DeleteSelectedRows())
             return true;
         return !m_deleteFallsThrough;

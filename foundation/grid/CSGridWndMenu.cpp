@@ -1,6 +1,7 @@
 // The right-click menu and the background picture of CSGridWnd.
 #include "foundation/grid/CBitmapCache.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/grid/GridEditKeys.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -10,11 +11,15 @@ std::unique_ptr<QMenu> CSGridWnd::BuildPopupMenu(int col) {
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("Wnd_PopUp"));
     menu->addAction(QStringLiteral("Find In Column..."), this, &CSGridWnd::OnFindInColumn);
-    menu->addAction(QStringLiteral("Cut\t Ctrl-X"), this, [this] { CutIfAllowed(); });
-    menu->addAction(QStringLiteral("Copy\t Ctrl-C"), this, [this] { CopyCells(); });
-    menu->addAction(QStringLiteral("Paste\t Ctrl-V"), this, [this] { PasteAddingRows(); });
+    // The keys named are the ones the grid's key handling takes.
+    auto named = [](const char* text, EGridEditCommand command) {
+        return QString::fromLatin1(text) + QStringLiteral("\t ") + GridEditKeyText(command);
+    };
+    menu->addAction(named("Cut", EGridEditCommand::Cut), this, [this] { CutIfAllowed(); });
+    menu->addAction(named("Copy", EGridEditCommand::Copy), this, [this] { CopyCells(); });
+    menu->addAction(named("Paste", EGridEditCommand::Paste), this, [this] { PasteAddingRows(); });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Delete\t Del"), this, &CSGridWnd::OnEditDelete);
+    menu->addAction(named("Delete", EGridEditCommand::Delete), this, &CSGridWnd::OnEditDelete);
     QAction* insert = menu->addAction(QStringLiteral("Insert Row"), this, &CSGridWnd::OnInsertRow);
     insert->setEnabled(false);
     menu->addAction(QStringLiteral("Append Row"), this, &CSGridWnd::OnAppendRow);

@@ -79,6 +79,7 @@ struct CommandLineCase {
     QStringList arguments;
     QStringList files;
     bool splash;
+    bool print = false;
 };
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
@@ -87,6 +88,7 @@ TEST_P(CommandLineTest, Parses) {
     const CCommandLineInfo info = CCommandLineInfo::Parse(GetParam().arguments);
     EXPECT_EQ(info.files, GetParam().files);
     EXPECT_EQ(info.showSplash, GetParam().splash);
+    EXPECT_EQ(info.print, GetParam().print);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"/automation", "/home/a/job.anj"}, {"/home/a/job.anj"}, false},
                       CommandLineCase{{"--embedding"}, {}, false},
                       CommandLineCase{
-                          {"-x", "job one.anj", "/Embedding.anj"}, {"job one.anj", "/Embedding.anj"}, true}));
+                          {"-x", "job one.anj", "/Embedding.anj"}, {"job one.anj", "/Embedding.anj"}, true},
+                      // Printing: the job prints without a window, so without the splash.
+                      CommandLineCase{{"-p", "job.anj"}, {"job.anj"}, false, true},
+                      CommandLineCase{{"/P", "/home/a/p.anj"}, {"/home/a/p.anj"}, false, true},
+                      CommandLineCase{{"--print", "a.anj", "b.anj"}, {"a.anj", "b.anj"}, false, true},
+                      CommandLineCase{{"-pt", "a.anj"}, {"a.anj"}, true, false}));
 
 } // namespace

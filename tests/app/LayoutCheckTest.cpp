@@ -2,7 +2,10 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -18,7 +21,19 @@ struct FaultCase {
     const char* name;
     std::function<void(QWidget&)> build;
     const char* fault; // a part of the one expected fault line; empty: no fault
+    EScrolling scrolling = EScrolling::Allowed;
 };
+
+// A scroll area whose contents need 600 x 100.
+void AddWideContents(QWidget& window) {
+    auto* layout = new QVBoxLayout(&window);
+    auto* scroller = new QScrollArea(&window);
+    scroller->setWidgetResizable(true);
+    auto* contents = new QWidget;
+    contents->setMinimumSize(600, 100);
+    scroller->setWidget(contents);
+    layout->addWidget(scroller);
+}
 
 void PlaceAt(QWidget* w, int x, int y, int width, int height) {
     w->setGeometry(x, y, width, height);
@@ -62,6 +77,28 @@ const FaultCase kCases[] = {
          PlaceAt(table, 10, 10, 380, 200);
      },
      "\"Remarks\""},
+    {"ScrolledContents", AddWideContents, ""},
+    {"ContentsThatMustShowWhole", AddWideContents, "must scroll", EScrolling::NotNeeded},
+    {"DocumentWindowsInTheWorkspace",
+     [](QWidget& window) {
+         auto* area = new QMdiArea(&window);
+         PlaceAt(area, 0, 0, 400, 300);
+         for (int i = 0; i < 2; ++i) {
+             QMdiSubWindow* sub = area->addSubWindow(new QWidget);
+             sub->setGeometry(20 * i, 20 * i, 200, 150); // overlapping each other is fine
+             sub->show();
+         }
+     },
+     ""},
+    {"DocumentWindowPastTheWorkspace",
+     [](QWidget& window) {
+         auto* area = new QMdiArea(&window);
+         PlaceAt(area, 0, 0, 400, 300);
+         QMdiSubWindow* sub = area->addSubWindow(new QWidget);
+         sub->setGeometry(100, 20, 380, 150);
+         sub->show();
+     },
+     "QMdiSubWindow (100,20 380x150) lies outside"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -74,7 +111,7 @@ TEST_P(LayoutCheckTest, NamesTheFaultOfTheWindow) {
     const FaultCase& c = GetParam();
     QWidget window;
     c.build(window);
-    const QStringList faults = LayoutFaultsAt(window, {400, 300});
+    const QStringList faults = LayoutFaultsAt(window, {400, 300}, c.scrolling);
     const QString expected = QString::fromLatin1(c.fault);
     if (expected.isEmpty()) {
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();

@@ -2,6 +2,7 @@
 #include "app/AppIds.h"
 #include "app/CAnulexApp.h"
 #include "app/CChildFrame.h"
+#include "app/CDocManager.h"
 #include "app/CMainFrame.h"
 #include "support/PdfPages.h"
 
@@ -113,4 +114,64 @@ TEST_F(ShellPrintTest, ToolBarPicturesAreFourteenDistinctOnesInThreeForms) {
             EXPECT_NE(normal, other) << action->text().toStdString();
         normals.push_back(normal);
     }
+}
+
+namespace {
+
+// The program started to print job files: no printer is installed here, so
+// each job goes to the PDF file the user names.
+class PrintSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            GTEST_SKIP() << "a printer is installed: the switch would print on it";
+        if (!HavePdfTools())
+            GTEST_SKIP() << "poppler-utils are needed to read the printed pages";
+    }
+    ShellTestBed bed;
+};
+
+} // namespace
+
+TEST_F(PrintSwitchTest, PrintsEachJobAndEndsWithoutAWindow) {
+    const QString first = bed.WriteJobFile(QStringLiteral("first.anj"));
+    const QString second = bed.WriteJobFile(QStringLiteral("second.anj"));
+    const QString firstPdf = bed.WorkFolder() + QStringLiteral("/first-out.pdf");
+    const QString secondPdf = bed.WorkFolder() + QStringLiteral("/second-out.pdf");
+    bed.ui->saveAnswers = {firstPdf, secondPdf};
+    bool started = true;
+    bed.StartApp({QStringLiteral("-p"), first, second}, &started);
+    EXPECT_FALSE(started) << "the program ends once the jobs are printed";
+    EXPECT_TRUE(bed.ui->messages.empty()) << bed.ui->messages.front().text.toStdString();
+    ASSERT_EQ(bed.ui->saveRequests.size(), 2u);
+    EXPECT_EQ(bed.ui->saveRequests[0].initialPath, bed.WorkFolder() + QStringLiteral("/first.pdf"));
+    for (const QString& pdf : {firstPdf, secondPdf}) {
+        const QStringList pages = PdfPageTexts(pdf);
+        ASSERT_EQ(pages.size(), 1) << pdf.toStdString();
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Plate A"))) << pages[0].toStdString();
+    }
+    EXPECT_TRUE(PdfPageTexts(secondPdf)[0].contains(QStringLiteral("second.anj - Stock Details")));
+    CMainFrame* frame = bed.App()->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bed.App()->GetDocManager().Frames().empty());
+}
+
+TEST_F(PrintSwitchTest, AJobThatDoesNotReadIsReportedAndNothingPrints) {
+    bool started = true;
+    bed.StartApp({QStringLiteral("/p"), bed.WorkFolder() + QStringLiteral("/missing.anj")}, &started);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(bed.ui->messages.size(), 1u);
+    EXPECT_TRUE(bed.ui->saveRequests.empty());
+}
+
+TEST_F(PrintSwitchTest, NamingNoFilePrintsNothing) {
+    const QString job = bed.WriteJobFile(QStringLiteral("kept.anj"));
+    bed.ui->saveAnswers = {QString()};
+    bool started = true;
+    bed.StartApp({QStringLiteral("--print"), job}, &started);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(bed.ui->messages.empty());
+    EXPECT_EQ(bed.ui->saveRequests.size(), 1u);
 }

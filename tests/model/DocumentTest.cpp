@@ -85,3 +85,33 @@ TEST(Document, OutputNeedsASavedFile) {
     EXPECT_EQ(ui->MessageTexts(), QStringList({kSaveBeforeOutputText, kSaveBeforeOutputText}));
     EXPECT_EQ(doc.GetTitle(), "job.anj");
 }
+
+// The windows of a job hear of each finished change of its result once, and
+// a listener that is gone hears nothing.
+TEST(Document, ResultListenersHearEveryFinishedChangeOnce) {
+    CAnulexDoc doc;
+    doc.AddStock(Plate("P", 1000, 1000, 2));
+    doc.AddRing(Disc("disc", 100, 3));
+    int heard = 0;
+    bool resultWhenHeard = false;
+    const int id = doc.AddResultListener([&] {
+        ++heard;
+        resultWhenHeard = doc.HasResults();
+    });
+    ASSERT_GT(doc.Optimize(), 0);
+    EXPECT_EQ(heard, 1) << "an optimisation tells once, when it is done";
+    EXPECT_TRUE(resultWhenHeard);
+    doc.SetLayoutAccepted(0, false);
+    doc.RecalculateResults();
+    EXPECT_EQ(heard, 2);
+    doc.SetInventoryUpdated(true);
+    EXPECT_EQ(heard, 3);
+    doc.SetInventoryUpdated(true); // no change
+    EXPECT_EQ(heard, 3);
+    doc.DeleteDiscEntries();
+    EXPECT_EQ(heard, 4);
+    EXPECT_FALSE(resultWhenHeard);
+    doc.RemoveResultListener(id);
+    doc.ClearResults();
+    EXPECT_EQ(heard, 4);
+}

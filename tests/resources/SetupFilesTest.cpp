@@ -7,6 +7,7 @@
 #include "support/ScopedTestProfile.h"
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -93,3 +94,37 @@ TEST(SetupFiles, TheLaidOutFoldersPassTheStartUpCheckAndSurviveALaterRun) {
 }
 
 } // namespace
+
+namespace {
+// The keys of one group ("[Desktop Entry]") of a desktop entry file.
+QMap<QString, QString> DesktopGroup(const QString& text, const QString& group) {
+    QMap<QString, QString> keys;
+    bool inGroup = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line.trimmed() == QLatin1Char('[') + group + QLatin1Char(']');
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inGroup && equals > 0)
+            keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return keys;
+}
+} // namespace
+
+// The desktop opens job files with the program, and its "Print" action
+// starts the program's print switch on them.
+TEST(SetupFiles, TheDesktopEntryOpensAndPrintsJobFiles) {
+    QTemporaryDir dataHome, program;
+    ASSERT_TRUE(LayOut(dataHome.path(), program.path()));
+    const QString entry = QString::fromUtf8(Read(dataHome.path() + "/applications/anulex.desktop"));
+    const QString binary = QLatin1Char('"') + program.path() + QStringLiteral("/anulex\"");
+    const auto main = DesktopGroup(entry, QStringLiteral("Desktop Entry"));
+    EXPECT_EQ(main.value("Exec"), binary + QStringLiteral(" %F"));
+    EXPECT_TRUE(main.value("MimeType").split(';').contains("application/x-anulex-job"));
+    EXPECT_TRUE(main.value("Actions").split(';').contains("Print"));
+    const auto print = DesktopGroup(entry, QStringLiteral("Desktop Action Print"));
+    EXPECT_EQ(print.value("Name"), "Print");
+    EXPECT_EQ(print.value("Exec"), binary + QStringLiteral(" -p %F"));
+}

@@ -6,8 +6,10 @@
 #include "app/pages/CPartPage.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CSettingPage.h"
+#include "app/pages/CSummaryPage.h"
 #include "app/pages/JobPrinting.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/units/UnitSystem.h"
 #include "foundation/util/CCheckedFile.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
@@ -16,10 +18,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -203,4 +208,123 @@ TEST_F(JobPagePrintTest, PreviewPrintsItsPdfFileWholeOrSaysWhyNot) {
                           "allows.\nAn earlier file of this name is unchanged."});
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+namespace {
+
+// What each page's printout must show in the units of the moment.
+struct UnitCase {
+    const char* name;
+    const char* units;
+};
+constexpr UnitCase kUnitCases[] = {
+    {"Metric", "MKS"},
+    {"Imperial", "FPS"},
+    {"Custom", "CUS@Length:ft:2:1@Area:Sqcm:1:1@Weight:lbs:1:1@"},
+};
+struct PrintedPage {
+    const char* name;
+    int page;
+};
+constexpr PrintedPage kPrintedPages[] = {
+    {"Stocks", CSSheet::kStocks},   {"Disc", CSSheet::kDisc},       {"Rings", CSSheet::kRings},
+    {"Summary", CSSheet::kSummary}, {"Details", CSSheet::kDetails},
+};
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+void PrintTo(const PrintedPage& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PagePrintUnitsTest : public JobPagePrintTest,
+                           public ::testing::WithParamInterface<std::tuple<PrintedPage, UnitCase>> {
+protected:
+    void SetUp() override {
+        JobPagePrintTest::SetUp();
+        if (IsSkipped())
+            return;
+        ApplyUnitSystem(QString::fromLatin1(std::get<1>(GetParam()).units));
+        m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("Disc-C"), 100.0, 0.0, 2,
+                                              m_doc.GetDefaultMaterial(), m_doc.GetDefaultThickness(),
+                                              QString(), QStringList(), 0.0, EPartKind::Disc, 0));
+        AddResultJob();
+    }
+    void TearDown() override {
+        JobPagePrintTest::TearDown();
+        ApplyUnitSystem(QStringLiteral("MKS"));
+    }
+};
+
+} // namespace
+
+// Every cell prints as the page shows it: the grid's own text in the units
+// and precision of the moment, never the stored base value, and check boxes
+// as boxes; the captions of the amounts name the units the page names.
+TEST_P(PagePrintUnitsTest, EveryCellPrintsAsThePageShowsIt) {
+    CSSheet& sheet = m_view->GetSheet();
+    ASSERT_TRUE(sheet.SetActivePage(std::get<0>(GetParam()).page));
+    CSPage& page = *sheet.GetActivePage();
+    const QString printed = Print().join(QLatin1Char('\n'));
+    int cells = 0, boxes = 0, ticked = 0;
+    for (const CSGridWnd* grid : page.findChildren<CSGridWnd*>()) {
+        if (grid->isHidden())
+            continue;
+        for (int r = 1; r <= grid->GetRowCount(); ++r)
+            for (int c = 1; c <= grid->GetColCount(); ++c) {
+                if (grid->IsColHidden(c))
+                    continue;
+                const CGridStyle style = grid->GetStyleRowCol(r, c);
+                if (IsCheckBoxControl(style.GetControl())) {
+                    ++boxes;
+                    ticked += style.GetValue() == QLatin1String("1");
+                    continue;
+                }
+                const QString shown = grid->GetControlText(r, c).trimmed();
+                const QString stored = grid->GetValueRowCol(r, c).trimmed();
+                if (shown.isEmpty())
+                    continue;
+                ++cells;
+                EXPECT_TRUE(printed.contains(shown))
+                    << "row " << r << " col " << c << ": " << shown.toStdString();
+                // A stored base value long enough not to occur by chance.
+                if (stored != shown && stored.size() >= 6) {
+                    EXPECT_FALSE(printed.contains(stored)) << stored.toStdString();
+                }
+            }
+    }
+    EXPECT_GT(cells, 3);
+    EXPECT_EQ(printed.count(QChar(0x2611)), ticked);
+    EXPECT_EQ(printed.count(QChar(0x2610)), boxes - ticked);
+    // The captions that name a unit; the layout's texts too.
+    const QString words = printed.simplified();
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        const QString text = label->text().simplified();
+        if (!label->isHidden() && (text.contains(QLatin1Char('[')) || text.contains(QLatin1Char('(')))) {
+            EXPECT_TRUE(words.contains(text)) << text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagePrintUnitsTest,
+                         ::testing::Combine(::testing::ValuesIn(kPrintedPages),
+                                            ::testing::ValuesIn(kUnitCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_F(JobPagePrintTest, SummaryPrintsTheAmountsUnderTheUnitsOfThePage) {
+    ApplyUnitSystem(QStringLiteral("FPS"));
+    AddResultJob();
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSummary));
+    auto& page = static_cast<CSummaryPage&>(*m_view->GetSheet().GetActivePage());
+    const QString printed = Print().join(QLatin1Char('\n'));
+    ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(printed.contains(page.AreaCaption()->text())) << page.AreaCaption()->text().toStdString();
+    EXPECT_TRUE(printed.contains(page.WeightCaption()->text()));
+    for (int f = CSummaryPage::kStockArea; f <= CSummaryPage::kScrapWeight; ++f)
+        EXPECT_TRUE(printed.contains(page.TotalField(CSummaryPage::Field(f))->text())) << f;
+    // The layout is accepted: its Confirm box prints ticked, not as "1".
+    EXPECT_EQ(printed.count(QChar(0x2611)), 1);
 }

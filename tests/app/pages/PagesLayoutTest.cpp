@@ -6,6 +6,7 @@
 #include "app/pages/CStockPage.h"
 #include "app/pages/CSummaryPage.h"
 #include "foundation/controls/CMeasureEdit.h"
+#include "foundation/grid/CSGridWnd.h"
 #include "support/gui/LayoutCheck.h"
 
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
+#include <QStyle>
 #include <functional>
 #include <ostream>
 
@@ -167,4 +169,26 @@ TEST_F(ResultJobTest, SummaryTotalsStayTogetherOnALargeScreen) {
     EXPECT_LE(gap, 3 * utilization->height()); // the Area/Weight heading row lies between them
 }
 
+} // namespace
+
+namespace {
+// The Summary page on the smallest and the largest screen: the part summary
+// begins right under the totals, with no empty band between them.
+class SummaryBandTest : public ResultJobTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(SummaryBandTest, NoEmptyBandOpensUnderTheTotals) {
+    ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSummary));
+    ASSERT_TRUE(LayoutFaultsAt(*m_view, GetParam().size).isEmpty());
+    auto& page = static_cast<CSummaryPage&>(*m_view->GetSheet().GetActivePage());
+    const QWidget* totals = page.TotalField(CSummaryPage::kSheets)->parentWidget();
+    const QWidget* rings = page.RingGrid()->parentWidget();
+    const int totalsBottom = totals->mapTo(&page, QPoint(0, totals->height())).y();
+    const int ringsTop = rings->mapTo(&page, QPoint()).y();
+    EXPECT_GE(ringsTop, totalsBottom);
+    EXPECT_LE(ringsTop - totalsBottom, 3 * page.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing))
+        << "a band of " << ringsTop - totalsBottom << " px";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SummaryBandTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -1,10 +1,18 @@
 #include "GridTestApp.h"
+#include "foundation/grid/GridEditKeys.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
 
 namespace {
 struct TabCase {
@@ -188,3 +196,87 @@ TEST(GridNotify, CellDoubleClickSendsFour) {
     EXPECT_EQ(rec.records.back().code, 4);
 }
 } // namespace
+
+namespace {
+
+// The edit keys on a selection of two whole rows of a 3 x 3 table, with
+// "x<Tab>y" on the clipboard before the key.
+struct EditKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool cutFirst;      // the rows were cut before the key (something to undo)
+    bool copiesRows;    // the clipboard holds the two rows afterwards
+    int rows;           // row count afterwards
+    const char* cell11; // cell (1, 1) afterwards
+    const char* cell23; // cell (2, 3) afterwards (null: no row 2)
+};
+
+const EditKeyCase kEditKeyCases[] = {
+    {"CtrlC", Qt::Key_C, Qt::ControlModifier, false, true, 3, "r1c1", "r2c3"},
+    {"CtrlInsert", Qt::Key_Insert, Qt::ControlModifier, false, true, 3, "r1c1", "r2c3"},
+    {"CtrlX", Qt::Key_X, Qt::ControlModifier, false, true, 3, "", ""},
+    {"ShiftDelete", Qt::Key_Delete, Qt::ShiftModifier, false, true, 3, "", ""},
+    {"DeleteRemovesTheRows", Qt::Key_Delete, Qt::NoModifier, false, false, 1, "r3c1", nullptr},
+    {"CtrlV", Qt::Key_V, Qt::ControlModifier, false, false, 3, "x", "r2c3"},
+    {"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier, false, false, 3, "x", "r2c3"},
+    {"CtrlZ", Qt::Key_Z, Qt::ControlModifier, true, true, 3, "r1c1", "r2c3"},
+    {"AltBackspace", Qt::Key_Backspace, Qt::AltModifier, true, true, 3, "r1c1", "r2c3"},
+};
+
+void PrintTo(const EditKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditKeys : public ::testing::TestWithParam<EditKeyCase> {};
+
+} // namespace
+
+TEST_P(EditKeys, WorkOnTheSelection) {
+    const EditKeyCase& c = GetParam();
+    CSGridWnd grid;
+    FillGrid(grid, 3, 3);
+    grid.SetUndoEnabled(true);
+    grid.SetCurrentCell(1, 1);
+    grid.SelectRange(CGridRange::Rows(1, 2));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ty\n"));
+    if (c.cutFirst) {
+        ASSERT_TRUE(grid.CutCells());
+    }
+    QTest::keyClick(&grid, c.key, c.modifiers);
+    const QString rows = QStringLiteral("r1c1\tr1c2\tr1c3\nr2c1\tr2c2\tr2c3\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copiesRows ? rows : QStringLiteral("x\ty\n"));
+    EXPECT_EQ(grid.GetRowCount(), c.rows);
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), QString::fromLatin1(c.cell11));
+    if (c.cell23) {
+        EXPECT_EQ(grid.GetValueRowCol(2, 3), QString::fromLatin1(c.cell23));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, EditKeys, ::testing::ValuesIn(kEditKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The keys the pop-up menu names are keys the grid takes for that command.
+TEST(GridKeys, ThePopupNamesTheKeysTheGridTakes) {
+    CSGridWnd grid;
+    FillGrid(grid, 2, 2);
+    const std::pair<const char*, EGridEditCommand> entries[] = {{"Cut", EGridEditCommand::Cut},
+                                                                {"Copy", EGridEditCommand::Copy},
+                                                                {"Paste", EGridEditCommand::Paste},
+                                                                {"Delete", EGridEditCommand::Delete}};
+    const std::unique_ptr<QMenu> menu = grid.BuildPopupMenu(1);
+    for (const auto& [name, command] : entries) {
+        QString named;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String(name) + QLatin1Char('\t')))
+                named = action->text().section(QLatin1Char('\t'), 1).trimmed();
+        }
+        ASSERT_FALSE(named.isEmpty()) << name;
+        const QKeySequence sequence =
+            QKeySequence::fromString(QString(named).replace(QLatin1Char('-'), QLatin1Char('+')));
+        ASSERT_EQ(sequence.count(), 1) << named.toStdString();
+        const QKeyCombination key = sequence[0];
+        const QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(GridEditCommandFor(press), command) << named.toStdString();
+    }
+}

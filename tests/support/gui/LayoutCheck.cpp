@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -18,6 +20,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolButton>
 #include <vector>
 
 namespace {
@@ -57,26 +60,41 @@ bool IsWholeControl(const QWidget& w) {
            (qobject_cast<const QAbstractScrollArea*>(&w) && !qobject_cast<const QScrollArea*>(&w));
 }
 
-void Collect(QWidget& parent, QWidget& window, QWidget* scrollRoot, std::vector<Control>& out) {
+void Collect(QWidget& parent, QWidget& window, QWidget* scrollRoot, std::vector<Control>& out,
+             std::vector<QScrollArea*>& scrollers) {
     for (QObject* child : parent.children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (!w || w->isWindow() || !w->isVisibleTo(&window))
             continue;
         out.push_back({w, scrollRoot, QRect(w->mapTo(scrollRoot, QPoint(0, 0)), w->size())});
+        if (auto* area = qobject_cast<QMdiArea*>(w)) {
+            // Each document window must lie in the workspace, and may overlap
+            // the others: each is a root of its own.
+            for (QMdiSubWindow* sub : area->subWindowList()) {
+                if (!sub->isVisibleTo(&window) || sub->isMinimized())
+                    continue;
+                out.push_back({sub, sub, QRect(QPoint(0, 0), sub->size())});
+                Collect(*sub, window, sub, out, scrollers);
+            }
+            continue;
+        }
         if (auto* scroller = qobject_cast<QScrollArea*>(w)) {
+            scrollers.push_back(scroller);
             // What a scroll area holds is reachable however far it reaches.
             if (QWidget* contents = scroller->widget(); contents && contents->isVisibleTo(&window))
-                Collect(*contents, window, contents, out);
+                Collect(*contents, window, contents, out, scrollers);
             continue;
         }
         if (!IsWholeControl(*w))
-            Collect(*w, window, scrollRoot, out);
+            Collect(*w, window, scrollRoot, out, scrollers);
     }
 }
 
 // The control must lie inside each widget that holds it, up to the window or
 // the scrolled contents it belongs to.
 void CheckInside(const Control& c, QStringList& faults) {
+    // A document window is checked against the workspace it lies in.
+    const bool document = c.widget == c.scrollRoot;
     for (QWidget* holder = c.widget->parentWidget(); holder; holder = holder->parentWidget()) {
         const QRect inHolder(c.widget->mapTo(holder, QPoint(0, 0)), c.widget->size());
         if (!holder->rect().contains(inHolder)) {
@@ -85,8 +103,23 @@ void CheckInside(const Control& c, QStringList& faults) {
                                RectText(holder->rect()));
             return;
         }
-        if (holder == c.scrollRoot || holder->isWindow())
+        if (holder == c.scrollRoot || holder->isWindow() || document)
             return;
+    }
+}
+
+// Contents that show whole, without their scroll bars.
+void CheckNoScrolling(const std::vector<QScrollArea*>& scrollers, QStringList& faults) {
+    for (QScrollArea* scroller : scrollers) {
+        const QWidget* contents = scroller->widget();
+        const QSize room = scroller->viewport()->size();
+        if (contents && (contents->width() > room.width() || contents->height() > room.height()))
+            faults << QStringLiteral("%1 needs %2x%3 and must scroll in %4x%5")
+                          .arg(NameOf(*contents))
+                          .arg(contents->width())
+                          .arg(contents->height())
+                          .arg(room.width())
+                          .arg(room.height());
     }
 }
 
@@ -164,6 +197,10 @@ void CheckLabel(const QLabel& label, QStringList& faults) {
 
 void CheckButton(const QAbstractButton& button, QStringList& faults) {
     if (button.text().isEmpty())
+        return;
+    // A tool bar's button shows its picture alone.
+    if (const auto* tool = qobject_cast<const QToolButton*>(&button);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
         return;
     const int text = LinesWidth(button.fontMetrics(), PlainText(button.text()));
     int needed = text;
@@ -264,22 +301,25 @@ void SettleLayouts(QWidget& window) {
     }
 }
 
-QStringList LayoutFaults(QWidget& window) {
+QStringList LayoutFaults(QWidget& window, EScrolling scrolling) {
     std::vector<Control> controls;
-    Collect(window, window, &window, controls);
+    std::vector<QScrollArea*> scrollers;
+    Collect(window, window, &window, controls, scrollers);
     QStringList faults;
     for (const Control& c : controls)
         CheckControl(c, faults);
     CheckOverlaps(controls, faults);
+    if (scrolling == EScrolling::NotNeeded)
+        CheckNoScrolling(scrollers, faults);
     return faults;
 }
 
-QStringList LayoutFaultsAt(QWidget& window, QSize size) {
+QStringList LayoutFaultsAt(QWidget& window, QSize size, EScrolling scrolling) {
     window.show();
     SettleLayouts(window);
     window.resize(size);
     SettleLayouts(window);
-    QStringList faults = LayoutFaults(window);
+    QStringList faults = LayoutFaults(window, scrolling);
     if (window.size() != size && (window.width() > size.width() || window.height() > size.height()))
         faults << QStringLiteral("the window needs %1x%2 and does not fit %3x%4")
                       .arg(window.width())
