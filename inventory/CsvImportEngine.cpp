@@ -13,6 +13,11 @@ int FieldCount(const QString& line, const QString& delimiter) {
     return SplitString(line, parts, delimiter, false);
 }
 
+QString EmptyFieldProblem(const CCsvFieldSource& field) {
+    const QString name = field.name.isEmpty() ? QStringLiteral("Column %1").arg(field.column) : field.name;
+    return QStringLiteral("%1 is empty").arg(name);
+}
+
 } // namespace
 
 CCsvSample SampleCsvLines(const QStringList& fileLines) {
@@ -131,14 +136,13 @@ CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& 
         const QStringList parts = SplitCsvLine(line, layout.delimiter);
         QStringList values;
         values.reserve(static_cast<qsizetype>(fields.size()));
-        bool rejected = false;
         QString problem;
         for (const CCsvFieldSource& field : fields) {
             QString value;
             if (field.column >= 1) {
                 value = parts.value(field.column - 1);
                 if (value.isEmpty()) {
-                    rejected = true;
+                    problem = EmptyFieldProblem(field);
                     break;
                 }
             } else {
@@ -148,16 +152,12 @@ CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& 
             // A mapped column that holds only blanks or quotes is as empty
             // as a missing one where a number is wanted.
             if (field.column >= 1 && value.isEmpty() && field.rule.kind != CsvFieldKind::Text) {
-                rejected = true;
+                problem = EmptyFieldProblem(field);
                 break;
             }
             if (!CheckCsvValue(field.rule, field.name, value, problem))
                 break;
             values.append(value);
-        }
-        if (rejected) {
-            result.rejected.append(line);
-            continue;
         }
         if (!problem.isEmpty()) {
             result.rejected.append(QStringLiteral("Line %1: %2").arg(QString::number(i + 1), problem));

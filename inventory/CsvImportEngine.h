@@ -64,8 +64,8 @@ struct CCsvFieldSource {
 
 struct CCsvImportResult {
     QList<QStringList> rows; // one list of values per accepted line, fields in order
-    // Lines whose mapped column was empty or missing (the line itself), and
-    // lines with a value its field's rule refuses ("Line N: " and why).
+    // Lines whose mapped column was empty or missing, and lines with a value
+    // its field's rule refuses: "Line N: " (the physical line, from 1) and why.
     QStringList rejected;
 };
 

@@ -454,13 +454,10 @@ bool CCsvImportSetDlg::ReadMapping(std::vector<CCsvFieldSource>& fields, QString
         if (r - 1 < static_cast<int>(m_rules.size()))
             field.rule = m_rules[static_cast<std::size_t>(r - 1)];
         QString problem;
+        // A field beyond the heading's is read from the data lines that have
+        // it; the lines without it give nothing there.
         if (column == 0 && !field.expression.Parse(expression, problem))
             problem = QStringLiteral("The default value of \"%1\" cannot be used: %2.").arg(item, problem);
-        else if (column == 0 && field.expression.HighestField() > m_fileColumns)
-            problem = QStringLiteral("The default value of \"%1\" refers to column %2, but the lines have %3 "
-                                     "columns.")
-                          .arg(item, QString::number(field.expression.HighestField()),
-                               QString::number(m_fileColumns));
         if (!problem.isEmpty()) {
             ShowMessageBox(problem, MsgButtons::Ok, MsgIcon::Warning);
             m_mappingGrid->SetCurrentCell(r, kColDefault);

@@ -115,7 +115,7 @@ TEST(CsvFieldRule, TheImportChecksMappedAndExpressionValuesAndNamesTheLine) {
     // column with nothing but blanks or quotes rejects its line.
     EXPECT_EQ(r.rows, (QList<QStringList>{{"A", "3", "1"}, {"C", "", "3"}, {"F", "6", "7"}}));
     EXPECT_EQ(r.rejected, (QStringList{"Line 3: Qty \"x\" is not a whole number from 0 to 2147483647",
-                                       "D,4,\"\"", "E,5,"}));
+                                       "Line 5: Size is empty", "Line 6: Size is empty"}));
 }
 
 TEST(CsvFieldRule, TheMessageShowsControlCharacters) {

@@ -96,6 +96,7 @@ TEST(CsvImportEngine, RowsMappingAndRejection) {
     CCsvLayout layout;
     layout.delimiter = ",";
     std::vector<CCsvFieldSource> fields = Columns({1, 2});
+    fields[1].name = "OD";
     fields.push_back(Expression("P$N"));
     fields.push_back(Expression("$4"));
     const CCsvImportResult r = ImportCsvLines(lines, layout, fields);
@@ -103,7 +104,10 @@ TEST(CsvImportEngine, RowsMappingAndRejection) {
     EXPECT_EQ(r.rows[0], (QStringList{"A", "10", "P1", "x::y"}));
     // Quotes do not protect the delimiter; the pieces are cleaned of quotes.
     EXPECT_EQ(r.rows[1], (QStringList{"\"C", "\"big\"", "P2", "7"}));
-    EXPECT_EQ(r.rejected, QStringList{"B,,5,z"});
+    // Numbered and named like every other rejected line.
+    EXPECT_EQ(r.rejected, QStringList{"Line 2: OD is empty"});
+    fields[1].name.clear();
+    EXPECT_EQ(ImportCsvLines(lines, layout, fields).rejected, QStringList{"Line 2: Column 2 is empty"});
 }
 
 TEST(CsvImportEngine, CleanValue) {
