@@ -366,6 +366,38 @@ TEST_F(CsvImportSetDlg, GridsArePreviewAndMapping) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// A heading far wider than any parts list: the preview shows its first
+// columns, the mapping offers every one of them.
+TEST_F(CsvImportSetDlg, AVeryWideHeadingIsMappedWholeAndPreviewedInPart) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.csv");
+    QByteArray heading = "Name,OD";
+    QByteArray data = "A,10";
+    for (int c = 3; c <= 5000; ++c) {
+        heading += ",H" + QByteArray::number(c);
+        data += "," + QByteArray::number(c);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(heading + "\n" + data + "\n" + data + "\n");
+    file.close();
+    auto dialog = OpenDialog(path);
+    ASSERT_TRUE(dialog->HasHeaders());
+    EXPECT_EQ(dialog->ColumnList().size(), 5001);
+    EXPECT_EQ(dialog->ColumnList().last(), QStringLiteral("H5000"));
+    CSGridWnd& preview = *dialog->PreviewGrid();
+    EXPECT_EQ(preview.GetColCount(), 1024);
+    EXPECT_EQ(preview.GetValueRowCol(0, 1024), QStringLiteral("H1024"));
+    EXPECT_EQ(preview.GetValueRowCol(1, 1024), QStringLiteral("1024"));
+    MapColumns(*dialog, {"Name", "OD", "H4999"});
+    PressOk(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ui->MessageTexts(), QStringList());
+    EXPECT_EQ(dialog->ImportedRows(), (QList<QStringList>{{"A", "10", "4999"}, {"A", "10", "4999"}}));
+}
+
 TEST_F(CsvImportSetDlg, DuplicateHeadingsMapByColumn) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
