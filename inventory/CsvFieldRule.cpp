@@ -22,8 +22,14 @@ bool ReadsAsQuantity(const QString& text, std::int64_t max, std::int64_t& quanti
     return true;
 }
 
+// Enough to find the value in the file; a message box of megabytes would
+// stop the program.
+constexpr qsizetype kShownValueChars = 64;
+
 QString Quoted(const QString& value) {
-    return QStringLiteral("\"") + ShowControlCharacters(value) + QStringLiteral("\"");
+    const QString shown =
+        value.size() > kShownValueChars ? value.left(kShownValueChars) + QStringLiteral("...") : value;
+    return QStringLiteral("\"") + ShowControlCharacters(shown) + QStringLiteral("\"");
 }
 
 // A number or length that read: false with the problem when it is below
