@@ -29,7 +29,9 @@ QString QuotedLine(int fields) {
     return QStringLiteral("A,\"") + QString(10 * fields, u'x') + QStringLiteral("\",3");
 }
 
-std::vector<CCsvFieldSource> MappedFields() {
+// Three mapped columns and an expression over the second and the `last`
+// field, so the import reads the line to its end.
+std::vector<CCsvFieldSource> MappedFields(int last) {
     std::vector<CCsvFieldSource> fields(4);
     const CCsvFieldRule rules[] = {CCsvFieldRule::Text(), CCsvFieldRule::Text(), CCsvFieldRule::Number()};
     for (int k = 0; k < 3; ++k) {
@@ -38,7 +40,7 @@ std::vector<CCsvFieldSource> MappedFields() {
         fields[size_t(k)].rule = rules[k];
     }
     QString error;
-    fields[3].expression.Parse(QStringLiteral("$SA($2)-$N"), error);
+    fields[3].expression.Parse(QStringLiteral("$SA($2)-$N-$%1").arg(last), error);
     return fields;
 }
 
@@ -88,7 +90,7 @@ void BM_ImportLongLines(benchmark::State& state) {
     const QStringList lines = {line, line, line};
     CCsvLayout layout;
     layout.delimiter = QStringLiteral(",");
-    const std::vector<CCsvFieldSource> fields = MappedFields();
+    const std::vector<CCsvFieldSource> fields = MappedFields(int(state.range(0)));
     for (auto _ : state) {
         const CCsvImportResult result = ImportCsvLines(lines, layout, fields);
         if (result.rows.size() != 3)
@@ -103,7 +105,7 @@ BENCHMARK(BM_ImportLongLines)->Apply(Sizes);
 void BM_LongQuotedField(benchmark::State& state) {
     const QString line = QuotedLine(int(state.range(0)));
     const QByteArray bytes = (QStringLiteral("Name,Remark,Qty\n") + line + u'\n' + line + u'\n').toUtf8();
-    const std::vector<CCsvFieldSource> fields = MappedFields();
+    const std::vector<CCsvFieldSource> fields = MappedFields(3);
     for (auto _ : state) {
         bool mark = false;
         const QStringList lines = DecodeCsvText(bytes, mark);
