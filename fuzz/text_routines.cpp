@@ -20,7 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QStringList parts;
     SplitString(text, parts, separator, true);
-    SplitString(text, parts, separator, false);
+    const int count = SplitString(text, parts, separator, false);
+    // Counting and the leading parts must agree with the whole split.
+    if (CountSplitParts(text, separator) != count)
+        __builtin_trap();
+    const int leading = decimals & 0x0F;
+    if (SplitLeadingParts(text, separator, leading) != parts.mid(0, leading))
+        __builtin_trap();
     const QString joined = JoinStrings(parts, separator);
     QString collapsed = text;
     CollapseWhitespace(collapsed);

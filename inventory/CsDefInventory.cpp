@@ -3,6 +3,7 @@
 #include "foundation/util/CCheckedFile.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
+#include "inventory/InventoryLock.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -11,9 +12,6 @@ namespace {
 
 constexpr double kDefaultDensity = 7800.0;
 constexpr double kDefaultCostPerKg = 100.0;
-// Long enough for another window's save to finish, short enough that a
-// waiting user is told soon.
-constexpr int kLockWaitMs = 3000;
 
 bool SameStock(const CsStockRec& used, const CsStockRec& stock) {
     return used.id == stock.id && used.material == stock.material && IsEqual(used.length, stock.length) &&
@@ -45,21 +43,26 @@ QString CsDefInventory::StockFilePath() const {
     return m_folder + QStringLiteral("/stock.db");
 }
 
-std::unique_ptr<QLockFile> CsDefInventory::LockStock() {
-    auto lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/stock.db.lock"));
-    // Only a dead owner makes a lock stale: a stock dialog may stay open for long.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(kLockWaitMs))
+std::unique_ptr<QLockFile> CsDefInventory::LockFile(const QString& path, const QString& what) {
+    QLockFile::LockError error = QLockFile::NoError;
+    auto lock = LockInventoryFile(path + QStringLiteral(".lock"), error);
+    if (lock)
         return lock;
-    if (lock->error() == QLockFile::LockFailedError)
-        ShowMessageBox(StockFilePath() + QStringLiteral("\nThe stock inventory is being changed by another "
-                                                        "running Anulex. Try again once it is closed there."),
+    if (error == QLockFile::LockFailedError)
+        ShowMessageBox(path + QStringLiteral("\nThe %1 is being changed by another running Anulex. Try again "
+                                             "once it is closed there.")
+                                  .arg(what),
                        MsgButtons::Ok, MsgIcon::Warning);
     else
-        ShowMessageBox(StockFilePath() + QStringLiteral("\nThe stock inventory cannot be locked for a change "
-                                                        "(the folder cannot be written)."),
-                       MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessageBox(
+            path + QStringLiteral("\nThe %1 cannot be locked for a change (the folder cannot be written).")
+                       .arg(what),
+            MsgButtons::Ok, MsgIcon::Warning);
     return nullptr;
+}
+
+std::unique_ptr<QLockFile> CsDefInventory::LockStock() {
+    return LockFile(StockFilePath(), QStringLiteral("stock inventory"));
 }
 
 bool CsDefInventory::OpenStock(CsStockDb& stock) {
@@ -68,7 +71,17 @@ bool CsDefInventory::OpenStock(CsStockDb& stock) {
 }
 
 int CsDefInventory::EditMaterials(QString codeInUse) {
-    if (!m_dialogs || !m_dialogs->EditMaterials(*m_library, codeInUse))
+    if (!m_dialogs)
+        return kInventoryCancel;
+    // Held while the dialog is open, as the stock dialog holds the stock's.
+    const auto lock = LockFile(MaterialFilePath(), QStringLiteral("material library"));
+    if (!lock)
+        return kInventoryCancel;
+    // Another program may have saved its own change since the library was
+    // read: the edit starts from the file. A file that no longer reads keeps
+    // the library in memory, and the refused file is never saved over.
+    m_library->OpenFile(MaterialFilePath());
+    if (!m_dialogs->EditMaterials(*m_library, codeInUse))
         return kInventoryCancel;
     m_library->SaveFile(QString());
     return kInventoryOk;

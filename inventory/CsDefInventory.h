@@ -11,8 +11,9 @@ class QLockFile;
 
 // The inventory over the two files of one folder: "/mate.db", held open for
 // the whole run, and "/stock.db", read afresh for every stock operation.
-// Every read-modify-write of the stock file holds a lock file in the folder,
-// so two running programs never interleave their changes.
+// Every read-modify-write of either file holds a lock file beside it, so two
+// running programs never interleave their changes; the library is read again
+// under its lock before it is edited.
 class CsDefInventory final : public CsInventory {
 public:
     // Opens the library and checks the stock file (CheckStockDb).
@@ -47,8 +48,9 @@ public:
     void SetDialogs(std::unique_ptr<CsInventoryDialogs> dialogs) { m_dialogs = std::move(dialogs); }
 
 private:
-    // The stock file's lock, or null (with a message) when another program
-    // holds it or it cannot be made.
+    // The lock of the file at `path` (`what` names it in messages), or null
+    // (with a message) when another program holds it or it cannot be made.
+    std::unique_ptr<QLockFile> LockFile(const QString& path, const QString& what);
     std::unique_ptr<QLockFile> LockStock();
     // Opens the stock file into `stock`; false when it was refused.
     bool OpenStock(CsStockDb& stock);

@@ -12,8 +12,17 @@ bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control;
 }
 
+// Enough to find the value in the file; a message box of megabytes would
+// stop the program.
+constexpr qsizetype kShownValueChars = 64;
+
+QString Shown(const QString& value) {
+    return ShowControlCharacters(
+        value.size() > kShownValueChars ? value.left(kShownValueChars) + QStringLiteral("...") : value);
+}
+
 QString Quoted(const QString& value) {
-    return QStringLiteral("\"") + ShowControlCharacters(value) + QStringLiteral("\"");
+    return QStringLiteral("\"") + Shown(value) + QStringLiteral("\"");
 }
 
 // A number or length that read: false with the problem when it is below
@@ -72,7 +81,7 @@ bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString&
             value = QString::number(quantity);
             return true;
         }
-        problem = NotAQuantityMessage(fieldName, ShowControlCharacters(value), rule.maxQuantity);
+        problem = NotAQuantityMessage(fieldName, Shown(value), rule.maxQuantity);
         return false;
     }
     }

@@ -9,8 +9,21 @@
 namespace {
 
 int FieldCount(const QString& line, const QString& delimiter) {
-    QStringList parts;
-    return SplitString(line, parts, delimiter, false);
+    return CountSplitParts(line, delimiter);
+}
+
+// The parts of a line that the fields read: up to the highest column or
+// expression field any of them names.
+int PartsNeeded(const std::vector<CCsvFieldSource>& fields) {
+    int needed = 0;
+    for (const CCsvFieldSource& field : fields)
+        needed = std::max({needed, field.column, field.expression.HighestField()});
+    return needed;
+}
+
+QString EmptyFieldProblem(const CCsvFieldSource& field) {
+    const QString name = field.name.isEmpty() ? QStringLiteral("Column %1").arg(field.column) : field.name;
+    return QStringLiteral("%1 is empty").arg(name);
 }
 
 } // namespace
@@ -96,11 +109,19 @@ QString CleanCsvValue(const QString& value) {
     return v;
 }
 
+QString CsvShownText(const QString& text) {
+    if (text.size() <= kCsvShownChars)
+        return text;
+    return text.left(kCsvShownChars) + QStringLiteral("...");
+}
+
 QStringList CsvColumnNames(const QStringList& lines, const CCsvLayout& layout) {
     const QStringList heading = SplitCsvLine(lines.value(layout.linesToSkip).trimmed(), layout.delimiter);
     QStringList names;
+    names.reserve(heading.size());
     for (qsizetype i = 0; i < heading.size(); ++i)
-        names.append(layout.headers ? heading[i].trimmed() : QStringLiteral("Col %1").arg(i + 1));
+        names.append(layout.headers ? CsvShownText(heading[i].trimmed())
+                                    : QStringLiteral("Col ") + QString::number(i + 1));
     return names;
 }
 
@@ -112,10 +133,12 @@ QList<QStringList> CsvPreviewRows(const QStringList& lines, const CCsvLayout& la
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;
-        QStringList parts = SplitCsvLine(line, layout.delimiter);
-        while (parts.size() < columns)
-            parts.append(QString());
-        rows.append(parts.mid(0, columns));
+        const QStringList parts = SplitLeadingParts(line, layout.delimiter, columns);
+        QStringList row;
+        row.reserve(columns);
+        for (qsizetype c = 0; c < columns; ++c)
+            row.append(CsvShownText(parts.value(c)));
+        rows.append(row);
     }
     return rows;
 }
@@ -123,22 +146,22 @@ QList<QStringList> CsvPreviewRows(const QStringList& lines, const CCsvLayout& la
 CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& layout,
                                 const std::vector<CCsvFieldSource>& fields) {
     CCsvImportResult result;
+    const int needed = PartsNeeded(fields);
     int rowNumber = 1;
     for (qsizetype i = layout.linesToSkip + (layout.headers ? 1 : 0); i < fileLines.size(); ++i) {
         const QString line = fileLines[i].trimmed();
         if (line.isEmpty())
             continue;
-        const QStringList parts = SplitCsvLine(line, layout.delimiter);
+        const QStringList parts = SplitLeadingParts(line, layout.delimiter, needed);
         QStringList values;
         values.reserve(static_cast<qsizetype>(fields.size()));
-        bool rejected = false;
         QString problem;
         for (const CCsvFieldSource& field : fields) {
             QString value;
             if (field.column >= 1) {
                 value = parts.value(field.column - 1);
                 if (value.isEmpty()) {
-                    rejected = true;
+                    problem = EmptyFieldProblem(field);
                     break;
                 }
             } else {
@@ -148,16 +171,12 @@ CCsvImportResult ImportCsvLines(const QStringList& fileLines, const CCsvLayout& 
             // A mapped column that holds only blanks or quotes is as empty
             // as a missing one where a number is wanted.
             if (field.column >= 1 && value.isEmpty() && field.rule.kind != CsvFieldKind::Text) {
-                rejected = true;
+                problem = EmptyFieldProblem(field);
                 break;
             }
             if (!CheckCsvValue(field.rule, field.name, value, problem))
                 break;
             values.append(value);
-        }
-        if (rejected) {
-            result.rejected.append(line);
-            continue;
         }
         if (!problem.isEmpty()) {
             result.rejected.append(QStringLiteral("Line %1: %2").arg(QString::number(i + 1), problem));

@@ -46,9 +46,17 @@ QStringList SplitCsvLine(const QString& line, const QString& delimiter);
 // Trimmed; enclosing double quotes removed; each pair of double quotes made one.
 QString CleanCsvValue(const QString& value);
 
-// The column names of the heading line: "Col 1".. or the heading's own texts.
+// What a preview shows of a text: the text, or for a longer one its first
+// kCsvShownChars characters and "...". Painting a cell of megabytes would
+// stop the dialog for minutes.
+inline constexpr int kCsvShownChars = 256;
+QString CsvShownText(const QString& text);
+
+// The column names of the heading line: "Col 1".. or the heading's own texts,
+// as CsvShownText shows them.
 QStringList CsvColumnNames(const QStringList& lines, const CCsvLayout& layout);
-// Up to `maxRows` non-empty lines after the heading, each cut to `columns`.
+// Up to `maxRows` non-empty lines after the heading, each cut to `columns`,
+// each value as CsvShownText shows it.
 QList<QStringList> CsvPreviewRows(const QStringList& lines, const CCsvLayout& layout, int columns,
                                   int maxRows = 4);
 
@@ -64,8 +72,8 @@ struct CCsvFieldSource {
 
 struct CCsvImportResult {
     QList<QStringList> rows; // one list of values per accepted line, fields in order
-    // Lines whose mapped column was empty or missing (the line itself), and
-    // lines with a value its field's rule refuses ("Line N: " and why).
+    // Lines whose mapped column was empty or missing, and lines with a value
+    // its field's rule refuses: "Line N: " (the physical line, from 1) and why.
     QStringList rejected;
 };
 

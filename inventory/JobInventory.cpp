@@ -3,7 +3,21 @@
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/CountClamp.h"
 #include "model/CAnulexDoc.h"
+#include "model/JobFile.h"
 #include "model/MaterialDensity.h"
+
+namespace {
+
+// Another program may have had the same job open, updated the inventory
+// and saved it: its file then carries the flag that this copy lacks.
+bool SavedJobSaysUpdated(const CAnulexDoc& doc) {
+    if (doc.GetPathName().isEmpty())
+        return false;
+    CJobData saved;
+    return LoadJobFile(doc.GetPathName(), saved).Ok() && saved.GetInventoryUpdated();
+}
+
+} // namespace
 
 std::vector<CsStockRec> UsedStockRecords(const CAnulexDoc& doc) {
     std::vector<CsStockRec> records;
@@ -40,6 +54,12 @@ bool RunInventoryUpdate(CAnulexDoc& doc, CsInventory& inventory) {
     }
     if (!doc.HasResults())
         return false;
+    if (SavedJobSaysUpdated(doc)) {
+        // The job now holds what its file holds: nothing new to save.
+        doc.GetJob().SetInventoryUpdated(true);
+        ShowMessageBox(QString::fromLatin1(kInventoryAlreadyUpdated));
+        return false;
+    }
     const CsStockDeduction outcome = UpdateInventory(doc, inventory);
     if (outcome.recordsChanged > 0 && outcome.saved) {
         doc.SetInventoryUpdated(true);

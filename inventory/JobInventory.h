@@ -22,8 +22,10 @@ std::vector<CsStockRec> UsedStockRecords(const CAnulexDoc& doc);
 CsStockDeduction UpdateInventory(const CAnulexDoc& doc, CsInventory& inventory);
 
 // The "Update Inventory..." command: once per job, and only with results.
-// The job is marked updated (and modified) only when stock was really
-// reduced; otherwise the user is told why not. True when it was reduced.
+// A job whose saved file says it was updated (by another program that had
+// it open) is not updated again. The job is marked updated (and modified)
+// only when stock was really reduced; otherwise the user is told why not.
+// True when it was reduced.
 bool RunInventoryUpdate(CAnulexDoc& doc, CsInventory& inventory);
 
 // Makes the job statistics weigh with the process-wide inventory's densities.

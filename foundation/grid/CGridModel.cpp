@@ -164,16 +164,10 @@ bool CGridModel::RemoveCols(int first, int last) {
     const int n = last - first + 1;
     beginRemoveColumns(QModelIndex(), first - 1, last - 1);
     for (auto& row : m_rows) {
-        if (!row)
-            continue;
-        std::map<int, CGridStyle> kept;
-        for (auto& [col, style] : row->cells) {
-            if (col < first)
-                kept.emplace(col, std::move(style));
-            else if (col > last)
-                kept.emplace(col - n, std::move(style));
-        }
-        row->cells = std::move(kept);
+        if (row)
+            row->RenumberCells([first, last, n](int col) {
+                return col < first ? col : col > last ? col - n : -1;
+            });
     }
     m_colStyles.erase(m_colStyles.begin() + first, m_colStyles.begin() + last + 1);
     m_colCount -= n;
@@ -203,10 +197,8 @@ const CGridRowData* CGridModel::RowDataOrNull(int row) const {
 
 CGridStyle CGridModel::GetCellStyle(int row, int col) const {
     const CGridRowData* r = RowDataOrNull(row);
-    if (!r)
-        return {};
-    auto it = r->cells.find(col);
-    return it == r->cells.end() ? CGridStyle() : it->second;
+    const CGridCellData* cell = r ? r->Find(col) : nullptr;
+    return cell ? cell->ToStyle() : CGridStyle();
 }
 
 const CGridStyle& CGridModel::GetColStyle(int col) const {
@@ -217,7 +209,7 @@ const CGridStyle& CGridModel::GetColStyle(int col) const {
 
 const CGridStyle& CGridModel::GetRowStyle(int row) const {
     const CGridRowData* r = RowDataOrNull(row);
-    return r ? r->style : kEmptyStyle;
+    return r && r->style ? *r->style : kEmptyStyle;
 }
 
 CGridStyle CGridModel::GetStyle(int row, int col) const {
@@ -226,11 +218,17 @@ CGridStyle CGridModel::GetStyle(int row, int col) const {
         s.Merge(GetColStyle(col));
         s.Merge(GetRowStyle(row));
     }
-    s.Merge(GetCellStyle(row, col));
+    const CGridRowData* r = RowDataOrNull(row);
+    if (const CGridCellData* cell = r ? r->Find(col) : nullptr)
+        cell->MergeInto(s);
     return s;
 }
 
 QString CGridModel::GetValue(int row, int col) const {
+    // A cell's own value hides every other: no styles need laying over.
+    const CGridRowData* r = RowDataOrNull(row);
+    if (const CGridCellData* cell = r ? r->Find(col) : nullptr; cell && cell->hasValue)
+        return cell->value;
     return GetStyle(row, col).GetValue();
 }
 
@@ -248,11 +246,7 @@ void CGridModel::EmitCellChanged(int row, int col) {
 void CGridModel::SetCellStyleRaw(int row, int col, const CGridStyle& style) {
     if (!IsValidCell(row, col))
         return;
-    CGridRowData& r = RowData(row);
-    if (style.IsEmpty())
-        r.cells.erase(col);
-    else
-        r.cells[col] = style;
+    RowData(row).Put(col, style);
     EmitCellChanged(row, col);
     emit DataModified();
 }
@@ -270,11 +264,7 @@ void CGridModel::StyleOneCell(int row, int col, const CGridStyle& style, EStyleM
         after = under;
     }
     const bool valueChanged = before.value != after.value;
-    CGridRowData& r = RowData(row);
-    if (after.IsEmpty())
-        r.cells.erase(col);
-    else
-        r.cells[col] = after;
+    RowData(row).Put(col, after);
     EmitCellChanged(row, col);
     if (valueChanged) {
         if (Recording()) {
@@ -310,7 +300,7 @@ void CGridModel::SetStyleRange(const CGridRange& range, const CGridStyle& style,
         break;
     case EGridRangeKind::Rows:
         for (int r = std::max(range.top, 1); r <= std::min(range.bottom, m_rowCount); ++r)
-            apply(RowData(r).style);
+            apply(RowData(r).OwnStyle());
         break;
     case EGridRangeKind::Cells: {
         const CGridRange c = range.Clipped(m_rowCount, m_colCount);
@@ -478,12 +468,8 @@ std::vector<int> CGridModel::SortCols(int row, bool ascending) {
         newPos[size_t(order[size_t(i)])] = i + 1;
     beginResetModel();
     for (auto& r : m_rows) {
-        if (!r)
-            continue;
-        std::map<int, CGridStyle> moved;
-        for (auto& [col, style] : r->cells)
-            moved.emplace(col == 0 ? 0 : newPos[size_t(col)], std::move(style));
-        r->cells = std::move(moved);
+        if (r)
+            r->RenumberCells([&newPos](int col) { return col == 0 ? 0 : newPos[size_t(col)]; });
     }
     std::vector<CGridStyle> styles(m_colStyles.size());
     styles[0] = std::move(m_colStyles[0]);

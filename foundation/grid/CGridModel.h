@@ -1,24 +1,15 @@
 #pragma once
 
+#include "foundation/grid/CGridRowData.h"
 #include "foundation/grid/CGridStyle.h"
 #include "foundation/grid/GridTypes.h"
 
 #include <QAbstractTableModel>
 #include <QUndoStack>
-#include <map>
 #include <memory>
 #include <vector>
 
 class CGridControls;
-
-// One row of the table: the row's own style and the styles of those of its
-// cells that have one. Rows without anything stay unallocated, so a table of
-// a million mostly empty rows costs little.
-struct CGridRowData {
-    CGridStyle style;
-    std::map<int, CGridStyle> cells;
-};
-using CGridRowPtr = std::unique_ptr<CGridRowData>;
 
 // One cell's own style before and after a change, for undo.
 struct CGridCellChange {

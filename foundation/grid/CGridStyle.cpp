@@ -48,9 +48,15 @@ QStringList SplitChoiceList(const QString& choices) {
 }
 
 QString JoinChoiceList(const QStringList& entries) {
-    QString out;
+    qsizetype size = 0;
     for (const QString& e : entries)
-        out += e + QLatin1Char('\n');
+        size += e.size() + 1;
+    QString out;
+    out.reserve(size);
+    for (const QString& e : entries) {
+        out += e;
+        out += QLatin1Char('\n');
+    }
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/util/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 QString TrimLeft(const QString& text) {
@@ -27,24 +29,67 @@ void CollapseWhitespace(QString& text) {
     text = out;
 }
 
-int SplitString(const QString& text, QStringList& parts, const QString& separator, bool trim) {
+namespace {
+
+// The parts SplitString gives, handed to `take` in order until it answers
+// false; -1 for a blank text (nothing walked), else the number handed over.
+// One walk along the text: a line of a million fields costs a million small
+// pieces, never a copy of the rest of the line for each field.
+template <typename Take>
+qsizetype WalkSplitParts(const QString& text, const QString& separator, bool trim, Take&& take) {
     QString rest = text.trimmed();
     if (rest.isEmpty())
-        return 0;
+        return -1;
     const QString sep = separator.isEmpty() ? QStringLiteral(",") : separator;
     if (sep == QLatin1String(" "))
         CollapseWhitespace(rest);
-    parts.clear();
+    const QStringView view(rest);
+    qsizetype count = 0;
+    qsizetype from = 0;
     qsizetype at;
-    while ((at = rest.indexOf(sep, 0, Qt::CaseSensitive)) >= 0) {
-        const QString part = rest.left(at);
-        parts.append(trim ? part.trimmed() : part);
-        rest = rest.mid(at + sep.size());
+    while ((at = view.indexOf(sep, from, Qt::CaseSensitive)) >= 0) {
+        const QStringView part = view.sliced(from, at - from);
+        ++count;
+        if (!take(trim ? part.trimmed() : part))
+            return count;
+        from = at + sep.size();
     }
-    rest = rest.trimmed();
-    if (!rest.isEmpty())
-        parts.append(rest);
-    return static_cast<int>(parts.size());
+    const QStringView last = view.sliced(from).trimmed();
+    if (!last.isEmpty()) {
+        ++count;
+        take(last);
+    }
+    return count;
+}
+
+} // namespace
+
+int SplitString(const QString& text, QStringList& parts, const QString& separator, bool trim) {
+    QStringList found;
+    const qsizetype count = WalkSplitParts(text, separator, trim, [&found](QStringView part) {
+        found.append(part.toString());
+        return true;
+    });
+    if (count < 0)
+        return 0;
+    parts = std::move(found);
+    return static_cast<int>(count);
+}
+
+int CountSplitParts(const QString& text, const QString& separator) {
+    const qsizetype count = WalkSplitParts(text, separator, false, [](QStringView) { return true; });
+    return static_cast<int>(std::max<qsizetype>(count, 0));
+}
+
+QStringList SplitLeadingParts(const QString& text, const QString& separator, int maxParts) {
+    QStringList parts;
+    if (maxParts <= 0)
+        return parts;
+    WalkSplitParts(text, separator, false, [&parts, maxParts](QStringView part) {
+        parts.append(part.toString());
+        return parts.size() < maxParts;
+    });
+    return parts;
 }
 
 QString JoinStrings(const QStringList& parts, const QString& separator) {

@@ -12,6 +12,11 @@
 // means ",". A blank text gives 0 and leaves the list untouched.
 int SplitString(const QString& text, QStringList& parts, const QString& separator = QStringLiteral(","),
                 bool trim = true);
+// The number of parts SplitString (untrimmed) gives, without making them.
+int CountSplitParts(const QString& text, const QString& separator);
+// The first `maxParts` parts SplitString (untrimmed) gives, each exactly as
+// it gives it: the rest of a long line is only searched, not copied.
+QStringList SplitLeadingParts(const QString& text, const QString& separator, int maxParts);
 // White space removed at the left, then every run reduced to its first character.
 void CollapseWhitespace(QString& text);
 // Every element (NULs as blanks, trimmed) followed by the separator.

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -27,6 +28,9 @@
 namespace {
 
 constexpr int kPreviewRows = 4;
+// Beyond any parts list; a heading of a million columns still maps them all,
+// but the preview shows only these.
+constexpr int kPreviewColumns = 1024;
 // A delimiter other than the offered ones is a character or two.
 constexpr int kDelimiterChars = 4;
 constexpr int kColItem = 1;
@@ -46,16 +50,21 @@ QString ExpressionItem() {
 // number, and an empty heading takes the neutral name.
 QStringList DistinctColumnNames(const QStringList& names) {
     QStringList out;
-    auto taken = [&out](const QString& name) {
-        return name.compare(ExpressionItem(), Qt::CaseInsensitive) == 0 ||
-               out.contains(name, Qt::CaseInsensitive);
-    };
+    out.reserve(names.size());
+    // Case-folded names already given: a heading of a million columns is
+    // checked in one pass, not each name against all before it.
+    QSet<QString> taken{ExpressionItem().toCaseFolded()};
+    taken.reserve(names.size() + 1);
     for (int i = 0; i < names.size(); ++i) {
-        const QString number = QStringLiteral("Col %1").arg(i + 1);
-        QString name = names[i].isEmpty() ? number : names[i];
-        while (taken(name))
-            name += QStringLiteral(" (%1)").arg(number);
-        out.append(name);
+        auto number = [i] { return QStringLiteral("Col %1").arg(i + 1); };
+        QString name = names[i].isEmpty() ? number() : names[i];
+        QString key = name.toCaseFolded();
+        while (taken.contains(key)) {
+            name += QStringLiteral(" (%1)").arg(number());
+            key = name.toCaseFolded();
+        }
+        taken.insert(std::move(key));
+        out.append(std::move(name));
     }
     return out;
 }
@@ -271,21 +280,40 @@ void CCsvImportSetDlg::FillMappingItems() {
     FillPreviewGrid();
 }
 
+void CCsvImportSetDlg::FillColumnList(const CCsvLayout& layout) {
+    // The dialog fills its preview several times over one layout; a heading
+    // of a million columns is read once.
+    if (m_columnListLayout && m_columnListLayout->delimiter == layout.delimiter &&
+        m_columnListLayout->linesToSkip == layout.linesToSkip &&
+        m_columnListLayout->headers == layout.headers)
+        return;
+    QStringList names = CsvColumnNames(m_sample.lines, layout);
+    // "Col 1", "Col 2", ... are distinct already.
+    if (layout.headers)
+        names = DistinctColumnNames(names);
+    m_fileColumns = static_cast<int>(names.size());
+    m_columnList.clear();
+    m_columnList.reserve(names.size() + 1);
+    m_columnList.append(ExpressionItem());
+    m_columnList.append(names);
+    m_columnListLayout = layout;
+}
+
 void CCsvImportSetDlg::FillPreviewGrid() {
     const CCsvLayout layout = CurrentLayout();
-    const QStringList names = DistinctColumnNames(CsvColumnNames(m_sample.lines, layout));
-    m_fileColumns = static_cast<int>(names.size());
-    m_columnList = QStringList{ExpressionItem()} + names;
+    FillColumnList(layout);
+    const QStringList& names = m_columnList;
 
     CSGridWnd& grid = *m_previewGrid;
+    const int shown = std::min(m_fileColumns, kPreviewColumns);
     grid.LockUpdate(true);
-    grid.SetColCount(m_fileColumns);
+    grid.SetColCount(shown);
     grid.SetRowCount(kPreviewRows);
-    for (int c = 1; c <= m_fileColumns; ++c)
-        grid.Model().SetValue(0, c, names[c - 1]);
-    const QList<QStringList> rows = CsvPreviewRows(m_sample.lines, layout, m_fileColumns, kPreviewRows);
+    for (int c = 1; c <= shown; ++c)
+        grid.Model().SetValue(0, c, names[c]);
+    const QList<QStringList> rows = CsvPreviewRows(m_sample.lines, layout, shown, kPreviewRows);
     for (int r = 1; r <= kPreviewRows; ++r)
-        for (int c = 1; c <= m_fileColumns; ++c)
+        for (int c = 1; c <= shown; ++c)
             grid.SetValueRange(CGridRange::Cell(r, c), rows.value(r - 1).value(c - 1));
     grid.LockUpdate(false);
     grid.SetModifiedFlag(false);
@@ -456,13 +484,10 @@ bool CCsvImportSetDlg::ReadMapping(std::vector<CCsvFieldSource>& fields, QString
         if (r - 1 < static_cast<int>(m_rules.size()))
             field.rule = m_rules[static_cast<std::size_t>(r - 1)];
         QString problem;
+        // A field beyond the heading's is read from the data lines that have
+        // it; the lines without it give nothing there.
         if (column == 0 && !field.expression.Parse(expression, problem))
             problem = QStringLiteral("The default value of \"%1\" cannot be used: %2.").arg(item, problem);
-        else if (column == 0 && field.expression.HighestField() > m_fileColumns)
-            problem = QStringLiteral("The default value of \"%1\" refers to column %2, but the lines have %3 "
-                                     "columns.")
-                          .arg(item, QString::number(field.expression.HighestField()),
-                               QString::number(m_fileColumns));
         if (!problem.isEmpty()) {
             ShowMessageBox(problem, MsgButtons::Ok, MsgIcon::Warning);
             m_mappingGrid->SetCurrentCell(r, kColDefault);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,8 @@ private:
     CCsvLayout CurrentLayout() const;
 
     void FillMappingItems();
+    // The column list for `layout`: "<Expression>", then the file's columns.
+    void FillColumnList(const CCsvLayout& layout);
     void FillPreviewGrid();
     void FillMappingGrid(const QStringList* savedNumbers, const QStringList* savedDefaults);
     int FindColumnIndex(const QString& text) const;
@@ -128,6 +131,7 @@ private:
     QString m_delimiter;
     int m_fileColumns = 0;
     QStringList m_columnList;
+    std::optional<CCsvLayout> m_columnListLayout; // what the column list was read for
     std::vector<int> m_columnMapping;
     QStringList m_defaultExpressions;
     QList<QStringList> m_importedRows;

@@ -30,8 +30,8 @@ void SelectCode(QComboBox& combo, const QString& text) {
 } // namespace
 
 CMateSelDlg::CMateSelDlg(QString material, double thickness, bool perStock, QWidget* parent)
-    : CBoldFontDlg(kHelpId, parent), m_material(std::move(material)), m_thickness(thickness),
-      m_perStock(perStock) {
+    : CBoldFontDlg(kHelpId, parent), m_jobMaterial(material), m_material(std::move(material)),
+      m_thickness(thickness), m_perStock(perStock) {
     setWindowTitle(QStringLiteral("Select Material..."));
     m_materialCombo = new QComboBox(this);
     m_thicknessEdit = new CMeasureEdit(this);
@@ -58,15 +58,25 @@ CMateSelDlg::CMateSelDlg(QString material, double thickness, bool perStock, QWid
 bool CMateSelDlg::OnInitDialog() {
     CBoldFontDlg::OnInitDialog();
     DoDataExchange(false);
-    FillMaterialCombo(*m_materialCombo);
+    FillCodes();
     SelectCode(*m_materialCombo, m_material);
     return true;
+}
+
+void CMateSelDlg::FillCodes() {
+    FillMaterialCombo(*m_materialCombo);
+    // A job may name a material the library lacks (a new installation has
+    // none): offered as it is, so that OK does not put another in its place.
+    if (!m_jobMaterial.isEmpty() && m_materialCombo->findText(m_jobMaterial, Qt::MatchFixedString) < 0)
+        m_materialCombo->addItem(m_jobMaterial);
 }
 
 void CMateSelDlg::DoDataExchange(bool save) {
     if (save) {
         m_perStock = m_perStockCheck->isChecked();
-        m_material = m_materialCombo->currentText();
+        // Nothing chosen keeps the job's material.
+        if (m_materialCombo->currentIndex() >= 0)
+            m_material = m_materialCombo->currentText();
     } else {
         m_perStockCheck->setChecked(m_perStock);
         // The list's own exchange: the first entry starting with the text.
@@ -96,5 +106,6 @@ void CMateSelDlg::OnEditMaterialLibrary() {
     const QString shown = m_materialCombo->currentIndex() >= 0 ? m_materialCombo->currentText() : QString();
     if (CsInventory* inventory = TheInventory())
         inventory->EditMaterials(shown);
-    FillMaterialCombo(*m_materialCombo);
+    FillCodes();
+    SelectCode(*m_materialCombo, shown);
 }

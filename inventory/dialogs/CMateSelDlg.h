@@ -11,8 +11,9 @@ class QPushButton;
 
 // "Select Material...": the job's default material (a library code), its
 // default thickness in millimetres, shown in the user's length unit, and
-// whether material and thickness are given for each plate. After OK the
-// caller reads the three values; the library can be edited from here.
+// whether material and thickness are given for each plate. The list holds the
+// library's codes and the job's material when the library lacks it. After OK
+// the caller reads the three values; the library can be edited from here.
 class CMateSelDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
@@ -33,7 +34,8 @@ public:
     // Refuses a thickness of 0 or less; otherwise stores the fields and closes.
     void accept() override;
     // "Edit Material Library...": the library dialog with the shown code
-    // protected, then the list refilled keeping that code when it still exists.
+    // protected, then the list refilled keeping that code when it is still
+    // offered (else the first entry).
     void OnEditMaterialLibrary();
 
 protected:
@@ -41,7 +43,10 @@ protected:
 
 private:
     void DoDataExchange(bool save);
+    // The library's codes, and the job's material when the library lacks it.
+    void FillCodes();
 
+    QString m_jobMaterial;
     QString m_material;
     double m_thickness;
     // The thickness text the dialog put into the box.

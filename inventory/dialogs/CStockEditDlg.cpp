@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -173,10 +174,17 @@ void CStockEditDlg::FillGrid() {
         CSGridParamLock lock(*m_grid);
         const int rows = static_cast<int>(m_stock.records.size());
         m_grid->SetRowCount(rows);
+        // The text each column got last: an equal text (the zeros, the type,
+        // the material, the date of an import) shares it, so a long
+        // inventory keeps one copy of what repeats down a column.
+        std::array<QString, kColRemarks + 1> last;
         for (int r = 1; r <= rows; ++r) {
             const CsStockRec& s = m_stock.records[static_cast<std::size_t>(r - 1)];
-            auto set = [this, r](int col, const QString& text) {
-                m_grid->SetValueRange(CGridRange::Cell(r, col), text);
+            auto set = [this, r, &last](int col, const QString& text) {
+                QString& previous = last[static_cast<std::size_t>(col)];
+                if (text != previous)
+                    previous = text;
+                m_grid->SetValueRange(CGridRange::Cell(r, col), previous);
             };
             set(kColId, QString::number(s.id));
             set(kColName, s.name);
@@ -400,6 +408,7 @@ void CStockEditDlg::OnImportCsv() {
 void CStockEditDlg::ImportRows(const QList<QStringList>& rows) {
     m_stock.lastId = 1;
     m_stock.records.clear();
+    m_stock.records.reserve(static_cast<std::size_t>(rows.size()));
     for (QStringList values : rows) {
         while (values.size() < kCsvFieldCount)
             values.append(QString());

@@ -74,6 +74,10 @@ TEST(CsvFieldRule, ValuesReadWhollyOrAreRefusedWithTheirText) {
         {"mm", qty, "1e2", true, "100"},
         {"mm", qty, "-0", true, "0"},
         {"mm", qty, "65536", false, "F \"65536\" is not a whole number from 0 to 65535"},
+        // A value of megabytes is named by its start.
+        {"mm", qty, QString(10000000, u'9'), false,
+         "F \"" + QString(64, u'9') + "...\" is not a whole number from 0 to 65535"},
+        {"mm", number, QString(64, u'x'), false, "F \"" + QString(64, u'x') + "\" is not a number"},
         {"mm", qty, "-1", false, "F \"-1\" is not a whole number from 0 to 65535"},
         {"mm", qty, "0.5", false, "F \"0.5\" is not a whole number from 0 to 65535"},
         {"mm", CCsvFieldRule::Quantity(), "2147483648", false,
@@ -115,7 +119,7 @@ TEST(CsvFieldRule, TheImportChecksMappedAndExpressionValuesAndNamesTheLine) {
     // column with nothing but blanks or quotes rejects its line.
     EXPECT_EQ(r.rows, (QList<QStringList>{{"A", "3", "1"}, {"C", "", "3"}, {"F", "6", "7"}}));
     EXPECT_EQ(r.rejected, (QStringList{"Line 3: Qty \"x\" is not a whole number from 0 to 2147483647",
-                                       "D,4,\"\"", "E,5,"}));
+                                       "Line 5: Size is empty", "Line 6: Size is empty"}));
 }
 
 TEST(CsvFieldRule, TheMessageShowsControlCharacters) {

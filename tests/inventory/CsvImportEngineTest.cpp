@@ -96,6 +96,7 @@ TEST(CsvImportEngine, RowsMappingAndRejection) {
     CCsvLayout layout;
     layout.delimiter = ",";
     std::vector<CCsvFieldSource> fields = Columns({1, 2});
+    fields[1].name = "OD";
     fields.push_back(Expression("P$N"));
     fields.push_back(Expression("$4"));
     const CCsvImportResult r = ImportCsvLines(lines, layout, fields);
@@ -103,7 +104,10 @@ TEST(CsvImportEngine, RowsMappingAndRejection) {
     EXPECT_EQ(r.rows[0], (QStringList{"A", "10", "P1", "x::y"}));
     // Quotes do not protect the delimiter; the pieces are cleaned of quotes.
     EXPECT_EQ(r.rows[1], (QStringList{"\"C", "\"big\"", "P2", "7"}));
-    EXPECT_EQ(r.rejected, QStringList{"B,,5,z"});
+    // Numbered and named like every other rejected line.
+    EXPECT_EQ(r.rejected, QStringList{"Line 2: OD is empty"});
+    fields[1].name.clear();
+    EXPECT_EQ(ImportCsvLines(lines, layout, fields).rejected, QStringList{"Line 2: Column 2 is empty"});
 }
 
 TEST(CsvImportEngine, CleanValue) {
@@ -167,6 +171,43 @@ TEST(CsvImportEngine, FileEncodings) {
     QString error;
     EXPECT_FALSE(ReadCsvTextFile(dir.filePath("missing.csv"), lines, mark, error));
     EXPECT_TRUE(error.contains("missing.csv"));
+}
+
+// The preview shows the start of a huge value; the import takes all of it.
+TEST(CsvImportEngine, AHugeValueIsShortenedInThePreviewOnly) {
+    const QString huge(10 * 1000 * 1000, u'x');
+    const QStringList lines = {"Name,Remark,Qty", "A,\"" + huge + "\",3", "B," + huge + ",4"};
+    const CCsvLayout layout = Analyse(lines);
+    EXPECT_EQ(layout.delimiter, ",");
+    const QString shown = huge.left(kCsvShownChars) + "...";
+    const auto preview = CsvPreviewRows(lines, layout, 3);
+    ASSERT_EQ(preview.size(), 2);
+    EXPECT_EQ(preview[0], (QStringList{"A", "\"" + huge.left(kCsvShownChars - 1) + "...", "3"}));
+    EXPECT_EQ(preview[1], (QStringList{"B", shown, "4"}));
+    EXPECT_EQ(CsvColumnNames({"Name," + huge + ",Qty"}, CCsvLayout{",", 3, 0, true}),
+              (QStringList{"Name", shown, "Qty"}));
+    const CCsvImportResult r = ImportCsvLines(lines, layout, Columns({1, 2, 3}));
+    ASSERT_EQ(r.rows.size(), 2);
+    EXPECT_EQ(r.rows[0][1], huge);
+    EXPECT_EQ(r.rows[1][1], huge);
+}
+
+// Only the parts the fields name are taken from a line; a field beyond the
+// line's parts is empty, as before.
+TEST(CsvImportEngine, ALineOfAMillionFieldsImportsTheNamedOnes) {
+    QString line = "first";
+    for (int i = 2; i <= 1000000; ++i)
+        line += u',' + QString::number(i);
+    CCsvLayout layout;
+    layout.delimiter = ",";
+    std::vector<CCsvFieldSource> fields = Columns({1, 1000000});
+    fields.push_back(Expression("$999999/$1000001"));
+    const CCsvImportResult r = ImportCsvLines({line}, layout, fields);
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(r.rows[0], (QStringList{"first", "1000000", "999999/"}));
+    EXPECT_EQ(CsvColumnNames({line}, layout).size(), 1000000);
+    EXPECT_EQ(CsvPreviewRows({"x", line}, CCsvLayout{",", 0, 0, true}, 2),
+              (QList<QStringList>{{"first", "2"}}));
 }
 
 TEST(CsvImportEngine, LongLinesStayWhole) {

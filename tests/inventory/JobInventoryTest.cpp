@@ -6,6 +6,7 @@
 #include "model/MaterialDensity.h"
 #include "support/CFakeUiServices.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,43 @@ TEST_F(JobInventoryTest, UpdateReducesTheStockOnceAndMarksTheJob) {
     EXPECT_FALSE(RunInventoryUpdate(doc, *inventory));
     EXPECT_EQ(StockQuantity(), 8);
     EXPECT_EQ(ui->MessageTexts(), QStringList({kInventoryUpdated, kInventoryAlreadyUpdated}));
+}
+
+// The job open in two programs: the second looks at the job's file first,
+// which the first saved with the inventory marked updated.
+TEST_F(JobInventoryTest, AJobUpdatedAndSavedElsewhereIsNotDeductedAgain) {
+    const QString path = dir.path() + "/job.anj";
+    ASSERT_TRUE(doc.Save(path).Ok());
+    doc.SetPathName(path);
+    CAnulexDoc other;
+    ASSERT_TRUE(other.Load(path).Ok());
+    other.SetPathName(path);
+    other.SetModifiedFlag(false);
+    ASSERT_TRUE(other.HasResults());
+
+    EXPECT_TRUE(RunInventoryUpdate(doc, *inventory));
+    EXPECT_EQ(StockQuantity(), 8);
+    EXPECT_TRUE(doc.Save(path).Ok());
+    EXPECT_FALSE(RunInventoryUpdate(other, *inventory));
+    EXPECT_EQ(StockQuantity(), 8) << "10 - 2, not 10 - 2 - 2";
+    EXPECT_EQ(ui->MessageTexts(), QStringList({kInventoryUpdated, kInventoryAlreadyUpdated}));
+    // The job now holds what its file holds, which asks for no save.
+    EXPECT_TRUE(other.GetInventoryUpdated());
+    EXPECT_FALSE(other.IsModified());
+}
+
+TEST_F(JobInventoryTest, ASavedFileWithoutTheFlagOrNoFileAtAllLetsTheUpdateRun) {
+    const QString path = dir.path() + "/job.anj";
+    ASSERT_TRUE(doc.Save(path).Ok());
+    doc.SetPathName(path);
+    EXPECT_TRUE(RunInventoryUpdate(doc, *inventory));
+    EXPECT_EQ(StockQuantity(), 8);
+    CAnulexDoc gone;
+    ASSERT_TRUE(gone.Load(path).Ok());
+    gone.SetPathName(path);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(RunInventoryUpdate(gone, *inventory));
+    EXPECT_EQ(StockQuantity(), 6);
 }
 
 TEST_F(JobInventoryTest, NoMatchingStockIsNotReportedAsSuccess) {

@@ -29,6 +29,8 @@ const QList<CCsvValueCase>& CsvValueCases() {
         {F::Length, "12mm", ""},
         // Quotes do not protect the delimiter: the length is cut at it.
         {F::Length, "\"1;5\"", ""},
+        {F::Length, "", "", false, false, true},
+        {F::Length, "\"\"", "", false, false, true},
         {F::Quantity, "10", "10"},
         {F::Quantity, "0", "0"},
         {F::Quantity, "5.0", "5"},
@@ -38,6 +40,8 @@ const QList<CCsvValueCase>& CsvValueCases() {
         {F::Quantity, "2.7", ""},
         {F::Quantity, "99999999999", ""},
         {F::Quantity, "many", ""},
+        {F::Quantity, "", "", false, false, true},
+        {F::Quantity, "  ", "", false, false, true},
     };
     return cases;
 }
@@ -72,6 +76,9 @@ CCsvCaseFile MakeCsvCaseFile(const CCsvCaller& caller) {
                       .arg(caller.quantityName, shown, QString::number(caller.maxQuantity));
         else if (c.tooSmall)
             why = QStringLiteral("%1 \"%2\" is less than 0.1 mm").arg(caller.lengthName, shown);
+        if (c.empty)
+            why = QStringLiteral("%1 is empty")
+                      .arg(c.field == CsvCaseField::Quantity ? caller.quantityName : caller.lengthName);
         listed << QStringLiteral("Line %1: %2,\n").arg(QString::number(lineNumber), why);
     }
     file.bytes = text.toUtf8();

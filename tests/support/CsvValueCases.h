@@ -21,6 +21,7 @@ struct CCsvValueCase {
     QString stored;
     bool overUint16 = false; // a quantity the stock inventory's records cannot hold
     bool tooSmall = false;   // a length below the callers' smallest, 0.1 mm
+    bool empty = false;      // nothing (or only blanks or quotes) where a number is wanted
 };
 
 const QList<CCsvValueCase>& CsvValueCases();

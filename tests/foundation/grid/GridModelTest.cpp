@@ -69,6 +69,52 @@ TEST(GridModel, SortIsStableAndPutsNumbersByValue) {
     EXPECT_EQ(order, QStringList({"3", "5", "1", "2", "4"}));
 }
 
+// A cell's value and its other parts are kept apart (a long table holds
+// mostly values); together they still behave as one style.
+TEST(GridModel, ACellsValueAndItsOtherPartsBehaveAsOneStyle) {
+    CGridModel m;
+    m.SetColCount(3);
+    m.SetRowCount(2);
+    m.SetStyleRange(CGridRange::Rows(1, 1), CGridStyle().SetValue("row"));
+    m.SetValue(1, 2, QString());
+    EXPECT_EQ(m.GetValue(1, 1), QStringLiteral("row"));
+    EXPECT_EQ(m.GetValue(1, 2), QString()) << "an empty value of its own hides the row's";
+    m.SetStyleRange(CGridRange::Cell(1, 3), CGridStyle().SetValue("v").SetInterior(5));
+    EXPECT_EQ(m.GetCellStyle(1, 3).value.value_or(QString()), QStringLiteral("v"));
+    m.ClearStyleParts(CGridRange::Cell(1, 3), CGridStyle().SetValue(QString()));
+    EXPECT_EQ(m.GetValue(1, 3), QStringLiteral("row"));
+    EXPECT_EQ(m.GetCellStyle(1, 3).interior.value_or(0), 5u);
+    EXPECT_FALSE(m.GetCellStyle(1, 3).value.has_value());
+    m.ClearStyleParts(CGridRange::Cell(1, 3), CGridStyle().SetInterior(0));
+    EXPECT_TRUE(m.GetCellStyle(1, 3).IsEmpty());
+
+    m.SetStyleRange(CGridRange::Cell(2, 3), CGridStyle().SetValue("x").SetReadOnly(true));
+    m.SetValue(2, 1, QStringLiteral("gone"));
+    m.RemoveCols(1, 1);
+    EXPECT_EQ(m.GetValue(2, 2), QStringLiteral("x"));
+    EXPECT_TRUE(m.GetStyle(2, 2).IsReadOnly());
+    EXPECT_FALSE(m.GetStyle(2, 1).IsReadOnly());
+    EXPECT_EQ(m.GetValue(2, 1), QString());
+}
+
+TEST(GridModel, UndoPutsBackACellsWholeStyle) {
+    CGridModel m;
+    m.SetColCount(2);
+    m.SetRowCount(1);
+    m.SetStyleRange(CGridRange::Cell(1, 1), CGridStyle().SetValue("a").SetTextColour(7));
+    m.SetUndoEnabled(true);
+    m.SetValue(1, 1, QStringLiteral("b"));
+    m.SetValue(1, 2, QStringLiteral("c"));
+    m.UndoStack()->undo();
+    m.UndoStack()->undo();
+    EXPECT_EQ(m.GetValue(1, 1), QStringLiteral("a"));
+    EXPECT_EQ(m.GetCellStyle(1, 1).textColour.value_or(0), 7u);
+    EXPECT_TRUE(m.GetCellStyle(1, 2).IsEmpty());
+    m.UndoStack()->redo();
+    EXPECT_EQ(m.GetValue(1, 1), QStringLiteral("b"));
+    EXPECT_EQ(m.GetCellStyle(1, 1).textColour.value_or(0), 7u);
+}
+
 TEST(GridModel, AMillionEmptyRowsAreCheap) {
     CGridModel m;
     m.SetColCount(3);

@@ -22,7 +22,25 @@ TEST(TextRoutines, SplitString) {
         QStringList parts{"old"};
         EXPECT_EQ(SplitString(c.text, parts, c.separator, c.trim), c.expected.size()) << c.text.toStdString();
         EXPECT_EQ(parts, c.expected) << c.text.toStdString();
+        // Counting and taking the leading parts agree with the untrimmed split.
+        QStringList untrimmed;
+        const int n = SplitString(c.text, untrimmed, c.separator, false);
+        EXPECT_EQ(CountSplitParts(c.text, c.separator), n) << c.text.toStdString();
+        for (int k = 0; k <= n + 1; ++k)
+            EXPECT_EQ(SplitLeadingParts(c.text, c.separator, k), untrimmed.mid(0, k))
+                << c.text.toStdString() << " " << k;
     }
+}
+
+TEST(TextRoutines, SplitsALineOfAMillionFieldsWhole) {
+    QString line;
+    for (int i = 0; i < 1000000; ++i)
+        line += QString::number(i % 10) + u';';
+    QStringList parts;
+    ASSERT_EQ(SplitString(line, parts, ";", false), 1000000);
+    EXPECT_EQ(parts[999999], "9");
+    EXPECT_EQ(CountSplitParts(line, ";"), 1000000);
+    EXPECT_EQ(SplitLeadingParts(line, ";", 3), (QStringList{"0", "1", "2"}));
 }
 
 TEST(TextRoutines, SplitBlankTextLeavesListAsItWas) {

@@ -208,8 +208,9 @@ TEST_F(CsvImportSetDlg, HostileValuesStayLiteralAndRejectedLinesAreReported) {
     TypeInto(mapping, 5, 4, QStringLiteral("[$2]"));
     PressOk(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ui->MessageTexts(),
-              QStringList{"The following 1 lines had errors and have been skipped\n No qty,none,,\n"});
+    EXPECT_EQ(
+        ui->MessageTexts(),
+        QStringList{"The following 1 lines had errors and have been skipped\n Line 4: Qty is empty,\n"});
     const QList<QStringList> expected = {{"Plate (A)", "$2", "3", "PlateA-1", "[$2]"},
                                          {"x::y", "a \"b\" c", "4", "xy-2", "[\"a \"b\" c\"]"}};
     EXPECT_EQ(dialog->ImportedRows(), expected);
@@ -225,7 +226,6 @@ TEST_F(CsvImportSetDlg, FaultyDefaultExpressionsAreReportedAtOk) {
     const Case cases[] = {
         {"$SX($1)", "The default value of \"Tag\" cannot be used: unknown function $SX."},
         {"$SA($1", "The default value of \"Tag\" cannot be used: unbalanced brackets."},
-        {"P$9", "The default value of \"Tag\" refers to column 9, but the lines have 3 columns."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
@@ -243,6 +243,28 @@ TEST_F(CsvImportSetDlg, FaultyDefaultExpressionsAreReportedAtOk) {
         EXPECT_EQ(row, 2);
         EXPECT_EQ(col, 4);
     }
+}
+
+// The heading names three columns, some data lines hold a fourth: "$4" reads
+// it where it is and gives nothing where it is not.
+TEST_F(CsvImportSetDlg, ADefaultBeyondTheHeadingReadsTheDataLines) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("colours.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name,OD,Qty\nA,10,1,red\nB,20,2,blue\nC,30,3\n");
+    file.close();
+    auto dialog = OpenDialog(path, {"Name", "OD", "Qty", "Colour"});
+    ASSERT_EQ(dialog->ColumnList().mid(0, 4), (QStringList{"<Expression>", "Name", "OD", "Qty"}));
+    MapColumns(*dialog, {"Name", "OD", "Qty", "<Expression>"});
+    TypeInto(*dialog->MappingGrid(), 4, 4, QStringLiteral("$4"));
+    PressOk(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ui->MessageTexts(), QStringList());
+    EXPECT_EQ(dialog->ImportedRows(),
+              (QList<QStringList>{{"A", "10", "1", "red"}, {"B", "20", "2", "blue"}, {"C", "30", "3", ""}}));
 }
 
 TEST_F(CsvImportSetDlg, FieldsWithoutColumnOrDefaultAreAskedAbout) {
@@ -343,6 +365,38 @@ TEST_F(CsvImportSetDlg, GridsArePreviewAndMapping) {
         EXPECT_FALSE(grid->GridDeleteAnswer());
     }
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// A heading far wider than any parts list: the preview shows its first
+// columns, the mapping offers every one of them.
+TEST_F(CsvImportSetDlg, AVeryWideHeadingIsMappedWholeAndPreviewedInPart) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.csv");
+    QByteArray heading = "Name,OD";
+    QByteArray data = "A,10";
+    for (int c = 3; c <= 5000; ++c) {
+        heading += ",H" + QByteArray::number(c);
+        data += "," + QByteArray::number(c);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(heading + "\n" + data + "\n" + data + "\n");
+    file.close();
+    auto dialog = OpenDialog(path);
+    ASSERT_TRUE(dialog->HasHeaders());
+    EXPECT_EQ(dialog->ColumnList().size(), 5001);
+    EXPECT_EQ(dialog->ColumnList().last(), QStringLiteral("H5000"));
+    CSGridWnd& preview = *dialog->PreviewGrid();
+    EXPECT_EQ(preview.GetColCount(), 1024);
+    EXPECT_EQ(preview.GetValueRowCol(0, 1024), QStringLiteral("H1024"));
+    EXPECT_EQ(preview.GetValueRowCol(1, 1024), QStringLiteral("1024"));
+    MapColumns(*dialog, {"Name", "OD", "H4999"});
+    PressOk(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ui->MessageTexts(), QStringList());
+    EXPECT_EQ(dialog->ImportedRows(), (QList<QStringList>{{"A", "10", "4999"}, {"A", "10", "4999"}}));
 }
 
 TEST_F(CsvImportSetDlg, DuplicateHeadingsMapByColumn) {

@@ -37,9 +37,11 @@ TEST_F(MateSelDlgTest, ShowsTheLibraryAndTheJobsChoice) {
     EXPECT_EQ(dlg.MaterialCombo()->currentText(), QStringLiteral("AL"));
     EXPECT_EQ(dlg.ThicknessEdit()->text(), QStringLiteral("12.5"));
     EXPECT_TRUE(dlg.PerStockCheck()->isChecked());
+    // A material the library lacks is still the job's: it is offered and shown.
     CMateSelDlg unknown(QStringLiteral("copper"), 3.0, false);
     unknown.EnsureInitialized();
-    EXPECT_EQ(unknown.MaterialCombo()->currentText(), QStringLiteral("MS"));
+    EXPECT_EQ(Items(*unknown.MaterialCombo()), (QStringList{"MS", "AL", "SS304", "copper"}));
+    EXPECT_EQ(unknown.MaterialCombo()->currentText(), QStringLiteral("copper"));
     EXPECT_FALSE(unknown.PerStockCheck()->isChecked());
 }
 
@@ -123,22 +125,43 @@ TEST_F(MateSelDlgTest, AShownCodeThatWasRemovedFallsBackToTheFirst) {
         lib.materials.pop_back();
         return true;
     };
-    CMateSelDlg dlg(QStringLiteral("SS304"), 10.0, false);
+    CMateSelDlg dlg(QStringLiteral("AL"), 10.0, false);
     dlg.EnsureInitialized();
+    dlg.MaterialCombo()->setCurrentIndex(2);
     dlg.EditLibraryButton()->click();
+    EXPECT_EQ(Items(*dlg.MaterialCombo()), (QStringList{"MS", "AL"}));
     EXPECT_EQ(dlg.MaterialCombo()->currentText(), QStringLiteral("MS"));
 }
 
-TEST(MateSelDlgEmpty, AnEmptyLibraryStoresAnEmptyCode) {
+TEST_F(MateSelDlgTest, TheJobsMaterialStaysOfferedAfterTheLibraryIsEdited) {
+    inventory.Dialogs().editMaterials = [](CsMateDb& lib, const QString&) {
+        lib.materials.pop_back();
+        return true;
+    };
+    CMateSelDlg dlg(QStringLiteral("copper"), 10.0, false);
+    dlg.EnsureInitialized();
+    dlg.EditLibraryButton()->click();
+    EXPECT_EQ(Items(*dlg.MaterialCombo()), (QStringList{"MS", "AL", "copper"}));
+    EXPECT_EQ(dlg.MaterialCombo()->currentText(), QStringLiteral("copper"));
+}
+
+// A new installation has no materials; the job's own stays what OK gives.
+TEST(MateSelDlgEmpty, AnEmptyLibraryKeepsTheJobsMaterial) {
     CScopedFakeUiServices ui;
     QTemporaryDir dir;
     ScopedTestInventory inventory(dir.path(), {});
     CMateSelDlg dlg(QStringLiteral("steel"), 10.0, false);
     dlg.EnsureInitialized();
-    EXPECT_EQ(dlg.MaterialCombo()->count(), 0);
+    EXPECT_EQ(Items(*dlg.MaterialCombo()), QStringList{"steel"});
+    EXPECT_EQ(dlg.MaterialCombo()->currentText(), QStringLiteral("steel"));
     PressOk(dlg);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.GetMaterial(), QString());
+    EXPECT_EQ(dlg.GetMaterial(), QStringLiteral("steel"));
+    CMateSelDlg none(QString(), 10.0, false);
+    none.EnsureInitialized();
+    EXPECT_EQ(none.MaterialCombo()->count(), 0);
+    PressOk(none);
+    EXPECT_EQ(none.GetMaterial(), QString());
 }
 
 } // namespace

@@ -96,6 +96,48 @@ TEST_F(SelectDefaultMaterialTest, OkUnderInchesWithNothingTouchedKeepsTheJobsThi
     EXPECT_EQ(job.GetRingAt(0)->GetThickness(), 4.0);
 }
 
+// Through the real dialog, OK without touching anything: the job keeps its
+// material, whether the library lacks it or has no materials at all, and
+// also when nothing is chosen in the list.
+TEST_F(SelectDefaultMaterialTest, OkLeavesAMaterialTheLibraryLacksAsItIs) {
+    struct Case {
+        const char* name;
+        QStringList library;
+        QStringList offered;
+        bool clearChoice;
+    };
+    const Case cases[] = {
+        {"a new installation's empty library", {}, {"steel"}, false},
+        {"a library without it", {"MS", "AL"}, {"MS", "AL", "steel"}, false},
+        {"nothing chosen", {"MS", "AL"}, {"MS", "AL", "steel"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ScopedTestInventory library(folder.path(), c.library);
+        job.SetDefaultMaterial(QStringLiteral("steel"));
+        job.SetMaterialPerStock(false);
+        job.GetRingAt(0)->SetMaterial(QStringLiteral("steel"));
+        job.SetModifiedFlag(false);
+        QStringList offered;
+        QString shown;
+        AnswerNextDialog([&](CMateSelDlg& dlg) {
+            for (int i = 0; i < dlg.MaterialCombo()->count(); ++i)
+                offered << dlg.MaterialCombo()->itemText(i);
+            shown = dlg.MaterialCombo()->currentText();
+            if (c.clearChoice)
+                dlg.MaterialCombo()->setCurrentIndex(-1);
+            dlg.accept();
+        });
+        EXPECT_EQ(SelectDefaultMaterial(job), 0);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(shown, QStringLiteral("steel"));
+        EXPECT_EQ(job.GetDefaultMaterial(), QStringLiteral("steel"));
+        EXPECT_EQ(job.GetRingAt(0)->GetMaterial(), QStringLiteral("steel"));
+        EXPECT_FALSE(job.IsModified());
+    }
+}
+
 TEST_F(SelectDefaultMaterialTest, ALibraryThatGrewCountsAsAChange) {
     inventory.Dialogs().editMaterials = [](CsMateDb& lib, const QString&) {
         CsMaterialRec m;

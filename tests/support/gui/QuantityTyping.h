@@ -20,7 +20,9 @@ inline QString ExpectTypedQuantitiesCheckedAsImported(CSGridWnd& grid, int row, 
                                                       const QString& heading, CFakeUiServices& ui,
                                                       const QString& negativeMessage = QString()) {
     for (const CCsvValueCase& c : CsvValueCases()) {
-        if (c.field != CsvCaseField::Quantity)
+        // An emptied cell is no typing fault: the page's own checks judge it
+        // when the page is left.
+        if (c.field != CsvCaseField::Quantity || c.empty)
             continue;
         SCOPED_TRACE(c.value.toStdString());
         const QString before = grid.GetValueRowCol(row, col);
