@@ -147,6 +147,11 @@ TEST(HelpClaims, SpacingLeavesHalfOfItToTheEdgeOfTheUsableArea) {
             .contains(QStringLiteral("between a part and the edge of the usable area there is half the "
                                      "spacing")));
     EXPECT_TRUE(Tutorial().contains(QStringLiteral("and %1 mm from the inner edge of the margin").arg(gap)));
+    EXPECT_TRUE(
+        ReadProgramFile(QStringLiteral("Tips.txt"))
+            .contains(QStringLiteral("kerf 1.5 and allowance 2 leave %1 mm between cuts, and half of it, %2 "
+                                     "mm, to the edge of the usable area")
+                          .arg(Number(Spacing(doc)), Number(gap))));
 }
 
 // The tutorial's plate: no two parts closer than the spacing, and some exactly that close.
@@ -628,6 +633,9 @@ TEST(HelpClaims, TheNamingDialogTakesTheKeywordsTheManualNames) {
                                        "\"Flange-4\".")));
     const QStringList numbered = names(QStringLiteral("R$0-$OD"));
     EXPECT_TRUE(dialog.contains(QStringLiteral("are named \"%1\" and \"%2\"").arg(numbered[0], numbered[1])));
+    EXPECT_TRUE(ReadProgramFile(QStringLiteral("Tips.txt"))
+                    .contains(QStringLiteral("R$0-$OD names rings of 500 and 250 mm %1 and %2.")
+                                  .arg(numbered[0], numbered[1])));
     EXPECT_TRUE(dialog.contains(QStringLiteral("S$0[$L] names the first ring \"%1\"")
                                     .arg(names(QStringLiteral("S$0[$L]")).value(0))));
     EXPECT_TRUE(dialog.contains(
