@@ -227,7 +227,11 @@ void CAnulexApp::OnDrawingSettings() {
 }
 
 void CAnulexApp::OnTutorials() {
-    UiServices().OpenForUser(RingsInst().GetTutorialPath());
+    // The tutorial is a page of our own help: where the desktop has no
+    // browser for it, the help window shows it as well as its own link does.
+    const QString tutorial = RingsInst().GetTutorialPath();
+    if (!UiServices().OpenWithDesktop(tutorial))
+        UiServices().ShowHelp(tutorial, QString());
 }
 
 void CAnulexApp::OnMakerWebSite() {

@@ -9,10 +9,21 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace {
+
+// The help window's own size, but never more than the screen offers: at
+// 1024 x 768 its text would run off the right edge. The frame and title bar
+// need room around it as well.
+QSize HelpWindowSize(const QScreen* screen) {
+    const QSize preferred(1060, 760);
+    if (!screen)
+        return preferred;
+    return preferred.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+}
 
 QMessageBox::StandardButton ToQtButton(MsgAnswer answer) {
     switch (answer) {
@@ -189,7 +200,7 @@ void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context
     if (!m_help) {
         m_help = new CHelpBrowser;
         m_help->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_help->resize(1060, 760);
+        m_help->resize(HelpWindowSize(QGuiApplication::primaryScreen()));
         m_help->setWindowIcon(ProgramIcon());
     }
     // Asked for from a modal dialog (F1 there), the help window belongs to

@@ -1,11 +1,14 @@
 #include "ShellTestEnvironment.h"
 #include "app/AppHelp.h"
+#include "app/AppIds.h"
 #include "app/CAboutDlg.h"
 #include "app/CAnulexApp.h"
 #include "app/CCommandLineInfo.h"
+#include "app/CMainFrame.h"
 #include "app/WebLinks.h"
 #include "support/QStringPrinter.h"
 
+#include <QAction>
 #include <QLabel>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -53,6 +56,32 @@ TEST(WebLinkTest, TheHelpMenuPagesOpenInTheBrowser) {
     EXPECT_TRUE(bed.ui->opened[2].endsWith("/downloads/?anulexver=221"));
     EXPECT_EQ(bed.ui->opened[3], "https://www.kestrane.example/?anulexver=221");
     EXPECT_EQ(bed.ui->opened[4], bed.ProgramFolder() + "/anulex_tutor.html");
+}
+
+// Help > Tutorials as the menu runs it: a desktop that cannot open the page
+// leaves it to the help window, which shows it from its start.
+TEST(WebLinkTest, TutorialsShowInTheHelpWindowWhenTheDesktopCannotOpenThem) {
+    ShellTestBed bed;
+    bed.StartApp();
+    CMainFrame* frame = bed.App()->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    QAction* tutorials = frame->Action(AppId::kTutorials);
+    ASSERT_NE(tutorials, nullptr);
+    const QString tutorial = bed.ProgramFolder() + "/anulex_tutor.html";
+
+    bed.ui->desktopStarts = false;
+    tutorials->trigger();
+    EXPECT_EQ(bed.ui->opened, QStringList{tutorial});
+    ASSERT_EQ(bed.ui->helpCalls.size(), 1u);
+    EXPECT_EQ(bed.ui->helpCalls[0].path, tutorial);
+    EXPECT_EQ(bed.ui->helpCalls[0].context, "");
+    EXPECT_TRUE(bed.ui->messages.empty()) << bed.ui->MessageTexts().join(" | ").toStdString();
+
+    // Where the desktop opens it, the help window is not asked for.
+    bed.ui->desktopStarts = true;
+    tutorials->trigger();
+    EXPECT_EQ(bed.ui->opened.size(), 2);
+    EXPECT_EQ(bed.ui->helpCalls.size(), 1u);
 }
 
 TEST(ProgramVersionTest, VersionAndAboutTitle) {

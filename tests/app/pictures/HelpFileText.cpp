@@ -6,13 +6,36 @@
 namespace {
 QString PlainText(QString html) {
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    html.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    html.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    html.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    const struct {
+        const char* entity;
+        const char* text;
+    } entities[] = {{"&gt;", ">"},         {"&lt;", "<"},        {"&quot;", "\""},
+                    {"&times;", "\u00d7"}, {"&sup3;", "\u00b3"}, {"&amp;", "&"}};
+    for (const auto& e : entities)
+        html.replace(QString::fromLatin1(e.entity), QString::fromUtf8(e.text));
     return html.simplified();
 }
 } // namespace
+
+QString HelpPlainText(const QString& html) {
+    return PlainText(html);
+}
+
+QString SectionHtml(const QString& html, const QString& id) {
+    const QRegularExpression heading(
+        QStringLiteral("<h([1-6])\\b[^>]*\\bid=\"%1\"").arg(QRegularExpression::escape(id)));
+    const auto match = heading.match(html);
+    if (!match.hasMatch())
+        return QString();
+    const QRegularExpression next(QStringLiteral("<h[1-%1]\\b").arg(match.captured(1)));
+    const auto end = next.match(html, match.capturedEnd());
+    return html.mid(match.capturedStart(),
+                    (end.hasMatch() ? end.capturedStart() : html.size()) - match.capturedStart());
+}
+
+QString SectionPlainText(const QString& html, const QString& id) {
+    return PlainText(SectionHtml(html, id));
+}
 
 QString ProgramFilesFolder() {
     return QStringLiteral(ANULEX_PROGRAM_FILES);

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class CAnulexDoc;
@@ -12,16 +13,32 @@ struct TutorPicture {
     QString fileName; // under the pictures folder, e.g. "stocks-page.png"
     QString window;   // the window it shows, as the manual names it
     QSize size;
+    // Job pictures only: the sheet's tab texts, and whether the page needed
+    // scroll bars at the size it was taken at (it never should).
+    QStringList tabs;
+    bool scrolls = false;
+};
+
+// How far the tutorial has come when a picture is taken: each step stores
+// what the one before typed.
+enum class TutorStage {
+    Plate,     // step 2: the margin choice and the plate
+    Discs,     // step 3: the discs too
+    Rings,     // step 4: the rings too
+    Settings,  // step 5: kerf, allowance, nesting mode and project details
+    Optimised, // step 6: the result
 };
 
 // The sample job of the tutorial: the plates, discs, rings and settings the
-// user types there, optimised.
-void FillTutorJob(CAnulexDoc& doc);
+// user types there, up to `stage` (optimised by default).
+void FillTutorJob(CAnulexDoc& doc, TutorStage stage = TutorStage::Optimised);
 
 // Builds the job window offscreen over the sample job and writes one PNG per
-// page into `folder`; returns what was written (empty on a write failure).
+// page into `folder`, each in the state of the tutorial's step that shows it;
+// returns what was written (empty on a write failure).
 std::vector<TutorPicture> WriteTutorPictures(const QString& folder);
 
-// The size every picture of a page is taken at.
+// The size every picture of a page is taken at, unless the page needs more
+// to show without scroll bars.
 inline constexpr int kTutorPictureWidth = 1000;
 inline constexpr int kTutorPictureHeight = 660;

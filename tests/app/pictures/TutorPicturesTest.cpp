@@ -85,6 +85,46 @@ TEST_F(TutorPicturesTest, ShippedPicturesMatchTheWindowsAsTheyAre) {
     }
 }
 
+// Each page is drawn at a size where it needs no scroll bars, as a window of
+// that size shows it.
+TEST_F(TutorPicturesTest, EveryPagePictureShowsItsPageWithoutScrollBars) {
+    int pages = 0;
+    for (const auto& [name, picture] : m_written) {
+        if (picture.tabs.isEmpty())
+            continue;
+        ++pages;
+        EXPECT_FALSE(picture.scrolls) << name.toStdString();
+        EXPECT_GE(picture.size.width(), kTutorPictureWidth) << name.toStdString();
+        EXPECT_GE(picture.size.height(), kTutorPictureHeight) << name.toStdString();
+    }
+    EXPECT_EQ(pages, 6);
+}
+
+// Each page is drawn in the state of the tutorial's step that shows it: the
+// steps before "Optimize" have no result, so their tabs say "-x".
+TEST_F(TutorPicturesTest, EachPagePictureShowsTheStateOfItsStep) {
+    struct Case {
+        const char* file;
+        bool result;
+    };
+    const Case cases[] = {{"stocks-page.png", false}, {"disc-page.png", false},
+                          {"rings-page.png", false},  {"setting-page.png", false},
+                          {"summary-page.png", true}, {"details-page.png", true}};
+    for (const Case& c : cases) {
+        const auto found = m_written.find(QString::fromLatin1(c.file));
+        ASSERT_NE(found, m_written.end()) << c.file;
+        const QStringList& tabs = found->second.tabs;
+        ASSERT_EQ(tabs.size(), 6) << c.file;
+        EXPECT_EQ(tabs[4], c.result ? QStringLiteral("Summary") : QStringLiteral("Summary-x")) << c.file;
+        EXPECT_EQ(tabs[5], c.result ? QStringLiteral("Details") : QStringLiteral("Details-x")) << c.file;
+    }
+    const QString tutorial = ReadProgramFile(QStringLiteral("anulex_tutor.html"));
+    EXPECT_TRUE(
+        tutorial.contains(QStringLiteral("The tabs \"Summary-x\" and\n\"Details-x\" say that the job has "
+                                         "no result yet.")));
+    EXPECT_TRUE(tutorial.contains(QStringLiteral("the tabs lose their \"-x\"")));
+}
+
 // Each page's picture shows that page: no two are alike.
 TEST_F(TutorPicturesTest, EachPageGivesItsOwnPicture) {
     for (auto a = m_written.begin(); a != m_written.end(); ++a)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -78,6 +79,29 @@ TEST(QtUiServices, HelpOpensAtTheContextsAnchorInOneWindow) {
             EXPECT_EQ(b->source().toLocalFile(), path);
         }
     EXPECT_EQ(browsers, 1);
+}
+
+// On a small screen the help window keeps to what the screen offers.
+TEST(QtUiServices, HelpWindowFitsTheScreen) {
+    App();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Anulex.html";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><h1 id=\"top\">Help</h1></body></html>");
+    f.close();
+    CQtUiServices ui;
+    ui.ShowHelp(path, "");
+    QTextBrowser* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w))
+            help = b;
+    ASSERT_NE(help, nullptr);
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ASSERT_LT(room.width(), 1060) << "the test screen is larger than the help window's own size";
+    EXPECT_LE(help->width(), room.width());
+    EXPECT_LE(help->height(), room.height());
+    EXPECT_GT(help->width(), room.width() / 2);
 }
 
 // Help asked for from a modal dialog belongs to it, so the dialog does not
