@@ -22,8 +22,9 @@ void WriteJob(CArchiveWriter& ar, const CJobData& job);
 // Reads a whole job into `job`, which must be fresh (default-constructed or
 // Reset). False (reader failed) at the first fault: a short file, a wrong
 // class, schema or class index, an object reference or null element, a
-// layout whose plate is not in the file or a placed part with a bad index;
-// `job` is then to be thrown away. Nested quantities are zeroed when the
+// layout whose plate is not in the file, a placed part with a bad index, or
+// a number no plate or part can have (ArchiveNumbers.h); `job` is then to be
+// thrown away. Nested quantities are zeroed when the
 // file has no layouts, since with layouts the document recomputes them.
 bool ReadJob(CArchiveReader& ar, CJobData& job);
 

@@ -420,13 +420,16 @@ bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {
     int widthMm = 0;
     int heightMm = 0;
     metafile.GetSizeMm(widthMm, heightMm);
+    widthMm = std::min(widthMm, kMaxPictureMm);
+    heightMm = std::min(heightMm, kMaxPictureMm);
     const int tw = MmToTwips(widthMm);
     const int th = MmToTwips(heightMm);
     double scale = 1.0;
     if (fitToPage)
         scale = std::min(0.95 * m_pageWidth / tw, static_cast<double>(m_pageHeight) / th);
-    const int goalWidth = static_cast<int>(std::trunc(tw * scale));
-    const int goalHeight = static_cast<int>(std::trunc(th * scale));
+    // A picture far longer than wide still keeps a visible side.
+    const int goalWidth = std::max(1, static_cast<int>(std::trunc(tw * scale)));
+    const int goalHeight = std::max(1, static_cast<int>(std::trunc(th * scale)));
     const int percent = static_cast<int>(std::trunc(scale * 100.0));
 
     QString pict = QStringLiteral("{\\pict");

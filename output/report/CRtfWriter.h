@@ -94,6 +94,9 @@ public:
     // not embedded either: a paragraph naming it says so in its place.
     bool WritePicture(const QString& metafilePath, bool fitToPage);
     static constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+    // A picture's sides are taken as at most this many millimetres, so that
+    // its size in 0.01 mm and in twips stays in 32 bits.
+    static constexpr int kMaxPictureMm = 20'000'000;
     // The paragraph that stands for a picture too large to embed.
     static QString PictureTooLargeText(const QString& fileName, qint64 bytes);
 
