@@ -46,7 +46,8 @@ struct CJobFileResult {
 };
 
 // Reads the file into `job` only when all of it reads; otherwise `job` is
-// left as it was. An empty file gives a new, empty job.
+// left as it was. An empty file gives a new, empty job. A damaged file gives
+// its name, a line break and "Unexpected file format.".
 CJobFileResult LoadJobFile(const QString& path, CJobData& job);
 // Writes through a new file that replaces the old one only when complete.
 CJobFileResult SaveJobFile(const QString& path, const CJobData& job);

@@ -52,7 +52,7 @@ TEST_P(DamagedJobFile, IsRefusedAndLeavesTheJobAlone) {
     const auto before = Written(job);
     const CJobFileResult result = LoadJobFile(FixturePath("damaged/" + GetParam()), job);
     EXPECT_EQ(result.status, EJobFileStatus::BadFormat);
-    EXPECT_EQ(result.message, "Unexpected file format.");
+    EXPECT_EQ(result.message, GetParam() + "\nUnexpected file format.");
     EXPECT_EQ(Written(job), before);
 }
 
@@ -90,7 +90,7 @@ TEST(DamagedJobFileTruncation, TruncatedFileOnDiskGivesTheMessage) {
     bytes.resize(bytes.size() / 2);
     CJobData job;
     const CJobFileResult result = LoadJobFile(WriteTemp(dir, bytes), job);
-    EXPECT_EQ(result.message, "Unexpected file format.");
+    EXPECT_EQ(result.message, "damaged.anj\nUnexpected file format.");
     EXPECT_TRUE(job.GetRings().empty());
 }
 

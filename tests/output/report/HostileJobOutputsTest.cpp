@@ -189,7 +189,7 @@ TEST_F(HostileJobOutputs, EveryFlippedBitOfByte1451IsRefusedOrWrittenWithinBound
         const CJobFileResult result = Open(bytes);
         if (!result.Ok()) {
             EXPECT_EQ(result.status, EJobFileStatus::BadFormat) << what;
-            EXPECT_EQ(result.message, QStringLiteral("Unexpected file format.")) << what;
+            EXPECT_EQ(result.message, QStringLiteral("job.anj\nUnexpected file format.")) << what;
             continue;
         }
         ++read;
