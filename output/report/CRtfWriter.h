@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-// One entry of a static report table: heading, relative width, alignment
-// ('l', 'r', 'c'). The entry with alignment 0 ends the table.
 class CEMF;
 
+// One entry of a static report table: heading, relative width, alignment
+// ('l', 'r', 'c'). The entry with alignment 0 ends the table.
 struct RtfColumnDef {
     const char* caption; // null: an empty heading
     std::uint16_t width;

@@ -39,8 +39,9 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Far more than any picture of a real job and far less than memory.
-constexpr qint64 kMaxPictureBytes = 64 << 20;
+// Pictures of real layouts take well under a megabyte; a plate of the largest
+// length with its margins hatched takes about half of one.
+constexpr qint64 kMaxPictureBytes = 8 << 20;
 
 int AcceptedLayoutCount(const CJobData& job) {
     int n = 0;
