@@ -4,8 +4,12 @@ void WriteArchiveText(CArchiveWriter& ar, const QString& text) {
     ar.WriteText(text.toStdU16String());
 }
 
+QString TextFromUtf16(const std::u16string& units) {
+    return QString(reinterpret_cast<const QChar*>(units.data()), static_cast<qsizetype>(units.size()));
+}
+
 QString ReadArchiveText(CArchiveReader& ar) {
-    return QString::fromStdU16String(ar.ReadText());
+    return TextFromUtf16(ar.ReadText());
 }
 
 void WriteArchiveTextList(CArchiveWriter& ar, const QStringList& list) {

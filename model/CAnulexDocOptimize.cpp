@@ -1,5 +1,6 @@
 // The optimisation driver: one nesting run per material group.
 #include "foundation/util/CElapsedTime.h"
+#include "model/ArchiveText.h"
 #include "model/CAnulexDoc.h"
 #include "model/nesting/CRmNestJob.h"
 
@@ -107,7 +108,7 @@ std::unique_ptr<CLayout> CAnulexDoc::CreateLayout(const CRmLayout& layout) const
 }
 
 std::unique_ptr<CPatternRing> CAnulexDoc::CreatePatternRing(const CRmPattern& node) const {
-    const int index = node.part ? FindRingByName(QString::fromStdU16String(node.part->name)) : -1;
+    const int index = node.part ? FindRingByName(TextFromUtf16(node.part->name)) : -1;
     auto ring = std::make_unique<CPatternRing>(node.x, node.y, index);
     for (const CRmPattern& child : node.children)
         ring->AddNested(CreatePatternRing(child));

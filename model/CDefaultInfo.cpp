@@ -1,5 +1,6 @@
 #include "model/CDefaultInfo.h"
 
+#include "model/ArchiveNumbers.h"
 #include "model/ArchiveText.h"
 
 void CDefaultInfo::Serialize(CArchiveWriter& ar) const {
@@ -11,7 +12,7 @@ void CDefaultInfo::Serialize(CArchiveWriter& ar) const {
 
 void CDefaultInfo::Serialize(CArchiveReader& ar) {
     m_material = ReadArchiveText(ar);
-    m_thickness = ar.ReadDouble();
+    m_thickness = ReadArchiveLength(ar);
     m_materialPerStock = ReadArchiveFlag(ar);
     m_secondFlag = ReadArchiveFlag(ar);
 }

@@ -1,6 +1,7 @@
 #include "model/CPatternRing.h"
 
 #include "foundation/util/ObjectArchive.h"
+#include "model/ArchiveNumbers.h"
 #include "model/CJobData.h"
 
 int CPatternRing::AddNested(std::unique_ptr<CPatternRing> part) {
@@ -51,8 +52,8 @@ void CPatternRing::Serialize(CObjectArchiveWriter& ar) const {
 
 void CPatternRing::Serialize(CObjectArchiveReader& ar, std::size_t ringCount, int depth) {
     CArchiveReader& in = ar.In();
-    m_x = in.ReadDouble();
-    m_y = in.ReadDouble();
+    m_x = ReadArchiveLength(in);
+    m_y = ReadArchiveLength(in);
     m_partIndex = in.ReadInt32();
     if (in.Failed())
         return;

@@ -1,5 +1,6 @@
 #include "model/CRing.h"
 
+#include "model/ArchiveNumbers.h"
 #include "model/ArchiveText.h"
 #include "model/LengthText.h"
 #include "model/MaterialGroupKey.h"
@@ -62,15 +63,15 @@ void CRing::Serialize(CArchiveWriter& ar) const {
 
 void CRing::Serialize(CArchiveReader& ar) {
     m_name = ReadArchiveText(ar);
-    m_outerDiameter = ar.ReadDouble();
-    m_innerDiameter = ar.ReadDouble();
+    m_outerDiameter = ReadArchiveLength(ar);
+    m_innerDiameter = ReadArchiveLength(ar);
     m_quantity = ar.ReadInt32();
     m_remarks = ReadArchiveText(ar);
-    m_thickness = ar.ReadDouble();
+    m_thickness = ReadArchiveLength(ar);
     m_priority = ar.ReadInt32();
     m_material = ReadArchiveText(ar);
     m_kind = static_cast<EPartKind>(ar.ReadInt32());
-    m_value = ar.ReadDouble();
+    m_value = ReadArchiveNumber(ar);
     m_nestedQuantity = ar.ReadInt32();
     m_customValues = ReadArchiveTextList(ar);
     PadTextList(m_customValues, kCustomValueCount);

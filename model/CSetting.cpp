@@ -1,5 +1,6 @@
 #include "model/CSetting.h"
 
+#include "model/ArchiveNumbers.h"
 #include "model/ArchiveText.h"
 
 #include <QLocale>
@@ -81,8 +82,8 @@ void CSetting::Serialize(CArchiveWriter& ar) const {
 
 void CSetting::Serialize(CArchiveReader& ar, std::uint16_t formatNumber) {
     m_nestingMode = ar.ReadWord();
-    m_kerf = ar.ReadDouble();
-    m_allowance = ar.ReadDouble();
+    m_kerf = ReadArchiveLength(ar);
+    m_allowance = ReadArchiveLength(ar);
     m_project = ReadArchiveText(ar);
     m_customer = ReadArchiveText(ar);
     m_customerNo = ReadArchiveText(ar);
@@ -94,5 +95,5 @@ void CSetting::Serialize(CArchiveReader& ar, std::uint16_t formatNumber) {
     m_preparedBy = ReadArchiveText(ar);
     m_checkedBy = ReadArchiveText(ar);
     m_notes = ReadArchiveText(ar);
-    m_spareNumber = formatNumber >= kFirstFormatWithSpareNumber ? ar.ReadDouble() : 0.0;
+    m_spareNumber = formatNumber >= kFirstFormatWithSpareNumber ? ReadArchiveNumber(ar) : 0.0;
 }

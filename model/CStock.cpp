@@ -1,6 +1,7 @@
 #include "model/CStock.h"
 
 #include "foundation/util/Tolerance.h"
+#include "model/ArchiveNumbers.h"
 #include "model/ArchiveText.h"
 #include "model/MaterialGroupKey.h"
 
@@ -52,18 +53,18 @@ void CStock::Serialize(CArchiveWriter& ar) const {
 
 void CStock::Serialize(CArchiveReader& ar) {
     m_name = ReadArchiveText(ar);
-    m_length = ar.ReadDouble();
-    m_width = ar.ReadDouble();
+    m_length = ReadArchiveLength(ar);
+    m_width = ReadArchiveLength(ar);
     m_quantity = ar.ReadInt32();
-    m_costPerPlate = ar.ReadDouble();
+    m_costPerPlate = ReadArchiveNumber(ar);
     m_remarks = ReadArchiveText(ar);
-    m_leftMargin = ar.ReadDouble();
-    m_rightMargin = ar.ReadDouble();
-    m_topMargin = ar.ReadDouble();
-    m_bottomMargin = ar.ReadDouble();
-    m_thickness = ar.ReadDouble();
+    m_leftMargin = ReadArchiveLength(ar);
+    m_rightMargin = ReadArchiveLength(ar);
+    m_topMargin = ReadArchiveLength(ar);
+    m_bottomMargin = ReadArchiveLength(ar);
+    m_thickness = ReadArchiveLength(ar);
     m_priority = ar.ReadInt32();
-    m_spareNumber = ar.ReadDouble();
+    m_spareNumber = ReadArchiveNumber(ar);
     m_material = ReadArchiveText(ar);
     m_customValues = ReadArchiveTextList(ar);
     PadTextList(m_customValues, kCustomValueCount);

@@ -15,8 +15,10 @@ CJobFileResult Failure(EJobFileStatus status, const QString& message) {
     return {status, message};
 }
 
-QString UnexpectedFormatText() {
-    return QStringLiteral("Unexpected file format.");
+// Named like the missing file's message, so that the user knows which of the
+// files being opened is damaged.
+QString UnexpectedFormatText(const QString& fileName) {
+    return fileName + QStringLiteral("\nUnexpected file format.");
 }
 
 } // namespace
@@ -95,7 +97,7 @@ CJobFileResult LoadJobFile(const QString& path, CJobData& job) {
         CArchiveReader ar(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                           static_cast<std::size_t>(bytes.size()));
         if (!ReadJob(ar, read))
-            return Failure(EJobFileStatus::BadFormat, UnexpectedFormatText());
+            return Failure(EJobFileStatus::BadFormat, UnexpectedFormatText(info.fileName()));
     }
     job.ReplaceContents(read);
     return {};

@@ -22,8 +22,9 @@ void WriteJob(CArchiveWriter& ar, const CJobData& job);
 // Reads a whole job into `job`, which must be fresh (default-constructed or
 // Reset). False (reader failed) at the first fault: a short file, a wrong
 // class, schema or class index, an object reference or null element, a
-// layout whose plate is not in the file or a placed part with a bad index;
-// `job` is then to be thrown away. Nested quantities are zeroed when the
+// layout whose plate is not in the file, a placed part with a bad index, or
+// a number no plate or part can have (ArchiveNumbers.h); `job` is then to be
+// thrown away. Nested quantities are zeroed when the
 // file has no layouts, since with layouts the document recomputes them.
 bool ReadJob(CArchiveReader& ar, CJobData& job);
 
@@ -45,7 +46,8 @@ struct CJobFileResult {
 };
 
 // Reads the file into `job` only when all of it reads; otherwise `job` is
-// left as it was. An empty file gives a new, empty job.
+// left as it was. An empty file gives a new, empty job. A damaged file gives
+// its name, a line break and "Unexpected file format.".
 CJobFileResult LoadJobFile(const QString& path, CJobData& job);
 // Writes through the checked writer: the old file is replaced only once the
 // new one is whole on disk. A failure gives "Destination disk drive is

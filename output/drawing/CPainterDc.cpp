@@ -3,7 +3,22 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Far beyond any device, so that the sums and differences the drawing makes
+// of a few such values stay in 32 bits however far off a part lies.
+constexpr double kMaxDeviceValue = 1 << 28;
+
+int RoundClamped(double v) {
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(v, -kMaxDeviceValue, kMaxDeviceValue)));
+}
+
+} // namespace
 
 QColor ToQColor(ColourValue c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -73,8 +88,8 @@ double CPainterDc::ScaleY() const {
 }
 
 QPointF CPainterDc::Map(int x, int y) const {
-    return {(x - m_windowOrg.x) * ScaleX() + m_viewportOrg.x,
-            (y - m_windowOrg.y) * ScaleY() + m_viewportOrg.y};
+    return {(static_cast<double>(x) - m_windowOrg.x) * ScaleX() + m_viewportOrg.x,
+            (static_cast<double>(y) - m_windowOrg.y) * ScaleY() + m_viewportOrg.y};
 }
 
 void CPainterDc::ApplyPen() {
@@ -216,8 +231,8 @@ void CPainterDc::TextOut(int x, int y, const QString& text) {
 
 CDcSize CPainterDc::GetTextExtent(const QString& text) {
     const QFontMetricsF metrics(m_painter.font());
-    return {static_cast<int>(std::lround(metrics.horizontalAdvance(text) / std::fabs(ScaleX()))),
-            static_cast<int>(std::lround(metrics.height() / std::fabs(ScaleY())))};
+    return {RoundClamped(metrics.horizontalAdvance(text) / std::fabs(ScaleX())),
+            RoundClamped(metrics.height() / std::fabs(ScaleY()))};
 }
 
 void CPainterDc::SetTransparentBackground(bool transparent) {
@@ -227,6 +242,5 @@ void CPainterDc::SetTransparentBackground(bool transparent) {
 CDcRect CPainterDc::LogicalToDevice(const CDcRect& r) const {
     const QPointF a = Map(r.left, r.top);
     const QPointF b = Map(r.right, r.bottom);
-    return {static_cast<int>(std::lround(a.x())), static_cast<int>(std::lround(a.y())),
-            static_cast<int>(std::lround(b.x())), static_cast<int>(std::lround(b.y()))};
+    return {RoundClamped(a.x()), RoundClamped(a.y()), RoundClamped(b.x()), RoundClamped(b.y())};
 }

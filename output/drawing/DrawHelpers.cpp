@@ -5,13 +5,20 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+// Saturating, like ScaleToDevice: an arc far off the device stays off it.
+int ToInt(double v) {
+    return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 CDcPoint ArcPoint(int cx, int cy, int radius, double t) {
-    return {cx + static_cast<int>(std::trunc(radius * std::cos(t))),
-            cy - static_cast<int>(std::trunc(radius * std::sin(t)))};
+    return {ToInt(cx + std::trunc(radius * std::cos(t))), ToInt(cy - std::trunc(radius * std::sin(t)))};
 }
 
 void LineToPoint(CDrawContext& dc, CDcPoint p) {

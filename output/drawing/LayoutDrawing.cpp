@@ -12,6 +12,7 @@
 #include "output/drawing/CScaleDc.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -72,8 +73,14 @@ bool Overlaps(const CDcRect& a, const CDcRect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-CDcRect Grown(const CDcRect& r, int by) {
-    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+// Saturating: a part far off the device stays far off, without wrapping round.
+int Moved(int v, long long by) {
+    return static_cast<int>(
+        std::clamp<long long>(v + by, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+CDcRect Grown(const CDcRect& r, long long by) {
+    return {Moved(r.left, -by), Moved(r.top, -by), Moved(r.right, by), Moved(r.bottom, by)};
 }
 
 // A label's texts start at the centre and run right and down; the sum of
@@ -88,7 +95,7 @@ const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) 
         CDcSize reach;
         auto add = [&](const QString& text) {
             const CDcSize extent = context.GetTextExtent(text);
-            reach.cx += extent.cx;
+            reach.cx = Moved(reach.cx, extent.cx);
             reach.cy = std::max(reach.cy, extent.cy);
         };
         if (m_settings->partName)
@@ -97,7 +104,7 @@ const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) 
             add(QStringLiteral(":") + SizesText(ring));
         if (m_settings->partRemarks)
             add(ring.GetRemarks());
-        m_labels[index] = CDcRect{0, 0, reach.cx, 2 * reach.cy};
+        m_labels[index] = CDcRect{0, 0, reach.cx, Moved(reach.cy, reach.cy)};
     }
     return *m_labels[index];
 }
@@ -117,7 +124,7 @@ bool PartSink::MayShow(const CRing& ring, int entry, CScaleDc& dc, double cx, do
                               .LogicalToDevice(ModelRectToDevice(
                                   Extent(cx, cy - reach.bottom, cx + reach.right, cy + reach.bottom)))
                               .Normalized();
-    return Overlaps(Grown(label, 3 + (label.bottom - label.top) / 2), m_visible);
+    return Overlaps(Grown(label, 3 + (static_cast<long long>(label.bottom) - label.top) / 2), m_visible);
 }
 
 void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy) {

@@ -69,7 +69,11 @@ void CRingsNcBrenlowPGM::WriteBody(const CNcContour& contour, int number, bool c
     const double py = contour.GetStartY();
     const CLeadOffsets& leads = clockwise ? kOuterLeads : kHoleLeads;
     const char* arcCode = clockwise ? "G02" : "G03";
-    const char* compensation = clockwise ? "G42" : "G41";
+    // Left of the path is the scrap side of both cuts: the inside of a hole
+    // cut counter-clockwise, the outside of an outer contour cut clockwise.
+    // The pierce points and the nesting's spacing of two kerfs both expect
+    // the tool there, so the part keeps its size.
+    const char* compensation = "G41";
 
     WriteLine("G00 " + XY(px + leads.inX, py + leads.inY));
     WriteLine("M207 ; Start Cutting");

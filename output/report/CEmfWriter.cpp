@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 // One record under construction: little-endian fields appended in order,
@@ -67,6 +68,11 @@ namespace {
 
 constexpr CDcRect kNoBounds{0, 0, -1, -1};
 
+int ClampToDevice(long long v) {
+    return static_cast<int>(
+        std::clamp<long long>(v, -CEmfWriter::kMaxDeviceCoordinate, CEmfWriter::kMaxDeviceCoordinate));
+}
+
 CDcRect Union(const CDcRect& a, const CDcRect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
@@ -91,8 +97,8 @@ void CEmfWriter::SetFont(const QString& faceName, int height) {
     m_metrics.reset();
 }
 
-CEmfWriter::Point CEmfWriter::ToDevice(int x, int y) const {
-    return {x - m_windowOrg.x, -(y - m_windowOrg.y)};
+CEmfWriter::Point CEmfWriter::ToDevice(long long x, long long y) const {
+    return {ClampToDevice(x - m_windowOrg.x), ClampToDevice(m_windowOrg.y - y)};
 }
 
 void CEmfWriter::Include(Point p) {
@@ -154,7 +160,10 @@ void CEmfWriter::Circle(int cx, int cy, int radius) {
     if (radius <= 0)
         return;
     FlushPolyline();
-    const CDcRect box = LogicalToDevice({cx - radius, cy - radius, cx + radius, cy + radius}).Normalized();
+    const long long r = radius;
+    const Point a = ToDevice(cx - r, cy - r);
+    const Point b = ToDevice(cx + r, cy + r);
+    const CDcRect box = CDcRect{a.x, a.y, b.x, b.y}.Normalized();
     Append(Record(emf::kEllipse).Rect(box));
     Include(box);
 }
@@ -364,10 +373,10 @@ std::vector<int> CEmfWriter::CharAdvances(const QString& text) const {
 }
 
 CDcSize CEmfWriter::GetTextExtent(const QString& text) {
-    int width = 0;
+    long long width = 0;
     for (int a : CharAdvances(text))
         width += a;
-    return {width, m_fontHeight};
+    return {static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max())), m_fontHeight};
 }
 
 void CEmfWriter::TextOut(int x, int y, const QString& text) {
@@ -378,7 +387,8 @@ void CEmfWriter::TextOut(int x, int y, const QString& text) {
     const Point p = ToDevice(x, y);
     const std::vector<int> advances = CharAdvances(text);
     const CDcSize extent = GetTextExtent(text);
-    const CDcRect bounds{p.x, p.y, p.x + std::max(0, extent.cx - 1), p.y + std::max(0, extent.cy - 1)};
+    const CDcRect bounds{p.x, p.y, ClampToDevice(p.x + std::max(0LL, extent.cx - 1LL)),
+                         ClampToDevice(p.y + std::max(0LL, extent.cy - 1LL))};
     const auto count = static_cast<std::uint32_t>(text.size());
     const std::uint32_t stringOffset = 76;
     const std::uint32_t dxOffset = stringOffset + ((count * 2 + 3) / 4) * 4;

@@ -38,6 +38,10 @@ public:
     static constexpr int kDeviceHeightMm = 297;
     // Distance of hatch lines in device units, the cell of a brush pattern.
     static constexpr int kHatchSpacing = 8;
+    // Device coordinates are clamped to this either way, so the frame (in
+    // 0.01 mm, ten times the bounds) and every width and height of the
+    // picture stay in 32 bits whatever a job's lengths are.
+    static constexpr int kMaxDeviceCoordinate = 100'000'000;
 
     // `description` is the picture's name ("Layout-1").
     explicit CEmfWriter(const QString& description);
@@ -80,7 +84,8 @@ private:
     };
     class Record;
 
-    Point ToDevice(int x, int y) const;
+    // Logical to device, clamped to kMaxDeviceCoordinate.
+    Point ToDevice(long long x, long long y) const;
     void Include(Point p);
     void Include(const CDcRect& deviceRect);
     void Append(Record& record);

@@ -313,8 +313,12 @@ void CRtfWriter::WriteHeldTable() {
     Emit(QStringLiteral("\\pard\\intbl\\cf0\\b0"));
     if (n > kMaxCellsPerRow)
         WriteBodyRows(escaped, true);
-    for (const HeldRow& row : m_heldRows)
-        WriteBodyRows(row.rtf, row.skipFirstGroup);
+    for (const HeldRow& row : m_heldRows) {
+        if (row.pictureHeight > 0)
+            WritePictureRow(row.rtf, row.pictureHeight);
+        else
+            WriteBodyRows(row.rtf, row.skipFirstGroup);
+    }
 }
 
 // What each of the table's cell positions needs for the texts that go there:
@@ -425,16 +429,30 @@ bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {
     }
     if (!pard.isEmpty())
         Emit(pard);
+    if (fitToPage)
+        EmitPicture(path, metafile, 0.95 * m_pageWidth, m_pageHeight);
+    else
+        EmitPicture(path, metafile, 0.0, 0.0);
+    Emit(QStringLiteral("\\par"));
+    return true;
+}
+
+// "{\pict...}" with the picture's own size and its size on the page: scaled
+// to fit the box, or at its own size without one.
+void CRtfWriter::EmitPicture(const QString& path, CEMF& metafile, double boxWidth, double boxHeight) {
     int widthMm = 0;
     int heightMm = 0;
     metafile.GetSizeMm(widthMm, heightMm);
+    widthMm = std::min(widthMm, kMaxPictureMm);
+    heightMm = std::min(heightMm, kMaxPictureMm);
     const int tw = MmToTwips(widthMm);
     const int th = MmToTwips(heightMm);
     double scale = 1.0;
-    if (fitToPage)
-        scale = std::min(0.95 * m_pageWidth / tw, static_cast<double>(m_pageHeight) / th);
-    const int goalWidth = static_cast<int>(std::trunc(tw * scale));
-    const int goalHeight = static_cast<int>(std::trunc(th * scale));
+    if (boxWidth > 0.0 && boxHeight > 0.0)
+        scale = std::min(boxWidth / tw, boxHeight / th);
+    // A picture far longer than wide still keeps a visible side.
+    const int goalWidth = std::max(1, static_cast<int>(std::trunc(tw * scale)));
+    const int goalHeight = std::max(1, static_cast<int>(std::trunc(th * scale)));
     const int percent = static_cast<int>(std::trunc(scale * 100.0));
 
     QString pict = QStringLiteral("{\\pict");
@@ -448,8 +466,47 @@ bool CRtfWriter::WritePicture(const QString& metafilePath, bool fitToPage) {
     metafile.ReleaseMetafile();
     WritePictureData(path);
     Emit(QStringLiteral("}"));
-    Emit(QStringLiteral("\\par"));
-    return true;
+}
+
+void CRtfWriter::WriteTablePictures(const QStringList& metafilePaths, int maxHeight) {
+    HeldRow row;
+    row.rtf = metafilePaths;
+    row.plain = QStringList(metafilePaths.size(), QString());
+    row.pictureHeight = std::max(1, maxHeight);
+    if (m_tableHeld) {
+        m_heldRows.push_back(row);
+        return;
+    }
+    WritePendingBreakAsPage();
+    WritePictureRow(row.rtf, row.pictureHeight);
+}
+
+// One picture per cell, centred as its column says and fitted to the cell
+// less its gaps; a file that gives no picture leaves its cell empty, one too
+// large to embed names itself there.
+void CRtfWriter::WritePictureRow(const QStringList& paths, int maxHeight) {
+    if (paths.isEmpty())
+        return;
+    Emit(QStringLiteral("\\trowd\\trgaph108\\trleft-108") + QLatin1String(kTableBorders) + m_cellDefinitions);
+    Emit(QStringLiteral("\\intbl"));
+    const qsizetype cells = std::min<qsizetype>(paths.size(), kMaxCellsPerRow);
+    for (qsizetype i = 0; i < cells; ++i) {
+        const auto column = static_cast<std::size_t>(i);
+        const char align = column < m_alignments.size() ? m_alignments[column] : 'l';
+        Emit(QStringLiteral("\\q") + QLatin1Char(align) + QLatin1Char(' '));
+        const int cellWidth = column < m_widths.size() ? m_widths[column] : m_pageWidth;
+        const QString path = QFileInfo(paths[i]).absoluteFilePath();
+        CEMF metafile;
+        if (!paths[i].isEmpty() && QFileInfo(path).isFile() && metafile.Load(path)) {
+            const qint64 bytes = QFileInfo(path).size();
+            if (bytes > kMaxPictureBytes)
+                Emit(RtfEscape(PictureTooLargeText(QFileInfo(path).fileName(), bytes)));
+            else
+                EmitPicture(path, metafile, std::max(1, cellWidth - 2 * kCellGap), maxHeight);
+        }
+        Emit(QStringLiteral("\\cell "));
+    }
+    Emit(QStringLiteral("\\row"));
 }
 
 // Two lower-case hex digits per byte. The line-feed rule of WriteText, taken

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class CEMF;
+
 // One entry of a static report table: heading, relative width, alignment
 // ('l', 'r', 'c'). The entry with alignment 0 ends the table.
 struct RtfColumnDef {
@@ -99,14 +101,25 @@ public:
     // A paragraph in the place of a picture that is not there, laid out as
     // the one for a picture too large to embed.
     void WritePictureNote(const QString& text);
+    // A picture's sides are taken as at most this many millimetres, so that
+    // its size in 0.01 mm and in twips stays in 32 bits.
+    static constexpr int kMaxPictureMm = 20'000'000;
     // The paragraph that stands for a picture too large to embed.
     static QString PictureTooLargeText(const QString& fileName, qint64 bytes);
+    // One body row of embedded pictures, one metafile per cell (at most
+    // kMaxCellsPerRow), each scaled to fit its cell's width and `maxHeight`
+    // twips. A path that gives no picture leaves its cell empty; a picture
+    // too large to embed is named in its cell instead.
+    void WriteTablePictures(const QStringList& metafilePaths, int maxHeight);
+    // Twips between a cell's edge and its text, on either side (\trgaph).
+    static constexpr int kCellGap = 108;
 
 private:
     struct HeldRow {
-        QStringList rtf;
+        QStringList rtf;   // for a row of pictures: the metafiles' paths
         QStringList plain; // empty texts for cells given as RTF
         bool skipFirstGroup = false;
+        int pictureHeight = 0; // above 0: a row of pictures at most this high
     };
 
     // The text as it is (WriteText's byte and line-feed rules), without
@@ -124,6 +137,8 @@ private:
     void WriteBodyRows(const QStringList& cells, bool skipFirstGroup);
     void WriteTableRow(const QStringList& cells, int group);
     QString RowCells(const QStringList& cells, int firstColumn) const;
+    void EmitPicture(const QString& path, CEMF& metafile, double boxWidth, double boxHeight);
+    void WritePictureRow(const QStringList& paths, int maxHeight);
     void WritePictureData(const QString& path);
     void AppendHex(const char* bytes, qsizetype count);
     void WriteBufferWhenFull();

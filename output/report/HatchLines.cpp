@@ -1,29 +1,41 @@
 #include "output/report/HatchLines.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
+
+// Device coordinates are 32-bit, but the diagonals' line numbers (x - y,
+// x + y) and the steps between lines reach past that range: computed wide.
+using Wide = std::int64_t;
 
 // One family of parallel lines: along x (y = c), along y (x = c), or a
 // diagonal x = y + c ("\\\") or x = c - y ("///"), the diagonals taken along y.
 enum class Family { Horizontal, Vertical, Falling, Rising };
 
-CDcPoint PointOf(Family f, int c, int s) {
+struct WideRect {
+    Wide left, top, right, bottom;
+    explicit WideRect(const CDcRect& r) : left(r.left), top(r.top), right(r.right), bottom(r.bottom) {}
+};
+
+// Every point of a line lies in the outer rectangle, so it fits the device.
+CDcPoint PointOf(Family f, Wide c, Wide s) {
+    const auto p = [](Wide x, Wide y) { return CDcPoint{static_cast<int>(x), static_cast<int>(y)}; };
     switch (f) {
     case Family::Horizontal:
-        return {s, c};
+        return p(s, c);
     case Family::Vertical:
-        return {c, s};
+        return p(c, s);
     case Family::Falling:
-        return {s + c, s};
+        return p(s + c, s);
     case Family::Rising:
-        return {c - s, s};
+        return p(c - s, s);
     }
     return {};
 }
 
 // The parameter interval of line c inside the rectangle; empty when lo > hi.
-void Interval(Family f, int c, const CDcRect& r, int& lo, int& hi) {
+void Interval(Family f, Wide c, const WideRect& r, Wide& lo, Wide& hi) {
     switch (f) {
     case Family::Horizontal:
         lo = c >= r.top && c <= r.bottom ? r.left : 1;
@@ -44,7 +56,7 @@ void Interval(Family f, int c, const CDcRect& r, int& lo, int& hi) {
     }
 }
 
-void RangeOfC(Family f, const CDcRect& r, int& first, int& last) {
+void RangeOfC(Family f, const WideRect& r, Wide& first, Wide& last) {
     switch (f) {
     case Family::Horizontal:
         first = r.top, last = r.bottom;
@@ -61,25 +73,38 @@ void RangeOfC(Family f, const CDcRect& r, int& first, int& last) {
     }
 }
 
-int FirstMultiple(int from, int spacing) {
-    const int q = from / spacing;
-    const int m = q * spacing;
+Wide FirstMultiple(Wide from, Wide spacing) {
+    const Wide m = from / spacing * spacing;
     return m < from ? m + spacing : m;
 }
 
-void AddFamily(Family f, const CDcRect& outer, const CDcRect& inner, int spacing,
+// A band wider than the lines a picture can show at once gets every k-th
+// line only, so that a huge plate costs no more than a large one; the lines
+// stay on multiples of the spacing.
+Wide FamilySpacing(Wide first, Wide last, Wide spacing) {
+    const Wide lines = (last - first) / spacing + 1;
+    if (lines <= kMaxHatchLinesPerFamily)
+        return spacing;
+    const Wide every = (lines + kMaxHatchLinesPerFamily - 1) / kMaxHatchLinesPerFamily;
+    return spacing * every;
+}
+
+void AddFamily(Family f, const WideRect& outer, const WideRect& inner, Wide spacing,
                std::vector<CHatchSegment>& out) {
-    int first = 0;
-    int last = 0;
+    Wide first = 0;
+    Wide last = 0;
     RangeOfC(f, outer, first, last);
-    for (int c = FirstMultiple(first, spacing); c <= last; c += spacing) {
-        int lo = 0;
-        int hi = 0;
+    if (last < first)
+        return;
+    const Wide step = FamilySpacing(first, last, spacing);
+    for (Wide c = FirstMultiple(first, step); c <= last; c += step) {
+        Wide lo = 0;
+        Wide hi = 0;
         Interval(f, c, outer, lo, hi);
         if (lo >= hi)
             continue;
-        int ilo = 0;
-        int ihi = 0;
+        Wide ilo = 0;
+        Wide ihi = 0;
         Interval(f, c, inner, ilo, ihi);
         if (ilo > ihi || ihi <= lo || ilo >= hi) {
             out.push_back({PointOf(f, c, lo), PointOf(f, c, hi)});
@@ -99,8 +124,8 @@ std::vector<CHatchSegment> HatchBandSegments(const CDcRect& outer, const CDcRect
     std::vector<CHatchSegment> out;
     if (spacing <= 0)
         return out;
-    const CDcRect o = outer.Normalized();
-    const CDcRect i = inner.Normalized();
+    const WideRect o(outer.Normalized());
+    const WideRect i(inner.Normalized());
     const auto add = [&](Family f) { AddFamily(f, o, i, spacing, out); };
     switch (hatch) {
     case kHatchHorizontal:

@@ -27,11 +27,6 @@ int PictureFontHeight(const CStock& stock) {
     return std::max(8, static_cast<int>(std::lround(side / 60.0)));
 }
 
-QString PictureCell(const QString& path) {
-    return QStringLiteral("{\\field {\\*\\fldinst INCLUDEPICTURE \"") + RtfEscape(path) +
-           QStringLiteral("\" \\\\* MERGEFORMAT \\\\d }}");
-}
-
 QString CaptionCell(const CJobData& job, const CLayout& layout, int index, int count) {
     QString text = QStringLiteral("Layout %1 of %2").arg(index + 1).arg(count);
     const CStock* stock = layout.GetStock();
@@ -48,12 +43,18 @@ QString CaptionCell(const CJobData& job, const CLayout& layout, int index, int c
     return text + QStringLiteral(")");
 }
 
+// A row of pictures and the caption row under it fit on one page.
+int PictureHeight(const CRtfWriter& writer) {
+    return writer.PageHeight() * 4 / 5;
+}
+
+// Cells left over in the last row stay empty.
 void FillAndWrite(CRtfWriter& writer, QStringList& pictures, QStringList& captions, int perRow) {
     while (pictures.size() < perRow)
-        pictures.push_back(QStringLiteral(" "));
+        pictures.push_back(QString());
     while (captions.size() < perRow)
         captions.push_back(QStringLiteral(" "));
-    writer.WriteTableRtf(pictures);
+    writer.WriteTablePictures(pictures, PictureHeight(writer));
     writer.WriteTable(captions);
     pictures.clear();
     captions.clear();
@@ -130,7 +131,7 @@ void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRo
         const CLayout& layout = *result.GetLayoutAt(i);
         if (!layout.IsAccepted())
             continue;
-        pictures.push_back(PictureCell(MakeLayoutPicturePath(tempFolder, i)));
+        pictures.push_back(MakeLayoutPicturePath(tempFolder, i));
         captions.push_back(CaptionCell(job, layout, i, count));
     }
     if (!pictures.isEmpty())
@@ -146,7 +147,9 @@ bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const Q
         return false;
     }
     writer.WriteDefaultHeader();
-    writer.WriteHeading1(QStringLiteral("PRESS Ctrl-A and then F9 to update layouts display."));
+    // The pictures go into the page itself, as the report's do: the page
+    // shows them as it is opened, and the next output of any job, which
+    // draws its own pictures over the same files, leaves it as it was.
     std::vector<CPictureFailure> failures;
     DrawLayoutPictures(job.GetResult(), settings, tempFolder, &failures);
     WriteLayoutPicturesTable(writer, job, 2, tempFolder);

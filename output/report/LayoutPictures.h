@@ -10,7 +10,7 @@ class CResult;
 class CRtfWriter;
 
 // Layout pictures: one enhanced metafile per layout of the result in the data
-// folder's "Temp" folder, embedded by the job report and linked by the
+// folder's "Temp" folder, embedded by the job report and by the
 // multiple-layouts page.
 
 // tempFolder with "\" turned into "/", then "/Layout-<index + 1>.WMF". The
@@ -37,14 +37,15 @@ int DrawLayoutPictures(const CResult& result, const CDrawSettings& settings, con
 QString PictureFailureText(const std::vector<CPictureFailure>& failures, const QString& tempFolder);
 
 // The page's table: `perRow` (1 to 4, else 2 or 4) pictures per row, each
-// accepted layout as a linked picture with its caption in the row below.
+// accepted layout's picture embedded and fitted to its cell, with its caption
+// in the row below.
 void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRow, const QString& tempFolder);
 
 // The multiple-layouts page of a saved job with results: written to
-// `pagePath`, its pictures drawn, then shown. A page that cannot be written
-// is reported with its reason (ShowOutputWriteFailure) and an earlier page
-// stays; pictures that cannot be written are reported before the page is
-// shown. Returns whether the page was written.
+// `pagePath` with its pictures drawn and embedded, then shown. A page that
+// cannot be written is reported with its reason (ShowOutputWriteFailure) and
+// an earlier page stays; pictures that cannot be written are reported before
+// the page is shown. Returns whether the page was written.
 bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const QString& headerTemplatePath,
                            const QString& tempFolder, const CDrawSettings& settings);
 

@@ -150,7 +150,7 @@ TEST_F(DocManagerTest, ADamagedFileIsRefusedAndForgottenByTheRecentList) {
     file.close();
     EXPECT_EQ(docs->OpenDocumentFile(path), nullptr);
     ASSERT_EQ(bed.ui->messages.size(), 1u);
-    EXPECT_EQ(bed.ui->messages[0].text, "Unexpected file format.");
+    EXPECT_EQ(bed.ui->messages[0].text, "damaged.anj\nUnexpected file format.");
     EXPECT_EQ(docs->Frames().size(), 1u);
     EXPECT_FALSE(bed.App()->GetRecentFiles().Files().contains(path));
 }

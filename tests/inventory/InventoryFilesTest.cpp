@@ -92,6 +92,22 @@ TEST(InventoryFiles, StockRecordFieldsLongTextsAndFullQuantities) {
     EXPECT_TRUE(bytes.contains(QByteArray::fromHex("fffeffff2c01")));
 }
 
+// Texts that begin with U+FEFF or U+FFFE (as a fuzzed stock file had them)
+// come back unit for unit, so a saved file reads back to the same bytes.
+TEST(InventoryFiles, TextsBeginningLikeAByteOrderMarkReadBackUnchanged) {
+    CsStockDb stock;
+    stock.records.resize(1);
+    stock.records[0].name = QString(QChar(0xFEFF)) + QStringLiteral("P1");
+    stock.records[0].remarks = QString(QChar(0xFFFE)) + QStringLiteral("cut");
+    const auto bytes = stock.StoreBytes();
+    CsStockDb read;
+    QString reason;
+    ASSERT_TRUE(read.LoadBytes(bytes, reason)) << reason.toStdString();
+    EXPECT_EQ(read.records[0].name, stock.records[0].name);
+    EXPECT_EQ(read.records[0].remarks, stock.records[0].remarks);
+    EXPECT_EQ(read.StoreBytes(), bytes);
+}
+
 TEST(InventoryFiles, SelectedFlagsAreNeverStored) {
     CsStockDb stock;
     stock.records.resize(2);

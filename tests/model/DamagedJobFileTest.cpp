@@ -1,5 +1,6 @@
 #include "JobFixtures.h"
 #include "foundation/util/Archive.h"
+#include "model/ArchiveNumbers.h"
 #include "model/CJobData.h"
 #include "model/JobFile.h"
 #include "support/QStringPrinter.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +52,7 @@ TEST_P(DamagedJobFile, IsRefusedAndLeavesTheJobAlone) {
     const auto before = Written(job);
     const CJobFileResult result = LoadJobFile(FixturePath("damaged/" + GetParam()), job);
     EXPECT_EQ(result.status, EJobFileStatus::BadFormat);
-    EXPECT_EQ(result.message, "Unexpected file format.");
+    EXPECT_EQ(result.message, GetParam() + "\nUnexpected file format.");
     EXPECT_EQ(Written(job), before);
 }
 
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedJobFile, testing::ValuesIn([] {
 
 TEST(DamagedJobFileTable, HoldsEveryKindOfDamage) {
     const QStringList names = QDir(FixturePath("damaged")).entryList({"*.anj"}, QDir::Files);
-    EXPECT_GE(names.size(), 21);
+    EXPECT_GE(names.size(), 40);
 }
 
 TEST(DamagedJobFileTruncation, EveryShorterFileIsRefused) {
@@ -88,7 +90,7 @@ TEST(DamagedJobFileTruncation, TruncatedFileOnDiskGivesTheMessage) {
     bytes.resize(bytes.size() / 2);
     CJobData job;
     const CJobFileResult result = LoadJobFile(WriteTemp(dir, bytes), job);
-    EXPECT_EQ(result.message, "Unexpected file format.");
+    EXPECT_EQ(result.message, "damaged.anj\nUnexpected file format.");
     EXPECT_TRUE(job.GetRings().empty());
 }
 
@@ -100,4 +102,44 @@ TEST(DamagedJobFileTruncation, BytesAfterTheResultDoNotMatter) {
     CArchiveReader ar(bytes);
     ASSERT_TRUE(ReadJob(ar, job));
     EXPECT_EQ(Written(job), original);
+}
+
+// Negative and zero sizes, lengths at the largest a job holds, tiny numbers:
+// numbers a plate or part can have (the pages mark the odd ones), read as
+// they stand and written back byte for byte.
+TEST(ExtremeJobFileTable, EveryFileReadsAndWritesBackUnchanged) {
+    const QStringList names = QDir(FixturePath("extreme")).entryList({"*.anj"}, QDir::Files, QDir::Name);
+    EXPECT_GE(names.size(), 6);
+    for (const QString& name : names) {
+        const auto bytes = ReadFixture("extreme/" + name);
+        CJobData job;
+        CArchiveReader ar(bytes);
+        ASSERT_TRUE(ReadJob(ar, job)) << name.toStdString();
+        EXPECT_EQ(Written(job), bytes) << name.toStdString();
+    }
+}
+
+// A length one step past the largest is refused, the largest itself is read
+// (a plate's thickness here; every length field goes through the same check).
+TEST(ExtremeJobFileTable, TheLengthBoundHoldsBothWays) {
+    for (const double length : {kMaxJobLength, -kMaxJobLength, std::nextafter(kMaxJobLength, 0.0)}) {
+        CJobData job;
+        job.GetStocks().push_back(std::make_unique<CStock>());
+        job.GetStocks()[0]->SetThickness(length);
+        const auto bytes = Written(job);
+        CJobData read;
+        CArchiveReader ar(bytes);
+        ASSERT_TRUE(ReadJob(ar, read)) << length;
+        EXPECT_EQ(read.GetStocks()[0]->GetThickness(), length);
+    }
+    for (const double length :
+         {std::nextafter(kMaxJobLength, 1e300), -std::nextafter(kMaxJobLength, 1e300)}) {
+        CJobData job;
+        job.GetStocks().push_back(std::make_unique<CStock>());
+        job.GetStocks()[0]->SetThickness(length);
+        const auto bytes = Written(job);
+        CJobData read;
+        CArchiveReader ar(bytes);
+        EXPECT_FALSE(ReadJob(ar, read)) << length;
+    }
 }

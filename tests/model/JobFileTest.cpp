@@ -187,6 +187,24 @@ TEST(JobFile, LocationAndUsedQuantityAreNotStored) {
     EXPECT_EQ(job.GetStocks()[0]->GetCostPerPlate(), 2.0);
 }
 
+// A text may begin with the units a decoder takes for a byte-order mark
+// (pasted from a file that had one): every unit is kept, none is swapped.
+TEST(JobFile, TextsBeginningLikeAByteOrderMarkKeepEveryUnit) {
+    const QString marked = QString(QChar(0xFEFF)) + QStringLiteral("R1");
+    const QString swapped = QString(QChar(0xFFFE)) + QStringLiteral("ab");
+    CJobData job;
+    job.GetRings().push_back(std::make_unique<CRing>(marked, 100.0, 50.0, 1, QStringLiteral("steel"), 10.0,
+                                                     swapped, QStringList(), 0.0, EPartKind::Ring, 0));
+    job.GetSetting().SetProject(QString(QChar(0xFEFF)));
+    const auto bytes = Written(job);
+    CJobData read;
+    ASSERT_TRUE(Read(bytes, read));
+    EXPECT_EQ(read.GetRings()[0]->GetName(), marked);
+    EXPECT_EQ(read.GetRings()[0]->GetRemarks(), swapped);
+    EXPECT_EQ(read.GetSetting().GetProject(), QString(QChar(0xFEFF)));
+    EXPECT_EQ(Written(read), bytes);
+}
+
 TEST(JobFile, SaveAndLoadThroughFiles) {
     QTemporaryDir dir;
     const QString path = dir.filePath("job.anj");

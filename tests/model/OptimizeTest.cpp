@@ -103,6 +103,19 @@ TEST(Optimize, QuantityZeroTakesNoPartAndSameNamesMapToTheFirstEntry) {
     EXPECT_EQ(doc.GetRingAt(1)->GetNestedQuantity(), 2);
 }
 
+// The engine gets the names as UTF-16 units and hands them back: a name that
+// begins like a byte-order mark still finds its entry.
+TEST(Optimize, ANameBeginningLikeAByteOrderMarkFindsItsEntry) {
+    CAnulexDoc doc;
+    doc.AddStock(Plate("P", 1000, 1000, 5));
+    doc.AddRing(Disc(QString(QChar(0xFEFF)) + QStringLiteral("D"), 100, 1));
+    ASSERT_EQ(doc.Optimize(), 1);
+    const auto placed = Placements(doc);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(std::get<0>(placed[1]), 0);
+    EXPECT_EQ(doc.GetRingAt(0)->GetNestedQuantity(), 1);
+}
+
 TEST(Optimize, RunningTwiceGivesTheSameLayoutsFromAnEmptyResult) {
     CAnulexDoc doc;
     doc.GetJob().GetSetting().SetNestingMode(1);

@@ -7,6 +7,7 @@ independent picture of the format. Run it from this folder; the outputs are
 committed.
 """
 import math
+import os
 import struct
 
 
@@ -243,6 +244,7 @@ def deep_chain(levels):
 
 
 def save(name, data):
+    os.makedirs(os.path.dirname(name) or '.', exist_ok=True)
     with open(name, 'wb') as f:
         f.write(data)
 
@@ -289,9 +291,91 @@ def main():
                                             b'\xff\xff\x00\x00\x00\x10\xff\xfe\xff\x07G\x00', 1),
         'header_only': full()[:9],
     }
+    damaged.update(hostile_numbers())
     for name, data in damaged.items():
         assert data != full(), name
         save('damaged/%s.anj' % name, data)
+    for name, data in extreme_numbers().items():
+        save('extreme/%s.anj' % name, data)
+
+
+# Lengths (sizes, margins, kerf, allowance, thicknesses, centres) beyond this
+# many millimetres, or numbers that are not finite, are no plate or part.
+LENGTH_BOUND = 1e8
+NAN = float('nan')
+INF = float('inf')
+
+
+def with_ring(**kw):
+    return full(rings=[dict(R1, **kw), D1])
+
+
+def with_plate(**kw):
+    return full(stocks=[dict(P1, **kw), P2])
+
+
+def with_settings(**kw):
+    return full(settings=dict(SETTINGS, **kw))
+
+
+def with_placed(x, y):
+    return full(layouts=[('P1', 2, 1, [(x, y, 0, [PR_DISC_IN_HOLE]), PR_DISC]),
+                         ('Plate 2', 1, 0, [PR_REJECTED])])
+
+
+def flipped(data, at, bit):
+    b = bytearray(data)
+    b[at] ^= 1 << bit
+    return bytes(b)
+
+
+def hostile_numbers():
+    """Job files whose numbers no plate or part can have: refused."""
+    past = math.nextafter(LENGTH_BOUND, INF)
+    return {
+        'nan_outer_diameter': with_ring(od=NAN),
+        'inf_inner_diameter': with_ring(id=INF),
+        'huge_ring_thickness': with_ring(thk=1e308),
+        'nan_ring_value': with_ring(value=NAN),
+        'inf_plate_length': with_plate(length=INF),
+        'huge_plate_width': with_plate(width=1e308),
+        'huge_negative_margin': with_plate(lm=-1e308),
+        'nan_bottom_margin': with_plate(bm=NAN),
+        'plate_length_past_bound': with_plate(length=past),
+        'inf_plate_cost': with_plate(cost=-INF),
+        'nan_plate_spare': with_plate(spare=NAN),
+        'minus_inf_kerf': with_settings(kerf=-INF),
+        'huge_allowance': with_settings(allowance=1e308),
+        'nan_settings_spare': with_settings(spare=NAN),
+        'nan_default_thickness': full(defaults=('steel', NAN, 1, 1)),
+        'huge_placed_x': with_placed(1e308, 300.0),
+        'inf_placed_y': with_placed(300.0, -INF),
+        'nan_nested_x': full(layouts=[('P1', 2, 1, [(300.0, 300.0, 0, [(NAN, 300.0, 1, [])])])]),
+        # Byte 1451 is the top byte of the disc-in-hole's x (300): this bit
+        # makes it 300 x 2^512.
+        'flipped_bit_1451': flipped(full(), 1451, 5),
+    }
+
+
+def extreme_numbers():
+    """Job files at the edges of what a job can hold: read, and written out within bounds."""
+    b = LENGTH_BOUND
+    huge_plate = dict(P1, length=b, width=b, lm=b / 10, rm=b / 10, tm=b / 10, bm=b / 10)
+    return {
+        'negative_sizes': full(rings=[dict(R1, od=-500.0, id=-300.0), dict(D1, od=-250.0)],
+                               stocks=[dict(P1, length=-2000.0, width=-1000.0, lm=-10.0), P2],
+                               settings=dict(SETTINGS, kerf=-2.5, allowance=-1.0)),
+        'zero_sizes': full(rings=[dict(R1, od=0.0, id=0.0), dict(D1, od=0.0)],
+                           stocks=[dict(P1, length=0.0, width=0.0, lm=0.0, rm=0.0, tm=0.0, bm=0.0), P2]),
+        'at_length_bound': full(rings=[dict(R1, od=b, id=b / 2, thk=b), dict(D1, od=b / 4)],
+                                stocks=[huge_plate, P2],
+                                settings=dict(SETTINGS, kerf=b, allowance=-b),
+                                layouts=[('P1', 2, 1, [(b, b, 0, [(-b, b, 1, [])]), (-b, -b, 1, [])]),
+                                         ('Plate 2', 1, 0, [(b, -b, 0, [])])]),
+        'margins_past_plate': full(stocks=[dict(P1, length=100.0, width=50.0, lm=b, rm=b, tm=-b, bm=b), P2]),
+        'far_off_plate': with_placed(-b, b),
+        'tiny_numbers': with_placed(5e-324, -5e-324),
+    }
 
 
 def big_tag_file(value=None):

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using Op = CRecordingDc::Op;
@@ -35,6 +36,20 @@ TEST(DrawArcByLinesTest, PointsUseTruncationAndTurnYDown) {
     EXPECT_EQ(e.back().point, (CDcPoint{17, 20}));
     // Downward steps while the sweep is negative.
     EXPECT_EQ(e.size(), 1u + 53u + 1u);
+}
+
+// A centre at the end of the range (a part far off the plate, saturated by
+// the scaling): the points stay at the end instead of wrapping round.
+TEST(DrawArcByLinesTest, PointsAtTheEndOfTheRangeSaturate) {
+    CRecordingDc dc;
+    DrawArcByLines(dc, INT32_MAX, INT32_MIN, INT32_MAX, 0.0, 90.0);
+    const auto& e = dc.Entries();
+    EXPECT_EQ(e.front().point, (CDcPoint{INT32_MAX, INT32_MIN}));
+    EXPECT_EQ(e.back().point, (CDcPoint{INT32_MAX, INT32_MIN}));
+    for (const auto& l : e) {
+        EXPECT_EQ(l.point.x, INT32_MAX);
+        EXPECT_LE(l.point.y, 0);
+    }
 }
 
 TEST(ScaleDcTest, FullTurnEitherWayIsOneCircleWithScaledCentreAndRadius) {

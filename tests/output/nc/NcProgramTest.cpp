@@ -61,6 +61,17 @@ INSTANTIATE_TEST_SUITE_P(Programs, NcProgramGolden,
                              return name.substr(0, name.find('.'));
                          });
 
+// The ring of the golden program: its hole is cut counter-clockwise and its
+// outer contour clockwise, both with the tool left of the path, which is the
+// scrap side of each cut (inside the hole, outside the ring).
+TEST(NcProgram, RingCutsHoleAndOuterContourWithTheToolInTheScrap) {
+    const QByteArray text = WriteProgram({Part(60, 60, 0)}, {{100.0, 50.0}});
+    EXPECT_TRUE(text.contains("G01 G41 X85.000 Y60.000\r\nG03 X85.000 Y60.000 I60.000 J60.000\r\n"));
+    EXPECT_TRUE(text.contains("G01 G41 X60.000 Y110.000\r\nG02 X60.000 Y110.000 I60.000 J60.000\r\n"));
+    EXPECT_EQ(text.count("G41"), 2);
+    EXPECT_FALSE(text.contains("G42"));
+}
+
 TEST(NcProgram, LinesEndInCrLfExceptTheLast) {
     const QByteArray text = WriteProgram({Part(60, 60, 0)}, {{100.0, 50.0}});
     ASSERT_TRUE(text.endsWith("\r\nM30"));

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +162,35 @@ TEST(EmfWriterTest, SolidBandIsAFilledPathOfTwoRectangles) {
     EXPECT_EQ(f.OfType(61).size(), 2u);
     EXPECT_EQ(f.bounds.top, -50);
     EXPECT_EQ(f.bounds.right, 100);
+}
+
+// Drawing calls at the ends of the 32-bit range, with the window origin
+// moved off as far the other way: everything lands on the clamp, the frame
+// (ten times the bounds) and the picture's sides stay in range.
+TEST(EmfWriterTest, CoordinatesAtTheEndsOfTheRangeAreClamped) {
+    constexpr int kMax = CEmfWriter::kMaxDeviceCoordinate;
+    CEmfWriter emf(QStringLiteral("far"));
+    emf.Circle(0, 0, INT32_MAX);
+    CDcBrush hatch;
+    hatch.style = CDcBrush::kHatched;
+    hatch.hatch = kHatchDiagCross;
+    emf.FillRectBand({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {0, 0, 10, 10}, hatch);
+    emf.SetWindowOrg(INT32_MIN, INT32_MAX);
+    emf.MoveTo(INT32_MAX, INT32_MIN);
+    emf.LineTo(INT32_MIN, INT32_MAX);
+    emf.TextOut(INT32_MAX, INT32_MIN, QStringLiteral("far away"));
+    const EmfFile f = WalkEmf(emf.Finish());
+    ExpectSound(f);
+    EXPECT_EQ(f.bounds.left, -kMax);
+    EXPECT_EQ(f.bounds.right, kMax);
+    EXPECT_EQ(f.bounds.top, -kMax);
+    EXPECT_EQ(f.bounds.bottom, kMax);
+    EXPECT_EQ(f.frame.right, 10 * kMax);
+    EXPECT_EQ(f.frame.top, -10 * kMax);
+    EXPECT_LT(f.bytes, 4u << 20);
+    ASSERT_EQ(f.OfType(42).size(), 1u);
+    EXPECT_EQ(f.OfType(42)[0]->I32(8), -kMax);
+    EXPECT_EQ(f.OfType(42)[0]->I32(16), kMax);
 }
 
 TEST(EmfWriterTest, EmptyPictureStillEndsWithEof) {

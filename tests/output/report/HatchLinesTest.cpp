@@ -1,6 +1,8 @@
 #include "output/report/HatchLines.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -57,6 +59,53 @@ TEST(HatchLinesTest, LinesSitOnMultiplesOfTheSpacingAlsoForNegativeCoordinates) 
     EXPECT_EQ(lines.front().from.x, -16);
     for (const CHatchSegment& l : lines)
         EXPECT_EQ(((l.from.x % 8) + 8) % 8, 0);
+}
+
+// The c of the line a segment lies on: y, x, x - y or x + y.
+long long LineNumber(const CHatchSegment& l) {
+    const long long x = l.from.x, y = l.from.y;
+    long long c = x + y;
+    if (l.from.y == l.to.y)
+        c = y;
+    else if (l.from.x == l.to.x)
+        c = x;
+    else if (x - y == static_cast<long long>(l.to.x) - l.to.y)
+        c = x - y;
+    return c;
+}
+
+// A band across the whole 32-bit device (a plate of the largest length, or
+// beyond, at a fine scale): the lines stay few and on multiples of the
+// spacing, inside the band, and the walk along them ends.
+TEST(HatchLinesTest, HugeBandsGiveBoundedLinesOnTheSpacing) {
+    const CDcRect bands[][2] = {
+        {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {-1000, -1000, 1000, 1000}},
+        {{0, -100000000, 100000000, 0}, {10000000, -90000000, 90000000, -10000000}},
+        {{INT32_MAX - 20, INT32_MAX - 20, INT32_MAX, INT32_MAX}, {0, 0, 0, 0}},
+    };
+    for (const auto& band : bands) {
+        for (int hatch = kHatchHorizontal; hatch <= kHatchDiagCross; ++hatch) {
+            const auto lines = HatchBandSegments(band[0], band[1], hatch, 8);
+            EXPECT_FALSE(lines.empty()) << hatch;
+            const std::size_t families = hatch >= kHatchCross ? 2 : 1;
+            EXPECT_LE(lines.size(), families * (2 * kMaxHatchLinesPerFamily + 2)) << hatch;
+            for (const CHatchSegment& l : lines) {
+                ASSERT_TRUE(Inside(band[0], l.from) && Inside(band[0], l.to)) << hatch;
+                EXPECT_EQ(((LineNumber(l) % 8) + 8) % 8, 0) << hatch;
+            }
+        }
+    }
+}
+
+// A band of ordinary size keeps every line.
+TEST(HatchLinesTest, RealPlatesKeepEveryLine) {
+    const auto lines = HatchBandSegments({0, -3000, 20000, 0}, {20, -2980, 19980, -20}, kHatchVertical, 8);
+    std::set<int> xs;
+    for (const CHatchSegment& l : lines)
+        xs.insert(l.from.x);
+    EXPECT_EQ(xs.size(), 20000u / 8u + 1u);
+    // x = 0, 8, 16 and the three at the far end pass the inner rectangle by.
+    EXPECT_EQ(lines.size(), 6u + 2u * (xs.size() - 6u));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -87,30 +88,69 @@ TEST_F(LayoutPicturesTest, AnOldPictureNeverSurvivesADrawing) {
 
 TEST_F(LayoutPicturesTest, FiveLayoutsMakeThreeRowsOfPicturesEachWithCaptions) {
     MakeLayouts(5);
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    ASSERT_EQ(DrawLayoutPictures(job.GetResult(), settings, Temp()), 5);
     const QByteArray out = Table();
-    EXPECT_EQ(out.count("INCLUDEPICTURE"), 5);
+    EXPECT_EQ(out.count("{\\pict"), 5);
+    EXPECT_FALSE(out.contains("INCLUDEPICTURE"));
     // The header row plus three picture rows and three caption rows.
     EXPECT_EQ(out.count("\\row"), 7);
     EXPECT_TRUE(out.contains("Layout 5 of 5(StockP1  Dim:"));
-    // The last row is filled with one blank cell after the fifth picture.
-    const qsizetype last = out.lastIndexOf("INCLUDEPICTURE");
-    EXPECT_TRUE(out.mid(last).contains("}}\\cell \\qc  \\cell \\row"));
+    // The last row is filled with one empty cell after the fifth picture.
+    const qsizetype last = out.lastIndexOf("{\\pict");
+    EXPECT_TRUE(out.mid(last).contains("}\\cell \\qc \\cell \\row"));
     EXPECT_TRUE(out.endsWith("\\pard\\f0\\fs20}"));
 }
 
+// Each picture is the layout's own file, embedded whole, in the cell above
+// its caption; the rejected layout has neither.
 TEST_F(LayoutPicturesTest, RejectedLayoutIsSkippedButKeepsItsNumber) {
     MakeLayouts(3, {1});
-    const QByteArray out = Table();
-    EXPECT_EQ(out.count("INCLUDEPICTURE"), 2);
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    ASSERT_EQ(DrawLayoutPictures(job.GetResult(), settings, Temp()), 3);
+    const QByteArray out = Table().replace('\n', QByteArray());
+    EXPECT_EQ(out.count("{\\pict"), 2);
     EXPECT_EQ(out.count("\\row"), 3);
     const QString caption = QStringLiteral("Layout 1 of 3(StockP1  Dim:") + FormatLength(1000) +
                             QStringLiteral(" x ") + FormatLength(500) + QStringLiteral("  Qty:2)");
     EXPECT_TRUE(out.contains(caption.toLatin1()));
     EXPECT_TRUE(out.contains("Layout 3 of 3("));
     EXPECT_FALSE(out.contains("Layout 2 of 3"));
-    EXPECT_TRUE(out.contains(
-        ("INCLUDEPICTURE \"" + MakeLayoutPicturePath(Temp(), 2) + "\" \\\\* MERGEFORMAT \\\\d }}")
-            .toLatin1()));
+    const QByteArray first = ReadAll(MakeLayoutPicturePath(Temp(), 0)).toHex();
+    const QByteArray third = ReadAll(MakeLayoutPicturePath(Temp(), 2)).toHex();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_TRUE(out.contains("\\emfblip " + first + "}\\cell "));
+    EXPECT_TRUE(out.contains("\\emfblip " + third + "}\\cell "));
+    EXPECT_LT(out.indexOf(third), out.indexOf("Layout 3 of 3("));
+}
+
+// Fitted to a cell of half the page less its gaps: the 1000 x 500 plate's
+// picture (its frame a tenth of the plate, in 0.01 mm) goes as wide as the
+// cell and half as high.
+TEST_F(LayoutPicturesTest, PicturesFitTheirCells) {
+    MakeLayouts(1);
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    ASSERT_EQ(DrawLayoutPictures(job.GetResult(), settings, Temp()), 1);
+    const QString out = QString::fromLatin1(Table().replace('\n', QByteArray()));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)")).match(out);
+    ASSERT_TRUE(m.hasMatch());
+    const QRegularExpressionMatch cell = QRegularExpression(QStringLiteral("\\\\cellx(\\d+)")).match(out);
+    ASSERT_TRUE(cell.hasMatch());
+    const int cellWidth = cell.captured(1).toInt();
+    EXPECT_GT(cellWidth, 0);
+    EXPECT_LE(m.captured(1).toInt(), cellWidth - 2 * CRtfWriter::kCellGap);
+    EXPECT_GE(m.captured(1).toInt(), cellWidth - 2 * CRtfWriter::kCellGap - 100);
+    EXPECT_NEAR(m.captured(2).toInt(), m.captured(1).toInt() / 2, m.captured(1).toInt() / 20);
+}
+
+// A picture that could not be drawn leaves its cell empty; the caption stays.
+TEST_F(LayoutPicturesTest, MissingPictureLeavesAnEmptyCell) {
+    MakeLayouts(2);
+    const QByteArray out = Table();
+    EXPECT_FALSE(out.contains("{\\pict"));
+    EXPECT_TRUE(out.contains("\\intbl\\qc \\cell \\qc \\cell \\row"));
+    EXPECT_TRUE(out.contains("Layout 2 of 2("));
 }
 
 TEST_F(LayoutPicturesTest, CaptionTellsMaterialAndThicknessWhenEachPlateHasItsOwn) {
@@ -131,10 +171,13 @@ TEST_F(LayoutPicturesTest, PageIsWrittenNextToTheJobAndOpened) {
               dir.filePath(QStringLiteral("A_L.rtf")));
     ASSERT_TRUE(WriteMultiLayoutsPage(job, page, QString(), Temp(), settings));
     EXPECT_EQ(ui->opened, QStringList{page});
-    const QByteArray out = ReadAll(page);
+    const QByteArray out = ReadAll(page).replace('\n', QByteArray());
     EXPECT_TRUE(out.startsWith("{\\rtf1\\ansi"));
-    EXPECT_TRUE(out.contains("\\fs32 PRESS Ctrl-A and then F9 to update layouts display.\\par"));
-    EXPECT_TRUE(QFile::exists(MakeLayoutPicturePath(Temp(), 1)));
+    // Nothing to update by hand: the pictures are in the page.
+    EXPECT_FALSE(out.contains("Ctrl-A"));
+    EXPECT_FALSE(out.contains("INCLUDEPICTURE"));
+    EXPECT_EQ(out.count("{\\pict"), 2);
+    EXPECT_TRUE(out.contains(ReadAll(MakeLayoutPicturePath(Temp(), 1)).toHex()));
 }
 
 TEST_F(LayoutPicturesTest, PageThatCannotBeCreatedIsReportedAndNothingShown) {

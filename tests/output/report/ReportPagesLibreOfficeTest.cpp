@@ -3,13 +3,16 @@
 #include "output/report/CJobReport.h"
 #include "output/report/CRingsOutputItems.h"
 #include "output/report/CRtfWriter.h"
+#include "output/report/LayoutPictures.h"
 #include "support/CFakeUiServices.h"
 #include "support/ScopedTestProfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -207,6 +210,58 @@ TEST_F(ReportPagesTest, NoNumberOrHeadingWordIsBrokenAtA4AndLetter) {
         for (const auto& [token, count] : tokens)
             EXPECT_GE(CountWhole(pages, token), count) << token.toStdString();
     }
+}
+
+// The multiple-layouts page of one job, opened after another job's report
+// has drawn its own pictures over the shared picture files: the page still
+// shows its own job's layouts, labelled with its own parts, in their colours.
+TEST_F(ReportPagesTest, MultipleLayoutsPageShowsItsOwnPicturesAfterAnotherJobsReport) {
+    MakeJob(false);
+    const int layouts = doc->GetJob().GetResult().GetLayoutCount();
+    ASSERT_TRUE(RunMultiLayoutsPage(*doc, QString(), inputs.tempFolder, inputs.drawSettings));
+    const QString page = MultiLayoutsPagePath(doc->GetPathName());
+
+    CAnulexDoc other;
+    other.AddRing(std::make_unique<CRing>(QStringLiteral("Zephyr"), 205.5, 0.0, 7, QStringLiteral("steel"),
+                                          10.0, QString(), QStringList(), 0.0, EPartKind::Disc, 0));
+    other.AddStock(std::make_unique<CStock>(QStringLiteral("Offcut"), 700.0, 450.0, 3, QString(), QString(),
+                                            10.0, QStringLiteral("steel"), QStringList(), 10.0, 0.0, 0.0, 0.0,
+                                            0.0, 0));
+    ASSERT_GT(other.Optimize(), 0);
+    const QString otherPath = dir.filePath(QStringLiteral("other.anj"));
+    ASSERT_TRUE(other.Save(otherPath).Ok());
+    other.SetPathName(otherPath);
+    CRingsOutputItems items;
+    items.AddItems();
+    ASSERT_TRUE(ShowRtfOutput(other, items, inputs));
+
+    const QStringList pages = PagesOf(page);
+    ASSERT_FALSE(pages.isEmpty());
+    const QString text = pages.join(QLatin1Char(' '));
+    for (int k = 1; k <= layouts; ++k)
+        EXPECT_TRUE(text.contains(QStringLiteral("Layout %1 of %2").arg(k).arg(layouts))) << k;
+    // The pictures' labels: this job's parts, none of the other job's.
+    EXPECT_GE(text.count(QStringLiteral("Flange")), layouts);
+    EXPECT_TRUE(text.contains(QStringLiteral("Washer")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Zephyr")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ctrl-A")));
+
+    // Drawn: the first part's colour fills a good part of the first page.
+    QString error;
+    const QString pdf = ConvertToPdf(page, dir.path(), &error);
+    const QImage image = PdfPageImage(pdf, 1, 50, dir.path());
+    ASSERT_FALSE(image.isNull());
+    const ColourValue ring = CAnulexDoc::GetPartColor(0);
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            coloured += std::abs(c.red() - RedOf(ring)) < 16 && std::abs(c.green() - GreenOf(ring)) < 16 &&
+                                std::abs(c.blue() - BlueOf(ring)) < 16
+                            ? 1
+                            : 0;
+        }
+    EXPECT_GT(coloured, 200);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -208,6 +210,43 @@ TEST_F(RtfWriterTest, FittedPictureIsBoundByThePageWidthWithWord97Scales) {
     // 0.95 x 8736 / 17007 = 0.488: goal 8299 x 2766 twips.
     EXPECT_TRUE(out.contains("{\\pict\\picscalex48\\picscaley48\\piccropl0"));
     EXPECT_TRUE(out.contains("\\picw30000\\pich10000\\picwgoal8299\\pichgoal2766\\"));
+}
+
+// Frames as wide as the 32-bit fields allow (a damaged or hostile picture):
+// every size written is a positive 32-bit number, and each side stays visible.
+TEST_F(RtfWriterTest, PictureOfAnyFrameKeepsItsSizesInRange) {
+    struct Frame {
+        std::int32_t left, top, right, bottom;
+    };
+    const Frame frames[] = {
+        {INT32_MIN, 0, INT32_MAX, 5000},
+        {0, INT32_MIN, 10000, INT32_MAX},
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},
+    };
+    const QString emf = Path(QStringLiteral("huge.WMF"));
+    for (const Frame& fr : frames) {
+        QByteArray bytes = MetafileOfSize(1, 1);
+        const auto put = [&](int at, std::int32_t v) {
+            for (int i = 0; i < 4; ++i)
+                bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+        };
+        put(24, fr.left);
+        put(28, fr.top);
+        put(32, fr.right);
+        put(36, fr.bottom);
+        WriteAll(emf, bytes);
+        for (bool fit : {false, true}) {
+            const QString out = QString::fromLatin1(Output([&](CRtfWriter& w) { w.WritePicture(emf, fit); }));
+            for (const char* key : {"picw", "pich", "picwgoal", "pichgoal"}) {
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QStringLiteral("\\\\%1(-?\\d+)").arg(QLatin1String(key))).match(out);
+                ASSERT_TRUE(m.hasMatch()) << key;
+                bool ok = false;
+                const int v = m.captured(1).toInt(&ok);
+                EXPECT_TRUE(ok && v >= 1) << key << " " << m.captured(1).toStdString() << " fit " << fit;
+            }
+        }
+    }
 }
 
 TEST_F(RtfWriterTest, MissingFilesAndNonMetafilesAreNeverEmbedded) {
