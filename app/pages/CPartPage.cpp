@@ -165,20 +165,29 @@ bool CPartPage::DoDataExchange(bool store) {
     return true;
 }
 
-bool CPartPage::RowNameClashes(int row) {
-    const QString name = CellText(*m_grid, row, kName);
+// Folding is how a case-blind comparison matches two names, so equal folded
+// names are exactly the names that compare equal ignoring case.
+QSet<QString> CPartPage::OtherKindNames() const {
+    QSet<QString> names;
     const CAnulexDoc& doc = GetDocument();
+    names.reserve(doc.GetRingCount());
     for (int i = 0; i < doc.GetRingCount(); ++i) {
         const CRing* ring = doc.GetRingAt(i);
-        if (ring->GetKind() == m_kind || ring->GetName().compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        ShowMessageBox(QStringLiteral("Duplicate ring name [%1]. Either a Disc or a Ring of the same name "
-                                      "exists. Please enter a unique name.")
-                           .arg(name),
-                       MsgButtons::Ok, MsgIcon::Question);
-        return true;
+        if (ring->GetKind() != m_kind)
+            names.insert(ring->GetName().toCaseFolded());
     }
-    return false;
+    return names;
+}
+
+bool CPartPage::RowNameClashes(int row, const QSet<QString>& otherKindNames) {
+    const QString name = CellText(*m_grid, row, kName);
+    if (!otherKindNames.contains(name.toCaseFolded()))
+        return false;
+    ShowMessageBox(QStringLiteral("Duplicate ring name [%1]. Either a Disc or a Ring of the same name "
+                                  "exists. Please enter a unique name.")
+                       .arg(name),
+                   MsgButtons::Ok, MsgIcon::Question);
+    return true;
 }
 
 bool CPartPage::ValidatePartGrid() {
@@ -188,6 +197,7 @@ bool CPartPage::ValidatePartGrid() {
         return false;
     if (m_grid->CheckColNotEmpty(kName, &CSGridWnd::IsRowEmpty, true))
         return false;
+    const QSet<QString> otherKindNames = OtherKindNames();
     for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
         if (IsRingPage()) {
             const double od = CellDouble(*m_grid, r, kOd);
@@ -202,7 +212,7 @@ bool CPartPage::ValidatePartGrid() {
                 return false;
             }
         }
-        if (RowNameClashes(r))
+        if (RowNameClashes(r, otherKindNames))
             return false;
     }
     return true;
