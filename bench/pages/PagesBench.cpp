@@ -111,7 +111,7 @@ void BM_LeaveDiscPage(benchmark::State& state) {
         benchmark::DoNotOptimize(page.DoDataExchange(true));
     SetSize(state, n);
 }
-BENCHMARK(BM_LeaveDiscPage)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LeaveDiscPage)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_DiscPageVisit(benchmark::State& state) {
     EnsureApp();
@@ -126,7 +126,7 @@ void BM_DiscPageVisit(benchmark::State& state) {
         page.DoDataExchange(false);
     SetSize(state, n);
 }
-BENCHMARK(BM_DiscPageVisit)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DiscPageVisit)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_SummaryVisit(benchmark::State& state) {
     EnsureApp();
@@ -142,7 +142,7 @@ void BM_SummaryVisit(benchmark::State& state) {
         page.DoDataExchange(false);
     SetSize(state, n);
 }
-BENCHMARK(BM_SummaryVisit)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SummaryVisit)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // One layout holding every entry once: the parts table lists them all.
 void BM_DetailsVisit(benchmark::State& state) {
@@ -164,7 +164,7 @@ void BM_DetailsVisit(benchmark::State& state) {
         page.DoDataExchange(false);
     SetSize(state, n);
 }
-BENCHMARK(BM_DetailsVisit)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DetailsVisit)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_StockPageVisit(benchmark::State& state) {
     EnsureApp();
@@ -178,14 +178,14 @@ void BM_StockPageVisit(benchmark::State& state) {
         page.DoDataExchange(false);
     SetSize(state, n);
 }
-BENCHMARK(BM_StockPageVisit)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_StockPageVisit)
+    ->Arg(15000)
+    ->Arg(60000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-void BM_StockInventoryTable(benchmark::State& state) {
-    EnsureApp();
-    const int n = static_cast<int>(state.range(0));
-    ScopedTestProfile profile;
-    CScopedFakeUiServices ui;
-    CsStockDb stock;
+std::vector<CsStockRec> InventoryRecords(int n) {
+    std::vector<CsStockRec> records;
     for (int i = 0; i < n; ++i) {
         CsStockRec s;
         s.id = i + 1;
@@ -194,9 +194,43 @@ void BM_StockInventoryTable(benchmark::State& state) {
         s.width = 1500.0f;
         s.quantity = static_cast<std::uint16_t>(1 + i % 9);
         s.material = QStringLiteral("steel");
-        s.thickness = static_cast<float>(1 + i % 20);
-        stock.records.push_back(s);
+        s.thickness = 10.0f;
+        records.push_back(s);
     }
+    return records;
+}
+
+// Plates taken from the inventory into a Stocks page that holds as many.
+void BM_StockImportFromInventory(benchmark::State& state) {
+    EnsureApp();
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<CsStockRec> records = InventoryRecords(n);
+    JobWindow w;
+    for (int i = 0; i < n; ++i)
+        w.doc.AddStock(Plate(i, 1));
+    w.Open();
+    CStockPage& page = w.Show<CStockPage>(CSSheet::kStocks);
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.DoDataExchange(false);
+        state.ResumeTiming();
+        page.ImportStockRecords(records);
+    }
+    SetSize(state, n);
+}
+BENCHMARK(BM_StockImportFromInventory)
+    ->Arg(15000)
+    ->Arg(60000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_StockInventoryTable(benchmark::State& state) {
+    EnsureApp();
+    const int n = static_cast<int>(state.range(0));
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CsStockDb stock;
+    stock.records = InventoryRecords(n);
     stock.lastId = n;
     CStockEditDlg dlg(stock, true);
     dlg.EnsureInitialized();
@@ -206,6 +240,10 @@ void BM_StockInventoryTable(benchmark::State& state) {
         dlg.FillGrid();
     SetSize(state, n);
 }
-BENCHMARK(BM_StockInventoryTable)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_StockInventoryTable)
+    ->Arg(15000)
+    ->Arg(60000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
