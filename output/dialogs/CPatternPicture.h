@@ -1,0 +1,56 @@
+#pragma once
+
+#include "output/dialogs/PatternMapping.h"
+#include "output/drawing/CDrawSettings.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+class CLayout;
+class QPainter;
+
+// The layout window's last full paint, kept with everything it was made of:
+// a paint of the same view copies those pixels instead of drawing every part
+// again. The pixels are read back from the device the paint went to, so they
+// are exactly what was drawn there.
+class CPatternPicture {
+public:
+    // What the pixels of a paint follow from.
+    struct Key {
+        const CLayout* layout = nullptr;
+        CPatternMapping mapping;
+        QSize client;
+        CDrawSettings settings;
+        QRgb background = 0;
+        QFont font;
+        // How a length reads in the units of the moment (the labels' sizes).
+        QString lengthText;
+        // Where the client area lies on the device: text falls on 1/64
+        // pixels counted from the device's corner.
+        QPoint deviceOffset;
+        bool onPlainDevice = false;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    // The key of a paint of `client` through `painter` (its device, its font).
+    static Key MakeKey(const QPainter& painter, const CLayout* layout, const CPatternMapping& mapping,
+                       const QSize& client, const CDrawSettings& settings, QRgb background);
+
+    // Copies the kept pixels when they were made of `key`; false otherwise.
+    bool PaintKept(QPainter& painter, const Key& key) const;
+    // Keeps what `painter` has just painted over the whole client area of
+    // `key`, when its device's pixels can be read; forgets otherwise.
+    void Keep(QPainter& painter, const Key& key);
+    void Forget();
+    bool IsKept() const { return m_kept; }
+
+private:
+    bool m_kept = false;
+    Key m_key;
+    QImage m_pixels;
+};
