@@ -253,12 +253,17 @@ void CPartPage::FillPartGrid() {
     {
         CSGridParamLock lock(*m_grid);
         m_grid->SetRowCount(0);
+        // The rows are made in one step: a table growing row by row does work for every row.
+        int rows = 0;
+        for (int i = 0; i < doc.GetRingCount(); ++i)
+            rows += doc.GetRingAt(i)->GetKind() == m_kind ? 1 : 0;
+        m_grid->SetRowCount(rows);
         int r = 0;
         for (int i = 0; i < doc.GetRingCount(); ++i) {
             const CRing& ring = *doc.GetRingAt(i);
             if (ring.GetKind() != m_kind)
                 continue;
-            m_grid->SetRowCount(++r);
+            ++r;
             SetCellText(*m_grid, r, kName, ring.GetName());
             SetCellText(*m_grid, r, kOd, GridDoubleText(ring.GetOuterDiameter()));
             SetCellText(*m_grid, r, kId, GridDoubleText(IsRingPage() ? ring.GetInnerDiameter() : 0.0));

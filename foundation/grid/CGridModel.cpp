@@ -233,8 +233,23 @@ CGridStyle CGridModel::GetStyle(int row, int col) const {
     return s;
 }
 
+// The value GetStyle would lay together, found without copying any style:
+// the cell's own, else its row's, else its column's, else the table's.
 QString CGridModel::GetValue(int row, int col) const {
-    return GetStyle(row, col).GetValue();
+    const CGridRowData* r = RowDataOrNull(row);
+    if (r) {
+        const auto cell = r->cells.find(col);
+        if (cell != r->cells.end() && cell->second.value)
+            return *cell->second.value;
+    }
+    if (row > 0 && col > 0) {
+        if (r && r->style.value)
+            return *r->style.value;
+        const CGridStyle& column = GetColStyle(col);
+        if (column.value)
+            return *column.value;
+    }
+    return m_tableStyle.GetValue();
 }
 
 void CGridModel::EmitCellChanged(int row, int col) {
