@@ -106,6 +106,30 @@ TEST(GridModel, CellStylesLieOverRowColumnAndTable) {
     EXPECT_EQ(m.GetStyle(5, 2).interior.value(), 2u);
 }
 
+// A value comes from the cell, else its row, else its column, else the table,
+// as the laid-together style gives it; headings take only their own or the table's.
+TEST(GridModel, ValuesComeFromTheNearestStyleThatHasOne) {
+    for (int set = 0; set < 16; ++set) {
+        CGridModel m;
+        m.SetColCount(3);
+        m.SetRowCount(3);
+        if (set & 1)
+            m.SetStyleRange(CGridRange::Table(), CGridStyle().SetValue("table"));
+        if (set & 2)
+            m.SetStyleRange(CGridRange::Cols(2, 2), CGridStyle().SetValue("column"));
+        if (set & 4)
+            m.SetStyleRange(CGridRange::Rows(2, 2), CGridStyle().SetValue("row"));
+        if (set & 8) {
+            m.SetValue(2, 2, QStringLiteral("cell"));
+            m.SetValue(0, 2, QStringLiteral("heading"));
+            m.SetValue(2, 0, QStringLiteral("row heading"));
+        }
+        for (int r = 0; r <= 3; ++r)
+            for (int c = 0; c <= 3; ++c)
+                EXPECT_EQ(m.GetValue(r, c), m.GetStyle(r, c).GetValue()) << set << " " << r << " " << c;
+    }
+}
+
 TEST(GridModel, StoredTextsAreNeverReformatted) {
     CGridModel m;
     m.SetColCount(1);
