@@ -33,7 +33,7 @@ CPatternPicture::Key CPatternPicture::MakeKey(const QPainter& painter, const CLa
     key.settings = settings;
     key.background = background;
     key.font = painter.font();
-    key.lengthText = FormatLength(1234.56789);
+    key.lengthText = FormatLength(12.0) + QLatin1Char(' ') + FormatLength(1234.56789);
     key.onPlainDevice = PlainImageOf(painter) != nullptr;
     if (key.onPlainDevice) {
         const QTransform& t = painter.deviceTransform();

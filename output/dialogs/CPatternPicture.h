@@ -27,7 +27,8 @@ public:
         CDrawSettings settings;
         QRgb background = 0;
         QFont font;
-        // How a length reads in the units of the moment (the labels' sizes).
+        // How lengths read in the units of the moment (the labels' sizes):
+        // unit, precision and the form of whole numbers.
         QString lengthText;
         // Where the client area lies on the device: text falls on 1/64
         // pixels counted from the device's corner.

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTransform>
 #include <cmath>
@@ -331,7 +332,9 @@ const QFont& CPainterDc::TextFont() {
 
 // Left-to-right letters and signs of the font itself, short of any script
 // that shapes or orders its letters by their neighbours, come out of a text
-// laid out once exactly as out of one laid out at every call.
+// laid out once exactly as out of one laid out at every call, as long as the
+// laid-out line hangs from the font's own ascent (a fallback font's glyphs
+// may set a taller line).
 bool CPainterDc::CanDrawShaped(const QString& text, const QFontMetricsF& metrics) const {
     if (!m_fontDrawsShaped || text.isEmpty())
         return false;
@@ -340,7 +343,16 @@ bool CPainterDc::CanDrawShaped(const QString& text, const QFontMetricsF& metrics
         if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u >= 0x0590 || !metrics.inFont(c))
             return false;
     }
-    return true;
+    QTextLayout layout(text, m_textFont);
+    layout.setTextOption(QTextOption(Qt::AlignLeft));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    const bool oneLine = line.isValid();
+    if (oneLine)
+        line.setLeadingIncluded(true);
+    const bool secondLine = layout.createLine().isValid();
+    layout.endLayout();
+    return oneLine && !secondLine && line.ascent() == m_textAscent;
 }
 
 const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
@@ -366,9 +378,9 @@ const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
 }
 
 // The text drawn with its top-left corner at the point puts its first glyph
-// at the baseline's point truncated to 1/64 pixel after the device's shift;
-// laid-out glyphs hang from their top, so the top goes where that baseline
-// comes out exactly.
+// at the baseline's point truncated to 1/64 pixel after the device's shift
+// (whole pixels); laid-out glyphs hang from their top, so the top goes where
+// that baseline comes out exactly.
 void CPainterDc::DrawShaped(const QStaticText& glyphs, const QPointF& topLeft) {
     const QTransform& device = m_painter.deviceTransform();
     const double x = static_cast<int>(topLeft.x() * 64.0) / 64.0;
@@ -385,9 +397,10 @@ void CPainterDc::TextOut(int x, int y, const QString& text) {
     UseAntialiasing(false);
     // Far outside any device the 1/64 pixel steps no longer fit their numbers.
     constexpr double kNear = 1.0e6;
+    const QTransform& device = m_painter.deviceTransform();
     if (measure.shaped && m_keepsState && std::fabs(p.x()) < kNear && std::fabs(p.y()) < kNear &&
-        m_painter.deviceTransform().type() <= QTransform::TxTranslate &&
-        m_painter.layoutDirection() == Qt::LeftToRight)
+        device.type() <= QTransform::TxTranslate && device.dx() == std::trunc(device.dx()) &&
+        device.dy() == std::trunc(device.dy()) && m_painter.layoutDirection() == Qt::LeftToRight)
         DrawShaped(measure.glyphs, p);
     else
         m_painter.drawText(QPointF(p.x(), p.y() + m_textAscent), text);

@@ -30,7 +30,7 @@ class QFontMetricsF;
 // needs others than the last one left, and it lays out and measures each text
 // once while the font stays. Every call still draws with exactly the painter
 // state it always had; at its end the context leaves the painter as a
-// drawing always left it.
+// drawing always left it. While it draws, the painter is the context's alone.
 class CPainterDc : public CDrawContext {
 public:
     enum class MapMode { Text, Isotropic };

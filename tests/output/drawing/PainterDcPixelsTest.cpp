@@ -71,7 +71,7 @@ std::vector<CDcSize> DrawTexts(QPainter& painter, unsigned seed, int viewportExt
 }
 
 struct Device {
-    QPoint shift;
+    QPointF shift;
     const char* family; // null: the application's font
     int pixelSize;
     Qt::LayoutDirection direction;
@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(ShiftsAndFonts, TextPixels,
                                            Device{{5, 211}, nullptr, 7, Qt::LeftToRight},
                                            Device{{13, 3}, "DejaVu Serif", 13, Qt::LeftToRight},
                                            Device{{101, 47}, "DejaVu Sans Mono", 11, Qt::LeftToRight},
-                                           Device{{19, 31}, nullptr, 0, Qt::RightToLeft}));
+                                           Device{{19, 31}, nullptr, 0, Qt::RightToLeft},
+                                           Device{{10.5, 3.25}, nullptr, 0, Qt::LeftToRight}));
 
 // Every kind of call in a random order, on a device shifted as a window is.
 template <typename Dc>
