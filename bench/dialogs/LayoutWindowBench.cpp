@@ -29,15 +29,17 @@ void EnsureApp() {
 
 constexpr int kAllDiscs = 201 * 108;
 
-// The first `count` of 201 x 108 discs of OD 12 at a 14 mm pitch on a
-// 3000 x 1600 plate, column by column.
+// Two layouts alike of the first `count` of 201 x 108 discs of OD 12 at a
+// 14 mm pitch on a 3000 x 1600 plate, column by column.
 void MakeLargeLayout(CJobData& job, int count = kAllDiscs) {
     testjobs::AddRing(job, QStringLiteral("D12"), 12.0, 0.0);
     const CStock* stock = testjobs::AddStock(job, QStringLiteral("P"), 3000.0, 1600.0, 10.0);
-    CLayout& layout = testjobs::AddLayout(job, stock, 0, 7.0, 7.0);
-    for (int k = 1; k < count; ++k)
-        layout.GetPlacedParts().push_back(
-            std::make_unique<CPatternRing>(7.0 + 14.0 * (k / 108), 7.0 + 14.0 * (k % 108), 0));
+    for (int copy = 0; copy < 2; ++copy) {
+        CLayout& layout = testjobs::AddLayout(job, stock, 0, 7.0, 7.0);
+        for (int k = 1; k < count; ++k)
+            layout.GetPlacedParts().push_back(
+                std::make_unique<CPatternRing>(7.0 + 14.0 * (k / 108), 7.0 + 14.0 * (k % 108), 0));
+    }
 }
 
 struct WindowFixture {
@@ -89,9 +91,9 @@ void BM_ZoomStepTo500Percent(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStepTo500Percent)->Unit(benchmark::kMillisecond);
 
-// A view not shown before, drawn in full: the window is given its layout
-// again (as the Details page does on every change) before each paint. At
-// zoom steps above 100% the view is in the middle of the plate.
+// A view not shown before, drawn in full: each paint shows the other of two
+// layouts alike (as the Details page steps from layout to layout). At zoom
+// steps above 100% the view is in the middle of the plate.
 void BM_FullPaint(benchmark::State& state) {
     const int zoomCommand = static_cast<int>(state.range(0));
     const int discs = static_cast<int>(state.range(1));
@@ -100,9 +102,10 @@ void BM_FullPaint(benchmark::State& state) {
         f.wnd->horizontalScrollBar()->setValue(50);
         f.wnd->verticalScrollBar()->setValue(-50);
     }
-    const CLayout* layout = f.job.GetResult().GetLayoutAt(0);
+    int shown = 0;
     for (auto _ : state) {
-        f.wnd->SetLayout(layout);
+        shown = 1 - shown;
+        f.wnd->SetLayout(f.job.GetResult().GetLayoutAt(shown));
         f.PaintNow();
     }
     state.counters["zoom%"] = f.wnd->Zoom() * 100.0;
@@ -115,12 +118,16 @@ BENCHMARK(BM_FullPaint)
                    {5000, kAllDiscs}})
     ->Unit(benchmark::kMillisecond);
 
-// The fitted plate painted again as it was: an expose, the page shown again.
+// The fitted plate shown again as it was: the page given the same layout
+// again (as the Details page does whenever it is shown), then painted.
 void BM_PaintFittedAgain(benchmark::State& state) {
     WindowFixture f(CSPatternWnd::kZoom100);
     f.PaintNow();
-    for (auto _ : state)
+    const CLayout* layout = f.job.GetResult().GetLayoutAt(0);
+    for (auto _ : state) {
+        f.wnd->SetLayout(layout);
         f.PaintNow();
+    }
 }
 BENCHMARK(BM_PaintFittedAgain)->Unit(benchmark::kMillisecond);
 

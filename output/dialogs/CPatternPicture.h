@@ -9,19 +9,24 @@
 #include <QRgb>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 
 class CLayout;
 class QPainter;
 
 // The layout window's last full paint, kept with everything it was made of:
 // a paint of the same view copies those pixels instead of drawing every part
-// again. The pixels are read back from the device the paint went to, so they
-// are exactly what was drawn there.
+// again, also when the page shows the same layout again. The pixels are read
+// back from the device the paint went to, so they are exactly what was drawn
+// there.
 class CPatternPicture {
 public:
     // What the pixels of a paint follow from.
     struct Key {
         const CLayout* layout = nullptr;
+        // The plate, every placed part and the entries they show, with the
+        // objects they are (the parts' tips point at the entries).
+        quint64 content = 0;
         CPatternMapping mapping;
         QSize client;
         CDrawSettings settings;
@@ -38,8 +43,9 @@ public:
         friend bool operator==(const Key&, const Key&) = default;
     };
 
-    // The key of a paint of `client` through `painter` (its device, its font).
-    static Key MakeKey(const QPainter& painter, const CLayout* layout, const CPatternMapping& mapping,
+    // The key of a paint of `layout` (with its plate and job) into `client`
+    // through `painter` (its device, its font).
+    static Key MakeKey(const QPainter& painter, const CLayout& layout, const CPatternMapping& mapping,
                        const QSize& client, const CDrawSettings& settings, QRgb background);
 
     // Copies the kept pixels when they were made of `key`; false otherwise.

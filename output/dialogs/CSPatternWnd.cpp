@@ -82,11 +82,12 @@ CSPatternWnd::~CSPatternWnd() {
         m_tip->DestroyWindow();
 }
 
-// The layout's parts or entries may have changed even when it is the same
-// one: what was kept of it goes.
+// The kept picture stays: it is copied again only while the layout, its
+// plate and its entries are what it was made of.
 void CSPatternWnd::SetLayout(const CLayout* layout) {
     m_layout = layout;
-    m_picture.Forget();
+    if (!layout)
+        m_picture.Forget();
     viewport()->update();
 }
 
@@ -183,7 +184,7 @@ void CSPatternWnd::paintEvent(QPaintEvent* event) {
                               CDcRect{client.left(), client.top(), client.width(), client.height()}, m_zoom,
                               m_horizontalPos, m_verticalPos);
     const CPatternPicture::Key key =
-        CPatternPicture::MakeKey(painter, m_layout, m, client.size(), m_settings, background.rgb());
+        CPatternPicture::MakeKey(painter, *m_layout, m, client.size(), m_settings, background.rgb());
     if (m_picture.PaintKept(painter, key))
         return;
 

@@ -197,8 +197,9 @@ QImage Drawn(const CSPatternWnd& wnd, const CDrawSettings& settings) {
 }
 
 // Each step changes what the window shows, some behind its back (the shared
-// drawing settings, the units); the first paint after it draws the new view,
-// the next copies what it kept, and both show what the plain context draws.
+// drawing settings, the units, the job); the first paint after it draws the
+// new view, the next copies what it kept, and both show what the plain
+// context draws. The tips always name entries that are there.
 TEST(PatternWndPixels, EveryPaintShowsTheViewOfTheMoment) {
     CDrawSettings settings;
     CJobData job;
@@ -234,6 +235,18 @@ TEST(PatternWndPixels, EveryPaintShowsTheViewOfTheMoment) {
              page.setPalette(palette);
          }},
         {"75%", [&] { wnd.OnCommand(CSPatternWnd::kZoom75); }},
+        {"the same layout again", [&] { wnd.SetLayout(job.GetResult().GetLayoutAt(0)); }},
+        {"a remark changed", [&] { job.GetRings()[0]->SetRemarks(QStringLiteral("batch 8")); }},
+        {"a part moved",
+         [&] {
+             auto& part = job.GetResult().GetLayoutAt(0)->GetPlacedParts()[40];
+             part = std::make_unique<CPatternRing>(part->GetX() + 3.0, part->GetY(), part->GetPartIndex());
+         }},
+        {"an entry replaced by its copy",
+         [&] {
+             auto& entry = job.GetRings()[1];
+             entry = std::make_unique<CRing>(*entry);
+         }},
     };
     for (const Step& step : steps) {
         step.change();
@@ -242,6 +255,9 @@ TEST(PatternWndPixels, EveryPaintShowsTheViewOfTheMoment) {
         EXPECT_EQ(Differences(want, Shown(wnd)), std::string()) << step.what << ", drawn";
         EXPECT_TRUE(wnd.HasKeptPicture()) << step.what;
         EXPECT_EQ(Differences(want, Shown(wnd)), std::string()) << step.what << ", copied";
+        // Made from the entries the tips point at (the address sanitizer
+        // would see one that is gone).
+        EXPECT_FALSE(wnd.TipRecords().empty()) << step.what;
     }
     wnd.SetLayout(nullptr);
 }
