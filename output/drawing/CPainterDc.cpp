@@ -363,7 +363,7 @@ const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
         CTextMeasure measure;
         measure.advance = metrics.horizontalAdvance(text);
         measure.height = metrics.height();
-        if (CanDrawShaped(text, metrics)) {
+        if (m_keepsState && CanDrawShaped(text, metrics)) {
             measure.shaped = true;
             measure.glyphs.setText(text);
             measure.glyphs.setTextFormat(Qt::PlainText);
@@ -398,7 +398,7 @@ void CPainterDc::TextOut(int x, int y, const QString& text) {
     // Far outside any device the 1/64 pixel steps no longer fit their numbers.
     constexpr double kNear = 1.0e6;
     const QTransform& device = m_painter.deviceTransform();
-    if (measure.shaped && m_keepsState && std::fabs(p.x()) < kNear && std::fabs(p.y()) < kNear &&
+    if (measure.shaped && std::fabs(p.x()) < kNear && std::fabs(p.y()) < kNear &&
         device.type() <= QTransform::TxTranslate && device.dx() == std::trunc(device.dx()) &&
         device.dy() == std::trunc(device.dy()) && m_painter.layoutDirection() == Qt::LeftToRight)
         DrawShaped(measure.glyphs, p);
