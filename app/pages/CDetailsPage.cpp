@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 // The layout number: up to the validator's seven digits.
@@ -270,14 +271,16 @@ void CDetailsPage::FillPartsGrid() {
     const CAnulexDoc& doc = GetDocument();
     CSGridParamLock lock(*m_grid);
     m_grid->SetRowCount(0);
-    int r = 1;
     const std::vector<std::int64_t> counts = m_layout->GetPartCountsPerEntry(doc.GetRingCount());
+    // The rows are made in one step: a table growing row by row does work for every row.
+    m_grid->SetRowCount(
+        static_cast<int>(std::count_if(counts.begin(), counts.end(), [](std::int64_t n) { return n > 0; })));
+    int r = 1;
     for (int i = 0; i < doc.GetRingCount(); ++i) {
         const std::int64_t n = counts[i];
         if (n <= 0)
             continue;
         const CRing& ring = *doc.GetRingAt(i);
-        m_grid->SetRowCount(r);
         SetCellText(*m_grid, r, 1, ring.GetName());
         SetCellText(*m_grid, r, 2, QString::number(n));
         SetCellText(*m_grid, r, 3, QString::number(n * m_layout->GetTimesToCut()));

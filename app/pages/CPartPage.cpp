@@ -169,20 +169,29 @@ bool CPartPage::DoDataExchange(bool store) {
     return true;
 }
 
-bool CPartPage::RowNameClashes(int row) {
-    const QString name = CellText(*m_grid, row, kName);
+// Folding is how a case-blind comparison matches two names, so equal folded
+// names are exactly the names that compare equal ignoring case.
+QSet<QString> CPartPage::OtherKindNames() const {
+    QSet<QString> names;
     const CAnulexDoc& doc = GetDocument();
+    names.reserve(doc.GetRingCount());
     for (int i = 0; i < doc.GetRingCount(); ++i) {
         const CRing* ring = doc.GetRingAt(i);
-        if (ring->GetKind() == m_kind || ring->GetName().compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        ShowMessageBox(QStringLiteral("Duplicate ring name [%1]. Either a Disc or a Ring of the same name "
-                                      "exists. Please enter a unique name.")
-                           .arg(name),
-                       MsgButtons::Ok, MsgIcon::Question);
-        return true;
+        if (ring->GetKind() != m_kind)
+            names.insert(ring->GetName().toCaseFolded());
     }
-    return false;
+    return names;
+}
+
+bool CPartPage::RowNameClashes(int row, const QSet<QString>& otherKindNames) {
+    const QString name = CellText(*m_grid, row, kName);
+    if (!otherKindNames.contains(name.toCaseFolded()))
+        return false;
+    ShowMessageBox(QStringLiteral("Duplicate ring name [%1]. Either a Disc or a Ring of the same name "
+                                  "exists. Please enter a unique name.")
+                       .arg(name),
+                   MsgButtons::Ok, MsgIcon::Question);
+    return true;
 }
 
 bool CPartPage::ValidatePartGrid() {
@@ -194,6 +203,7 @@ bool CPartPage::ValidatePartGrid() {
         return false;
     if (m_grid->CheckColQuantities(kQty, true))
         return false;
+    const QSet<QString> otherKindNames = OtherKindNames();
     for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
         if (IsRingPage()) {
             const double od = CellDouble(*m_grid, r, kOd);
@@ -208,7 +218,7 @@ bool CPartPage::ValidatePartGrid() {
                 return false;
             }
         }
-        if (RowNameClashes(r))
+        if (RowNameClashes(r, otherKindNames))
             return false;
     }
     return true;
@@ -249,12 +259,17 @@ void CPartPage::FillPartGrid() {
     {
         CSGridParamLock lock(*m_grid);
         m_grid->SetRowCount(0);
+        // The rows are made in one step: a table growing row by row does work for every row.
+        int rows = 0;
+        for (int i = 0; i < doc.GetRingCount(); ++i)
+            rows += doc.GetRingAt(i)->GetKind() == m_kind ? 1 : 0;
+        m_grid->SetRowCount(rows);
         int r = 0;
         for (int i = 0; i < doc.GetRingCount(); ++i) {
             const CRing& ring = *doc.GetRingAt(i);
             if (ring.GetKind() != m_kind)
                 continue;
-            m_grid->SetRowCount(++r);
+            ++r;
             SetCellText(*m_grid, r, kName, ring.GetName());
             SetCellText(*m_grid, r, kOd, GridDoubleText(ring.GetOuterDiameter()));
             SetCellText(*m_grid, r, kId, GridDoubleText(IsRingPage() ? ring.GetInnerDiameter() : 0.0));

@@ -4,6 +4,7 @@
 #include "model/CRing.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
 
@@ -68,7 +69,8 @@ private:
     void ShowMaterialColumns();
     void OnGridNotify(CSGridWnd* grid, int code);
     bool IsPartRowUsed(int row) const;
-    bool RowNameClashes(int row);
+    QSet<QString> OtherKindNames() const;
+    bool RowNameClashes(int row, const QSet<QString>& otherKindNames);
 
     EPartKind m_kind;
     CSGridWnd* m_grid = nullptr;

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -333,16 +334,20 @@ void CStockPage::ImportStockRecords(const std::vector<CsStockRec>& records) {
     int r0 = m_grid->GetRowCount();
     if (r0 > 0 && !IsStockRowUsed(r0))
         --r0;
+    // A record is skipped when a row there before names it by its id.
+    QSet<QString> namesThere;
+    namesThere.reserve(r0);
+    for (int r = 1; r <= r0; ++r)
+        namesThere.insert(CellText(*m_grid, r, kName));
     m_grid->SetReadOnlyProtection(false);
+    // The rows' tips are row styles: the grid fits its columns once, not per row.
+    m_grid->Model().BeginBatch();
     m_grid->SetRowCount(r0 + static_cast<int>(records.size()));
     int target = r0 + 1;
     QString skipped;
     for (const CsStockRec& rec : records) {
         const QString id = QString::number(rec.id);
-        bool exists = false;
-        for (int r = 1; r <= r0 && !exists; ++r)
-            exists = CellText(*m_grid, r, kName) == id;
-        if (exists) {
+        if (namesThere.contains(id)) {
             skipped += id + QStringLiteral("\n");
             continue;
         }
@@ -372,6 +377,7 @@ void CStockPage::ImportStockRecords(const std::vector<CsStockRec>& records) {
         m_grid->SetStyleRange(CGridRange::Rows(target, target), tip);
         ++target;
     }
+    m_grid->Model().EndBatch();
     if (!skipped.isEmpty())
         ShowMessageBox(kAlreadyThere + skipped, MsgButtons::Ok, MsgIcon::Question);
     m_grid->SetRowCount(std::max(1, target - 1));

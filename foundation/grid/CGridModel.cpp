@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 const CGridStyle kEmptyStyle;
@@ -172,6 +174,7 @@ bool CGridModel::RemoveCols(int first, int last) {
     m_colStyles.erase(m_colStyles.begin() + first, m_colStyles.begin() + last + 1);
     m_colCount -= n;
     endRemoveColumns();
+    NoteColumnsMoved(first);
     // Recorded cell changes name columns that have moved: they cannot be undone any more.
     m_undo.clear();
     emit DataModified();
@@ -224,15 +227,34 @@ CGridStyle CGridModel::GetStyle(int row, int col) const {
     return s;
 }
 
+// The value GetStyle would lay together, found without copying any style:
+// the cell's own, else its row's, else its column's, else the table's.
 QString CGridModel::GetValue(int row, int col) const {
-    // A cell's own value hides every other: no styles need laying over.
     const CGridRowData* r = RowDataOrNull(row);
     if (const CGridCellData* cell = r ? r->Find(col) : nullptr; cell && cell->hasValue)
         return cell->value;
-    return GetStyle(row, col).GetValue();
+    if (row > 0 && col > 0) {
+        if (r && r->style && r->style->value)
+            return *r->style->value;
+        const CGridStyle& column = GetColStyle(col);
+        if (column.value)
+            return *column.value;
+    }
+    return m_tableStyle.GetValue();
 }
 
 void CGridModel::EmitCellChanged(int row, int col) {
+    if (m_batch > 0) {
+        if (row == 0 && col > 0) {
+            NoteHeadingsChanged(col, col);
+        } else if (col == 0 && row > 0) {
+            m_batchFirstRowHeading = std::min(m_batchFirstRowHeading, row);
+            m_batchLastRowHeading = std::max(m_batchLastRowHeading, row);
+        } else if (row > 0 && col > 0) {
+            m_batchData = true;
+        }
+        return;
+    }
     if (row == 0 && col > 0)
         emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
     else if (col == 0 && row > 0)
@@ -241,6 +263,63 @@ void CGridModel::EmitCellChanged(int row, int col) {
         const QModelIndex i = IndexOf(row, col);
         emit dataChanged(i, i);
     }
+}
+
+// A style of the table, of rows or of columns may change any cell and any
+// heading the views show.
+void CGridModel::EmitWholeTableChanged() {
+    if (m_batch > 0) {
+        m_batchData = true;
+        NoteHeadingsChanged(1, m_colCount);
+        return;
+    }
+    if (m_rowCount > 0 && m_colCount > 0)
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, m_colCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(m_colCount - 1, 0));
+}
+
+void CGridModel::NoteHeadingsChanged(int firstCol, int lastCol) {
+    if (firstCol > lastCol)
+        return;
+    if (m_batchHeadings.size() <= static_cast<size_t>(lastCol))
+        m_batchHeadings.resize(static_cast<size_t>(lastCol) + 1);
+    std::fill(m_batchHeadings.begin() + firstCol, m_batchHeadings.begin() + lastCol + 1, true);
+}
+
+// Headings held back for columns that have moved since are held back for
+// every column from the first that moved.
+void CGridModel::NoteColumnsMoved(int firstCol) {
+    const auto first = static_cast<size_t>(firstCol);
+    if (m_batchHeadings.size() <= first)
+        return;
+    const bool moved =
+        std::find(m_batchHeadings.begin() + firstCol, m_batchHeadings.end(), true) != m_batchHeadings.end();
+    m_batchHeadings.resize(first);
+    if (moved)
+        NoteHeadingsChanged(firstCol, m_colCount);
+}
+
+void CGridModel::EndBatch() {
+    if (m_batch == 0 || --m_batch > 0)
+        return;
+    const bool data = std::exchange(m_batchData, false);
+    const std::vector<bool> headings = std::exchange(m_batchHeadings, {});
+    const int firstRowHeading = std::exchange(m_batchFirstRowHeading, INT_MAX);
+    const int lastRowHeading = std::min(std::exchange(m_batchLastRowHeading, 0), m_rowCount);
+    if (data && m_rowCount > 0 && m_colCount > 0)
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, m_colCount - 1));
+    const int lastCol = std::min(static_cast<int>(headings.size()) - 1, m_colCount);
+    for (int first = 1; first <= lastCol; ++first) {
+        if (!headings[static_cast<size_t>(first)])
+            continue;
+        int last = first;
+        while (last < lastCol && headings[static_cast<size_t>(last) + 1])
+            ++last;
+        emit headerDataChanged(Qt::Horizontal, first - 1, last - 1);
+        first = last;
+    }
+    if (firstRowHeading <= lastRowHeading)
+        emit headerDataChanged(Qt::Vertical, firstRowHeading - 1, lastRowHeading - 1);
 }
 
 void CGridModel::SetCellStyleRaw(int row, int col, const CGridStyle& style) {
@@ -310,9 +389,7 @@ void CGridModel::SetStyleRange(const CGridRange& range, const CGridStyle& style,
         return;
     }
     }
-    if (m_rowCount > 0 && m_colCount > 0)
-        emit dataChanged(index(0, 0), index(m_rowCount - 1, m_colCount - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, std::max(m_colCount - 1, 0));
+    EmitWholeTableChanged();
 }
 
 void CGridModel::ClearStyleParts(const CGridRange& range, const CGridStyle& parts) {
@@ -477,6 +554,7 @@ std::vector<int> CGridModel::SortCols(int row, bool ascending) {
         styles[size_t(newPos[size_t(c)])] = std::move(m_colStyles[size_t(c)]);
     m_colStyles = std::move(styles);
     endResetModel();
+    NoteColumnsMoved(1);
     m_undo.clear();
     emit DataModified();
     return order;

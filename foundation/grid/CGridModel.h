@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 #include <QUndoStack>
+#include <climits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -82,6 +84,14 @@ public:
     void BeginTransaction(const QString& text);
     void CommitTransaction();
 
+    // While a batch is open (nestable), the views hear of changed cells and
+    // headings only as the last batch closes: one change of every data cell
+    // and one per run of changed column headings, so that a table filled
+    // cell by cell and row by row fits its columns to their headings once.
+    // The data itself and DataModified are never held back.
+    void BeginBatch() { ++m_batch; }
+    void EndBatch();
+
     // Sorts data rows by the texts of a column (numbers by value), stably.
     void SortRows(int col, bool ascending);
     // Sorts data columns by the texts of a row, stably; returns the new order
@@ -113,6 +123,9 @@ private:
     CGridRowData& RowData(int row);
     const CGridRowData* RowDataOrNull(int row) const;
     void EmitCellChanged(int row, int col);
+    void EmitWholeTableChanged();
+    void NoteHeadingsChanged(int firstCol, int lastCol);
+    void NoteColumnsMoved(int firstCol);
     bool Recording() const;
     void Record(QUndoCommand* command);
     void FlushPendingCells();
@@ -130,6 +143,13 @@ private:
     int m_applyingUndo = 0;
     std::vector<bool> m_transactions;            // per open transaction: is it an undo macro
     std::vector<CGridCellChange> m_pendingCells; // of the innermost recording transaction
+    // What the open batch holds back: data cells, column headings (by grid
+    // column), row headings (a span of grid rows).
+    int m_batch = 0;
+    bool m_batchData = false;
+    std::vector<bool> m_batchHeadings;
+    int m_batchFirstRowHeading = INT_MAX;
+    int m_batchLastRowHeading = 0;
     friend class CGridUndoScope;
 };
 

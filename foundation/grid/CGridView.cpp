@@ -432,9 +432,14 @@ void CGridView::SelectRange(const CGridRange& range, bool add) {
 // ---- drawing and undo
 
 void CGridView::LockUpdate(bool lock) {
-    m_updateLock += lock ? 1 : -1;
-    if (m_updateLock < 0)
-        m_updateLock = 0;
+    // The model holds back what the views hear while drawing is suspended.
+    if (lock) {
+        ++m_updateLock;
+        m_model->BeginBatch();
+    } else if (m_updateLock > 0) {
+        --m_updateLock;
+        m_model->EndBatch();
+    }
     setUpdatesEnabled(m_updateLock == 0);
     if (m_updateLock == 0)
         Redraw();

@@ -85,7 +85,9 @@ public:
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool IsReadOnly() const { return m_readOnly; }
     bool IsCellUserReadOnly(int row, int col) const;
-    // Drawing suspension (nestable); the last resume redraws.
+    // Drawing suspension (nestable); the last resume redraws. While it lasts
+    // the model batches its change notices (CGridModel::BeginBatch), so the
+    // columns fit their headings once, at the last resume.
     void LockUpdate(bool lock);
     bool IsUpdateLocked() const { return m_updateLock > 0; }
     void Redraw();

@@ -6,6 +6,7 @@
 #include "model/CLayout.h"
 #include "model/CStock.h"
 #include "output/dialogs/CDrawSetDlg.h"
+#include "output/dialogs/CPatternPicture.h"
 #include "output/dialogs/PatternMapping.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
@@ -14,6 +15,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <cstdint>
@@ -73,14 +75,19 @@ CSPatternWnd::CSPatternWnd(CDrawSettings& settings, QWidget* parent)
 }
 
 CSPatternWnd::~CSPatternWnd() {
+    m_picture.Forget();
     m_tips.clear();
     m_layout = nullptr;
     if (m_tip)
         m_tip->DestroyWindow();
 }
 
+// The kept picture stays: it is copied again only while the layout, its
+// plate and its entries are what it was made of.
 void CSPatternWnd::SetLayout(const CLayout* layout) {
     m_layout = layout;
+    if (!layout)
+        m_picture.Forget();
     viewport()->update();
 }
 
@@ -156,31 +163,47 @@ bool CSPatternWnd::CanDraw() const {
            m_layout->GetDocument()->GetResult().GetLayoutCount() > 0;
 }
 
-void CSPatternWnd::paintEvent(QPaintEvent*) {
+// A view painted before in full is copied from the kept picture; a new view
+// is drawn and, when the paint covered the whole client area, kept.
+void CSPatternWnd::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     // The page's own background, as a dialog fills behind its controls.
     const QWidget* owner = parentWidget() ? parentWidget() : this;
     const QColor background = owner->palette().color(QPalette::Window);
-    painter.fillRect(viewport()->rect(), background);
-    if (!CanDraw())
+    const QRect client = viewport()->rect();
+    if (!CanDraw()) {
+        painter.fillRect(client, background);
+        m_picture.Forget();
         return;
+    }
 
     SetDrawScale(1.0);
-    CPainterDc dc(painter, RgbValue(background.red(), background.green(), background.blue()));
-    dc.SetMapMode(CPainterDc::MapMode::Isotropic);
-    const QRect client = viewport()->rect();
     const CStock& stock = *m_layout->GetStock();
     const CPatternMapping m =
         ComputePatternMapping(stock.GetLength(), stock.GetWidth(),
                               CDcRect{client.left(), client.top(), client.width(), client.height()}, m_zoom,
                               m_horizontalPos, m_verticalPos);
-    dc.SetWindowExt(m.windowExt.x, m.windowExt.y);
-    dc.SetViewportExt(m.viewportExt.x, m.viewportExt.y);
-    dc.SetViewportOrg(m.viewportOrg.x, m.viewportOrg.y);
-    dc.SetWindowOrg(m.windowOrg.x, m.windowOrg.y);
-    m_tips.clear();
-    DrawLayoutInView(*m_layout, dc, m_settings,
-                     CDcRect{client.left(), client.top(), client.right(), client.bottom()}, m_tips);
+    const CPatternPicture::Key key =
+        CPatternPicture::MakeKey(painter, *m_layout, m, client.size(), m_settings, background.rgb());
+    if (m_picture.PaintKept(painter, key))
+        return;
+
+    painter.fillRect(client, background);
+    {
+        CPainterDc dc(painter, RgbValue(background.red(), background.green(), background.blue()));
+        dc.SetMapMode(CPainterDc::MapMode::Isotropic);
+        dc.SetWindowExt(m.windowExt.x, m.windowExt.y);
+        dc.SetViewportExt(m.viewportExt.x, m.viewportExt.y);
+        dc.SetViewportOrg(m.viewportOrg.x, m.viewportOrg.y);
+        dc.SetWindowOrg(m.windowOrg.x, m.windowOrg.y);
+        m_tips.clear();
+        DrawLayoutInView(*m_layout, dc, m_settings,
+                         CDcRect{client.left(), client.top(), client.right(), client.bottom()}, m_tips);
+    }
+    if (event->region().contains(client))
+        m_picture.Keep(painter, key);
+    else
+        m_picture.Forget();
 }
 
 CInfoTipArray CSPatternWnd::TipRecords() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/dialogs/CPatternPicture.h"
 #include "output/drawing/CInfoTipData.h"
 
 #include <QAbstractScrollArea>
@@ -14,9 +15,10 @@ class QMenu;
 // The layout window of the Details page: the current layout with its plate
 // fitted to the client area, zoom steps from a right-click menu, scroll bars
 // while zoomed in, and a tip with a part's description and centre when the
-// mouse rests on it. The layout is not owned; the page sets it (null shows
-// nothing) and must clear it before the layout goes. The drawing settings
-// are the application's record, edited in place from the menu.
+// mouse rests on it. A paint of the view it showed last copies the picture it
+// kept of it (CPatternPicture). The layout is not owned; the page sets it
+// (null shows nothing) and must clear it before the layout goes. The drawing
+// settings are the application's record, edited in place from the menu.
 class CSPatternWnd : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -46,6 +48,8 @@ public:
     // The tips of the parts drawn in the last paint, their texts made now.
     CInfoTipArray TipRecords() const;
     CInfoTip* Tip() const { return m_tip.get(); }
+    // True while a paint of the view shown last would copy the kept picture.
+    bool HasKeptPicture() const { return m_picture.IsKept(); }
 
     // One command of the pop-up menu; false for any other id.
     bool OnCommand(int command);
@@ -78,4 +82,5 @@ private:
     int m_verticalPos = 0;
     int m_zoomCommand = kZoom100;
     const CLayout* m_layout = nullptr;
+    CPatternPicture m_picture;
 };

@@ -2,7 +2,11 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -45,8 +49,79 @@ int HatchToQtPattern(int hatch) {
 }
 
 CPainterDc::CPainterDc(QPainter& painter, ColourValue background)
-    : m_painter(painter), m_background(background) {
+    : m_painter(painter), m_background(background), m_callerHints(painter.renderHints()),
+      m_callerBrush(painter.brush()),
+      m_keepsState(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
     ApplyPen();
+}
+
+// Engines other than the raster engine (printers, pictures) record every
+// change of the painter and play it back their own way: there each call sets
+// the painter up and puts it back itself, exactly as it always did.
+CPainterDc::CCallScope::CCallScope(CPainterDc& dc) : m_dc(dc) {
+    if (!m_dc.m_keepsState)
+        m_dc.m_painter.save();
+}
+
+CPainterDc::CCallScope::~CCallScope() {
+    if (!m_dc.m_keepsState)
+        m_dc.m_painter.restore();
+}
+
+// What a drawing always left: the selected pen, and the caller's brush and hints.
+CPainterDc::~CPainterDc() {
+    UsePen(EPainterPen::Selected);
+    UseAntialiasing(false);
+    if (m_painterBrushSet)
+        m_painter.setBrush(m_callerBrush);
+}
+
+void CPainterDc::UsePen(EPainterPen pen) {
+    if (!m_keepsState) {
+        if (pen == EPainterPen::Text)
+            m_painter.setPen(QColor(Qt::black));
+        else if (pen == EPainterPen::None)
+            m_painter.setPen(Qt::NoPen);
+        return;
+    }
+    if (m_painterPen == pen)
+        return;
+    m_painterPen = pen;
+    switch (pen) {
+    case EPainterPen::Selected:
+        m_painter.setPen(m_selectedPen);
+        break;
+    case EPainterPen::Text:
+        m_painter.setPen(QColor(Qt::black));
+        break;
+    case EPainterPen::None:
+        m_painter.setPen(Qt::NoPen);
+        break;
+    }
+}
+
+void CPainterDc::UseBrush(const CDcBrush& brush) {
+    if (!m_keepsState) {
+        m_painter.setBrush(QtBrush(brush));
+        return;
+    }
+    if (m_painterBrushSet && m_painterBrush == brush)
+        return;
+    m_painter.setBrush(QtBrush(brush));
+    m_painterBrush = brush;
+    m_painterBrushSet = true;
+}
+
+void CPainterDc::UseAntialiasing(bool on) {
+    if (!m_keepsState) {
+        if (on)
+            m_painter.setRenderHint(QPainter::Antialiasing, true);
+        return;
+    }
+    if (m_painterAntialiased == on)
+        return;
+    m_painterAntialiased = on;
+    m_painter.setRenderHint(QPainter::Antialiasing, on || m_callerHints.testFlag(QPainter::Antialiasing));
 }
 
 void CPainterDc::SetViewportExt(int x, int y) {
@@ -94,31 +169,30 @@ QPointF CPainterDc::Map(int x, int y) const {
 
 void CPainterDc::ApplyPen() {
     if (m_pen.style == CDcPen::kNull) {
-        m_painter.setPen(Qt::NoPen);
-        return;
+        m_selectedPen = QPen(Qt::NoPen);
+    } else {
+        m_selectedPen = QPen(ToQColor(m_pen.colour));
+        // Width 0 is the thinnest line the device draws; wider pens scale with the mapping.
+        m_selectedPen.setWidthF(m_pen.width <= 0 ? 0.0 : m_pen.width * std::fabs(ScaleX()));
     }
-    QPen pen(ToQColor(m_pen.colour));
-    // Width 0 is the thinnest line the device draws; wider pens scale with the mapping.
-    pen.setWidthF(m_pen.width <= 0 ? 0.0 : m_pen.width * std::fabs(ScaleX()));
-    m_painter.setPen(pen);
+    m_painter.setPen(m_selectedPen);
+    m_painterPen = EPainterPen::Selected;
 }
 
-void CPainterDc::ApplyBrush(const CDcBrush& brush) {
+QBrush CPainterDc::QtBrush(const CDcBrush& brush) const {
     switch (brush.style) {
     case CDcBrush::kNull:
-        m_painter.setBrush(Qt::NoBrush);
-        break;
+        return QBrush(Qt::NoBrush);
     case CDcBrush::kHatched:
-        m_painter.setBrush(
-            QBrush(ToQColor(brush.colour), static_cast<Qt::BrushStyle>(HatchToQtPattern(brush.hatch))));
-        break;
+        return QBrush(ToQColor(brush.colour), static_cast<Qt::BrushStyle>(HatchToQtPattern(brush.hatch)));
     default:
-        m_painter.setBrush(QBrush(ToQColor(brush.colour)));
-        break;
+        return QBrush(ToQColor(brush.colour));
     }
 }
 
 void CPainterDc::MoveTo(int x, int y) {
+    if (m_inPath)
+        PutPendingEllipse();
     m_current = Map(x, y);
     if (m_inPath)
         m_path.moveTo(m_current);
@@ -126,10 +200,14 @@ void CPainterDc::MoveTo(int x, int y) {
 
 void CPainterDc::LineTo(int x, int y) {
     const QPointF p = Map(x, y);
-    if (m_inPath)
+    if (m_inPath) {
+        PutPendingEllipse();
         m_path.lineTo(p);
-    else
+    } else {
+        UsePen(EPainterPen::Selected);
+        UseAntialiasing(false);
         m_painter.drawLine(m_current, p);
+    }
     m_current = p;
 }
 
@@ -145,17 +223,36 @@ void CPainterDc::Circle(int cx, int cy, int radius) {
         return;
     const QRectF box = CircleBox(cx, cy, radius);
     if (m_inPath) {
-        m_path.addEllipse(box);
-        // The figure is closed; a later line still starts at the current position.
-        m_path.moveTo(m_current);
+        if (m_pathIsEmpty) {
+            m_pendingEllipse = box;
+        } else {
+            PutPendingEllipse();
+            AddEllipseToPath(box);
+        }
+        m_pathIsEmpty = false;
         m_pathHasCurves = true;
         return;
     }
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    ApplyBrush(m_brush);
+    const CCallScope call(*this);
+    UsePen(EPainterPen::Selected);
+    UseAntialiasing(true);
+    UseBrush(m_brush);
     m_painter.drawEllipse(box);
-    m_painter.restore();
+}
+
+void CPainterDc::AddEllipseToPath(const QRectF& box) {
+    m_path.addEllipse(box);
+    // The figure is closed; a later line still starts at the current position.
+    m_path.moveTo(m_current);
+}
+
+// A path of one circle alone is kept as its box until something else joins it.
+void CPainterDc::PutPendingEllipse() {
+    m_pathIsEmpty = false;
+    if (!m_pendingEllipse)
+        return;
+    AddEllipseToPath(*m_pendingEllipse);
+    m_pendingEllipse.reset();
 }
 
 void CPainterDc::BeginPath() {
@@ -163,6 +260,8 @@ void CPainterDc::BeginPath() {
     m_path.setFillRule(Qt::OddEvenFill);
     m_path.moveTo(m_current);
     m_pathHasCurves = false;
+    m_pathIsEmpty = true;
+    m_pendingEllipse.reset();
     m_inPath = true;
 }
 
@@ -171,20 +270,28 @@ void CPainterDc::EndPath() {
 }
 
 // Paths with circles are antialiased; the plate's straight outlines keep
-// their crisp single pixels.
+// their crisp single pixels. A filled path of one circle is the painter's
+// ellipse: the same curves from the same points, without the path around them.
 void CPainterDc::DrawPathWith(bool fill) {
-    m_painter.save();
-    if (m_pathHasCurves)
-        m_painter.setRenderHint(QPainter::Antialiasing, true);
+    const CCallScope call(*this);
+    UseAntialiasing(m_pathHasCurves);
     if (fill) {
-        ApplyBrush(m_brush);
-        m_painter.drawPath(m_path);
+        UsePen(EPainterPen::Selected);
+        UseBrush(m_brush);
+        if (m_pendingEllipse && m_keepsState) {
+            m_painter.drawEllipse(*m_pendingEllipse);
+        } else {
+            PutPendingEllipse();
+            m_painter.drawPath(m_path);
+        }
     } else {
-        m_painter.strokePath(m_path, m_painter.pen());
+        PutPendingEllipse();
+        m_painter.strokePath(m_path, m_selectedPen);
     }
-    m_painter.restore();
     m_path = QPainterPath();
     m_pathHasCurves = false;
+    m_pathIsEmpty = true;
+    m_pendingEllipse.reset();
 }
 
 void CPainterDc::StrokePath() {
@@ -213,26 +320,111 @@ void CPainterDc::FillRectBand(const CDcRect& outer, const CDcRect& inner, const 
     band.setFillRule(Qt::OddEvenFill);
     band.addRect(QRectF(Map(outer.left, outer.top), Map(outer.right, outer.bottom)).normalized());
     band.addRect(QRectF(Map(inner.left, inner.top), Map(inner.right, inner.bottom)).normalized());
-    m_painter.save();
-    m_painter.setPen(Qt::NoPen);
-    ApplyBrush(brush);
+    const CCallScope call(*this);
+    UsePen(EPainterPen::None);
+    UseAntialiasing(false);
+    UseBrush(brush);
     m_painter.drawPath(band);
-    m_painter.restore();
+}
+
+// The measures a drawing takes are those of the painter's font of the moment.
+const QFont& CPainterDc::TextFont() {
+    const QFont& font = m_painter.font();
+    if (!m_textFontKnown || !(font == m_textFont)) {
+        m_textMeasures.clear();
+        m_textFont = font;
+        m_textAscent = QFontMetricsF(font).ascent();
+        // The laid-out glyphs are placed by the baseline in 1/64 pixels, and
+        // decorations and spacing are drawn their own way by each path.
+        const double base = m_textAscent * 64.0;
+        m_fontDrawsShaped = base == std::trunc(base) && !font.underline() && !font.overline() &&
+                            !font.strikeOut() && font.letterSpacing() == 0.0 && font.wordSpacing() == 0.0 &&
+                            font.capitalization() == QFont::MixedCase;
+        m_textFontKnown = true;
+    }
+    return m_textFont;
+}
+
+// Left-to-right letters and signs of the font itself, short of any script
+// that shapes or orders its letters by their neighbours, come out of a text
+// laid out once exactly as out of one laid out at every call, as long as the
+// laid-out line hangs from the font's own ascent (a fallback font's glyphs
+// may set a taller line).
+bool CPainterDc::CanDrawShaped(const QString& text, const QFontMetricsF& metrics) const {
+    if (!m_fontDrawsShaped || text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u >= 0x0590 || !metrics.inFont(c))
+            return false;
+    }
+    QTextLayout layout(text, m_textFont);
+    layout.setTextOption(QTextOption(Qt::AlignLeft));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    const bool oneLine = line.isValid();
+    if (oneLine)
+        line.setLeadingIncluded(true);
+    const bool secondLine = layout.createLine().isValid();
+    layout.endLayout();
+    return oneLine && !secondLine && line.ascent() == m_textAscent;
+}
+
+const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
+    const QFont& font = TextFont();
+    auto it = m_textMeasures.constFind(text);
+    if (it == m_textMeasures.constEnd()) {
+        const QFontMetricsF metrics(font);
+        CTextMeasure measure;
+        measure.advance = metrics.horizontalAdvance(text);
+        measure.height = metrics.height();
+        if (m_keepsState && CanDrawShaped(text, metrics)) {
+            measure.shaped = true;
+            measure.glyphs.setText(text);
+            measure.glyphs.setTextFormat(Qt::PlainText);
+            QTextOption option;
+            option.setTextDirection(Qt::LeftToRight);
+            measure.glyphs.setTextOption(option);
+            measure.glyphs.prepare(QTransform(), font);
+        }
+        it = m_textMeasures.insert(text, measure);
+    }
+    return *it;
+}
+
+// The text drawn with its top-left corner at the point puts its first glyph
+// at the baseline's point truncated to 1/64 pixel after the device's shift
+// (whole pixels); laid-out glyphs hang from their top, so the top goes where
+// that baseline comes out exactly.
+void CPainterDc::DrawShaped(const QStaticText& glyphs, const QPointF& topLeft) {
+    const QTransform& device = m_painter.deviceTransform();
+    const double x = static_cast<int>(topLeft.x() * 64.0) / 64.0;
+    const int baseline = static_cast<int>((device.dy() + (topLeft.y() + m_textAscent)) * 64.0);
+    const int ascent = static_cast<int>(m_textAscent * 64.0);
+    m_painter.drawStaticText(QPointF(x, (baseline - ascent) / 64.0 - device.dy()), glyphs);
 }
 
 void CPainterDc::TextOut(int x, int y, const QString& text) {
     const QPointF p = Map(x, y);
-    const QFontMetricsF metrics(m_painter.font());
-    m_painter.save();
-    m_painter.setPen(QColor(Qt::black));
-    m_painter.drawText(QPointF(p.x(), p.y() + metrics.ascent()), text);
-    m_painter.restore();
+    const CTextMeasure& measure = MeasureOf(text);
+    const CCallScope call(*this);
+    UsePen(EPainterPen::Text);
+    UseAntialiasing(false);
+    // Far outside any device the 1/64 pixel steps no longer fit their numbers.
+    constexpr double kNear = 1.0e6;
+    const QTransform& device = m_painter.deviceTransform();
+    if (measure.shaped && std::fabs(p.x()) < kNear && std::fabs(p.y()) < kNear &&
+        device.type() <= QTransform::TxTranslate && device.dx() == std::trunc(device.dx()) &&
+        device.dy() == std::trunc(device.dy()) && m_painter.layoutDirection() == Qt::LeftToRight)
+        DrawShaped(measure.glyphs, p);
+    else
+        m_painter.drawText(QPointF(p.x(), p.y() + m_textAscent), text);
 }
 
 CDcSize CPainterDc::GetTextExtent(const QString& text) {
-    const QFontMetricsF metrics(m_painter.font());
-    return {RoundClamped(metrics.horizontalAdvance(text) / std::fabs(ScaleX())),
-            RoundClamped(metrics.height() / std::fabs(ScaleY()))};
+    const CTextMeasure& measure = MeasureOf(text);
+    return {RoundClamped(measure.advance / std::fabs(ScaleX())),
+            RoundClamped(measure.height / std::fabs(ScaleY()))};
 }
 
 void CPainterDc::SetTransparentBackground(bool transparent) {

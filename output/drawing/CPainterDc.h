@@ -2,11 +2,18 @@
 
 #include "output/drawing/CDrawContext.h"
 
+#include <QBrush>
+#include <QFont>
+#include <QHash>
+#include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QStaticText>
+#include <optional>
 
-class QPainter;
+class QFontMetricsF;
 
 // The QPainter back end of the drawing context (screen, images, printing).
 // Logical coordinates are mapped to the painter's device pixels the way a
@@ -17,11 +24,21 @@ class QPainter;
 // size, so labels stay readable at every zoom. Circles are true ellipses at
 // the mapped (fractional) device position and drawn antialiased, so they stay
 // round and smooth at every zoom; straight lines are drawn as they are.
+//
+// A drawing of many parts calls it thousands of times, so on the raster
+// engine it sets the painter's pen, brush and antialiasing only when a call
+// needs others than the last one left, and it lays out and measures each text
+// once while the font stays. Every call still draws with exactly the painter
+// state it always had; at its end the context leaves the painter as a
+// drawing always left it. While it draws, the painter is the context's alone.
 class CPainterDc : public CDrawContext {
 public:
     enum class MapMode { Text, Isotropic };
 
     explicit CPainterDc(QPainter& painter, ColourValue background = 0xFFFFFF);
+    ~CPainterDc() override;
+    CPainterDc(const CPainterDc&) = delete;
+    CPainterDc& operator=(const CPainterDc&) = delete;
 
     void SetMapMode(MapMode mode) { m_mode = mode; }
     void SetViewportExt(int x, int y);
@@ -48,12 +65,45 @@ public:
     QPointF Map(int x, int y) const;
 
 private:
+    // The pen a call draws with: the selected one, black for text, or none.
+    enum class EPainterPen { Selected, Text, None };
+    // Around a call that sets the painter up: saves and restores the painter
+    // where its state does not stay.
+    class CCallScope {
+    public:
+        explicit CCallScope(CPainterDc& dc);
+        ~CCallScope();
+        CCallScope(const CCallScope&) = delete;
+        CCallScope& operator=(const CCallScope&) = delete;
+
+    private:
+        CPainterDc& m_dc;
+    };
+    // A text's measures in the painter's font, in pixels, and for texts the
+    // raster engine draws alike either way its glyphs laid out once.
+    struct CTextMeasure {
+        double advance = 0.0;
+        double height = 0.0;
+        bool shaped = false;
+        QStaticText glyphs;
+    };
+
     double ScaleX() const;
     double ScaleY() const;
     void ApplyPen();
-    void ApplyBrush(const CDcBrush& brush);
+    QBrush QtBrush(const CDcBrush& brush) const;
     QRectF CircleBox(int cx, int cy, int radius) const;
     void DrawPathWith(bool fill);
+    void AddEllipseToPath(const QRectF& box);
+    void PutPendingEllipse();
+    void UsePen(EPainterPen pen);
+    void UseBrush(const CDcBrush& brush);
+    // On: antialiased; off: the caller's own render hints.
+    void UseAntialiasing(bool on);
+    const QFont& TextFont();
+    const CTextMeasure& MeasureOf(const QString& text);
+    bool CanDrawShaped(const QString& text, const QFontMetricsF& metrics) const;
+    void DrawShaped(const QStaticText& glyphs, const QPointF& topLeft);
 
     QPainter& m_painter;
     ColourValue m_background;
@@ -67,7 +117,27 @@ private:
     QPointF m_current;
     bool m_inPath = false;
     bool m_pathHasCurves = false;
+    bool m_pathIsEmpty = true;
+    std::optional<QRectF> m_pendingEllipse;
     QPainterPath m_path;
+
+    // The painter as the caller handed it over, and what this context has set on it since.
+    const QPainter::RenderHints m_callerHints;
+    const QBrush m_callerBrush;
+    // On the raster engine the painter's state stays from call to call, and
+    // laid-out glyphs come out as drawn text does.
+    const bool m_keepsState;
+    QPen m_selectedPen;
+    EPainterPen m_painterPen = EPainterPen::Selected;
+    bool m_painterAntialiased = false;
+    bool m_painterBrushSet = false;
+    CDcBrush m_painterBrush;
+    // Text measures, valid while the painter's font is m_textFont.
+    bool m_textFontKnown = false;
+    bool m_fontDrawsShaped = false;
+    QFont m_textFont;
+    double m_textAscent = 0.0;
+    QHash<QString, CTextMeasure> m_textMeasures;
 };
 
 // The Qt colour of a colour value.

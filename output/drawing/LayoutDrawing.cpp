@@ -45,6 +45,40 @@ QString SizesText(const CRing& ring) {
            FormatLength(ring.GetInnerDiameter());
 }
 
+// Name, then the sizes text after it, the remarks one line below, from the
+// centre. Text extents are logical units and are added to model positions as
+// they are: both drawings run at drawing scale 1.0, where the two are the same.
+void DrawLabel(const CRing& ring, const QString& sizesText, CScaleDc& dc, double cx, double cy, bool name,
+               bool sizes, bool remarks) {
+    CDrawContext& context = dc.Context();
+    context.SetTransparentBackground(true);
+    double x = cx;
+    double y = cy;
+    CDcSize last;
+    CDcSize nameExtent;
+    if (name) {
+        dc.TextOut(x, y, ring.GetName());
+        nameExtent = context.GetTextExtent(ring.GetName());
+        last = nameExtent;
+    }
+    if (sizes) {
+        if (name)
+            x += nameExtent.cx;
+        dc.TextOut(x, y, sizesText);
+        last = context.GetTextExtent(sizesText);
+    }
+    if (remarks) {
+        if (name || sizes)
+            y -= last.cy;
+        dc.TextOut(x, y, ring.GetRemarks());
+    }
+}
+
+// The sizes as a label writes them: after a colon when the name comes first.
+QString LabelSizesText(const CRing& ring, bool afterName) {
+    return afterName ? QStringLiteral(":") + SizesText(ring) : SizesText(ring);
+}
+
 // Where the placed parts' tips go, and which parts are drawn at all.
 class PartSink {
 public:
@@ -56,6 +90,8 @@ public:
 
     bool MayShow(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy, const CDcRect& square);
     void Add(const CDcRect& square, const CRing& ring, double cx, double cy);
+    // LabelSizesText, made once per entry: the units do not change within a drawing.
+    const QString& LabelSizesOf(const CRing& ring, int entry, bool afterName);
 
 private:
     const CDcRect& LabelReach(const CRing& ring, int entry, CScaleDc& dc);
@@ -67,6 +103,7 @@ private:
     const CDrawSettings* m_settings = nullptr;
     // Per part entry: logical width and depth of its label, measured once.
     std::vector<std::optional<CDcRect>> m_labels;
+    std::vector<std::optional<QString>> m_sizes;
 };
 
 bool Overlaps(const CDcRect& a, const CDcRect& b) {
@@ -127,6 +164,15 @@ bool PartSink::MayShow(const CRing& ring, int entry, CScaleDc& dc, double cx, do
     return Overlaps(Grown(label, 3 + (static_cast<long long>(label.bottom) - label.top) / 2), m_visible);
 }
 
+const QString& PartSink::LabelSizesOf(const CRing& ring, int entry, bool afterName) {
+    const auto index = static_cast<std::size_t>(entry);
+    if (m_sizes.size() <= index)
+        m_sizes.resize(index + 1);
+    if (!m_sizes[index])
+        m_sizes[index] = LabelSizesText(ring, afterName);
+    return *m_sizes[index];
+}
+
 void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy) {
     if (m_texts)
         m_texts->push_back({square, TipText(ring, cx, cy)});
@@ -163,7 +209,9 @@ void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const
         sink.Add(square, *ring, cx, cy);
         DrawPartShape(dc, settings, cx, cy, ring->GetOuterDiameter(), ring->GetInnerDiameter(),
                       CAnulexDoc::GetPartColor(part.GetPartIndex()));
-        DrawPartLabel(*ring, dc, cx, cy, settings.partName, settings.partSizes, settings.partRemarks);
+        const QString& sizes =
+            settings.partSizes ? sink.LabelSizesOf(*ring, part.GetPartIndex(), settings.partName) : QString();
+        DrawLabel(*ring, sizes, dc, cx, cy, settings.partName, settings.partSizes, settings.partRemarks);
     }
     for (const auto& nested : part.GetNested())
         DrawPart(*nested, job, dc, settings, offsetX, offsetY, sink);
@@ -251,33 +299,7 @@ void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, doubl
     context.SelectBrush(old);
 }
 
-// Text extents are logical units and are added to model positions as they
-// are: both drawings run at drawing scale 1.0, where the two are the same.
 void DrawPartLabel(const CRing& ring, CScaleDc& dc, double cx, double cy, bool name, bool sizes,
                    bool remarks) {
-    CDrawContext& context = dc.Context();
-    context.SetTransparentBackground(true);
-    double x = cx;
-    double y = cy;
-    CDcSize last;
-    CDcSize nameExtent;
-    if (name) {
-        dc.TextOut(x, y, ring.GetName());
-        nameExtent = context.GetTextExtent(ring.GetName());
-        last = nameExtent;
-    }
-    if (sizes) {
-        QString text = SizesText(ring);
-        if (name) {
-            text = QStringLiteral(":") + text;
-            x += nameExtent.cx;
-        }
-        dc.TextOut(x, y, text);
-        last = context.GetTextExtent(text);
-    }
-    if (remarks) {
-        if (name || sizes)
-            y -= last.cy;
-        dc.TextOut(x, y, ring.GetRemarks());
-    }
+    DrawLabel(ring, sizes ? LabelSizesText(ring, name) : QString(), dc, cx, cy, name, sizes, remarks);
 }

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <clocale>
 #include <string>
+#include <vector>
 
 namespace {
 class PartPageTest : public JobViewTest {
@@ -93,6 +95,93 @@ TEST_F(PartPageTest, NameOfOtherKindIsRefusedIgnoringCase) {
               "Duplicate ring name [PART]. Either a Disc or a Ring of the same name exists. "
               "Please enter a unique name.");
     EXPECT_EQ(m_doc.GetDiscEntryCount(), 0);
+}
+
+// A name clashes exactly when it equals the other kind's name in a case-blind
+// comparison: letter by letter, never "ss" for "ß", never trimmed.
+TEST_F(PartPageTest, NameOfOtherKindClashesExactlyWhenEqualIgnoringCase) {
+    struct Case {
+        const char16_t* entry;
+        const char16_t* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {u"Part", u"pART", true},
+        {u"\u00C4rger", u"\u00E4RGER", true},                 // Ärger
+        {u"\u03A3\u0391\u03A3", u"\u03C3\u03B1\u03C2", true}, // ΣΑΣ and σας, its final sigma
+        {u"\u01C4", u"\u01C6", true},                         // DŽ and dž
+        {u"K1", u"\u212A1", true},                            // the Kelvin sign
+        {u"\U00010400", u"\U00010428", true},                 // Deseret, beyond 16 bits
+        {u"Stra\u00DFe", u"STRASSE", false},                  // ß is no "ss"
+        {u"I", u"\u0131", false},                             // the dotless i
+        {u"Part", u"Part ", false},
+        {u"Part", u"Par", false},
+    };
+    for (const Case& c : cases) {
+        const QString entry = QString::fromUtf16(c.entry);
+        const QString typed = QString::fromUtf16(c.typed);
+        ASSERT_EQ(entry.compare(typed, Qt::CaseInsensitive) == 0, c.refused) << typed.toStdString();
+        m_doc.DeleteDiscEntries();
+        m_doc.DeleteRingEntries();
+        m_doc.AddRing(std::make_unique<CRing>(entry, 150.0, 0.0, 1, QStringLiteral("steel"), 10.0, QString(),
+                                              QStringList(), 0.0, EPartKind::Disc, 0));
+        m_ui->messages.clear();
+        CSGridWnd& rings = Open(CSSheet::kRings);
+        Type(rings, 1, CPartPage::kName, typed);
+        Type(rings, 1, CPartPage::kOd, QStringLiteral("200"));
+        Type(rings, 1, CPartPage::kId, QStringLiteral("100"));
+        EXPECT_EQ(m_view->GetSheet().SetActivePage(CSSheet::kStocks), !c.refused) << typed.toStdString();
+        EXPECT_EQ(m_ui->messages.size(), c.refused ? 1u : 0u) << typed.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(m_ui->messages[0].text,
+                      QStringLiteral("Duplicate ring name [%1]. Either a Disc or a Ring "
+                                     "of the same name exists. Please enter a unique name.")
+                          .arg(typed));
+        }
+        rings.SetRowCount(1);
+        rings.SetValueRange(CGridRange::Cell(1, CPartPage::kName), QString());
+        rings.SetValueRange(CGridRange::Cell(1, CPartPage::kOd), QString());
+        rings.SetValueRange(CGridRange::Cell(1, CPartPage::kId), QString());
+        rings.SetModifiedFlag(false);
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+    }
+}
+
+// Rows are checked in order, each for its sizes and then its name: the first
+// row with a fault is the one reported.
+TEST_F(PartPageTest, FirstFaultyRowInOrderIsReported) {
+    struct Case {
+        std::vector<std::array<const char*, 3>> rows; // name, OD, ID
+        QString message;
+    };
+    const QString sizes =
+        QStringLiteral("Outer Diameters in row \"%1\" may be less or equal to Inner Diameter.");
+    const QString clash = QStringLiteral("Duplicate ring name [%1]. Either a Disc or a Ring of the same name "
+                                         "exists. Please enter a unique name.");
+    const Case cases[] = {
+        {{{"R1", "200", "100"}, {"d2", "200", "100"}, {"D1", "200", "100"}}, clash.arg("d2")},
+        {{{"d1", "200", "100"}, {"R2", "100", "200"}}, clash.arg("d1")},
+        {{{"R1", "100", "200"}, {"D2", "200", "100"}}, sizes.arg(1)},
+        // Rows without sizes are not checked.
+        {{{"r1", "0", "0"}, {"D1", "0", "0"}, {"R3", "200", "50"}, {"d2", "200", "50"}}, clash.arg("d2")},
+    };
+    for (const char* name : {"D1", "D2"})
+        m_doc.AddRing(std::make_unique<CRing>(QString::fromLatin1(name), 150.0, 0.0, 1,
+                                              QStringLiteral("steel"), 10.0, QString(), QStringList(), 0.0,
+                                              EPartKind::Disc, 0));
+    for (const Case& c : cases) {
+        m_ui->messages.clear();
+        CSGridWnd& rings = Open(CSSheet::kRings);
+        rings.SetRowCount(static_cast<int>(c.rows.size()));
+        for (std::size_t k = 0; k < c.rows.size(); ++k)
+            Row(rings, static_cast<int>(k) + 1, c.rows[k][0], c.rows[k][1], c.rows[k][2]);
+        EXPECT_FALSE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+        EXPECT_EQ(m_ui->MessageTexts(), QStringList{c.message});
+        rings.SetRowCount(1);
+        Row(rings, 1, "R1", "200", "100");
+        ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
+        m_doc.DeleteRingEntries();
+    }
 }
 
 TEST_F(PartPageTest, DuplicateNamesInTableAreRefused) {

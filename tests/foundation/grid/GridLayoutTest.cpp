@@ -149,6 +149,32 @@ TEST(GridHeadingFit, EveryLayoutsBoldHeadingsFitTheirColumns) {
     }
 }
 
+// A column dragged narrower than its heading is widened again when a style
+// change reaches the headings; a filling under drawing suspension, row by
+// row, does that once, as the suspension ends.
+TEST(GridHeadingFit, RowStylesUnderSuspendedDrawingFitTheColumnsOnceAtTheEnd) {
+    CSGridWnd grid;
+    grid.Initialize(QStringLiteral("IDR_RINGSUMM_OGL"));
+    grid.SetRowCount(3);
+    grid.Model().SetValue(0, 1, QStringLiteral("A heading far wider than a narrow column"));
+    const int fit = BoldHeadingWidth(grid, grid.GetValueRowCol(0, 1));
+    const int narrow = fit / 2;
+    const CGridStyle tip = CGridStyle().SetUserAttribute(kToolTipAttribute, QStringLiteral("tip"));
+    grid.setColumnWidth(0, narrow);
+    ASSERT_EQ(grid.GetColWidth(1), narrow);
+    grid.SetStyleRange(CGridRange::Rows(1, 1), tip);
+    EXPECT_GE(grid.GetColWidth(1), fit);
+
+    grid.setColumnWidth(0, narrow);
+    {
+        CSGridParamLock lock(grid);
+        for (int r = 1; r <= 3; ++r)
+            grid.SetStyleRange(CGridRange::Rows(r, r), tip);
+        EXPECT_EQ(grid.GetColWidth(1), narrow);
+    }
+    EXPECT_GE(grid.GetColWidth(1), fit);
+}
+
 TEST(GridHeadingFit, ALongerHeadingWidensItsColumnAndNarrowWidthsStopAtTheHeading) {
     CSGridWnd grid;
     grid.Initialize(QStringLiteral("IDR_DB_MATE_OGL"));

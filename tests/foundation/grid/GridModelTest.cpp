@@ -2,9 +2,91 @@
 #include "support/QStringPrinter.h"
 
 #include <QColor>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
+// The (first, last) pairs of the notices a spy caught, Qt numbers.
+std::vector<std::pair<int, int>> Spans(const QSignalSpy& spy, Qt::Orientation orientation) {
+    std::vector<std::pair<int, int>> spans;
+    for (const QList<QVariant>& args : spy)
+        if (args.at(0).value<Qt::Orientation>() == orientation)
+            spans.emplace_back(args.at(1).toInt(), args.at(2).toInt());
+    return spans;
+}
+
+// Inside a batch the views hear nothing, though the data changes at once;
+// as the last batch closes they hear of every data cell once and of each
+// run of changed headings once.
+TEST(GridModel, BatchHoldsBackChangeNoticesUntilTheLastOneCloses) {
+    CGridModel m;
+    m.SetColCount(6);
+    m.SetRowCount(4);
+    QSignalSpy data(&m, &QAbstractItemModel::dataChanged);
+    QSignalSpy headings(&m, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy modified(&m, &CGridModel::DataModified);
+    m.BeginBatch();
+    m.BeginBatch();
+    m.SetValue(2, 3, QStringLiteral("x"));
+    m.SetValue(4, 6, QStringLiteral("y"));
+    for (int c : {2, 3, 5})
+        m.SetValue(0, c, QStringLiteral("Heading %1").arg(c));
+    m.SetValue(3, 0, QStringLiteral("r3"));
+    m.SetValue(1, 0, QStringLiteral("r1"));
+    m.EndBatch();
+    EXPECT_EQ(m.GetValue(2, 3), QStringLiteral("x"));
+    EXPECT_EQ(modified.count(), 7); // one per value, as outside a batch
+    EXPECT_EQ(data.count(), 0);
+    EXPECT_EQ(headings.count(), 0);
+    m.EndBatch();
+    ASSERT_EQ(data.count(), 1);
+    EXPECT_EQ(data.at(0).at(0).toModelIndex(), m.index(0, 0));
+    EXPECT_EQ(data.at(0).at(1).toModelIndex(), m.index(3, 5));
+    EXPECT_EQ(Spans(headings, Qt::Horizontal), (std::vector<std::pair<int, int>>{{1, 2}, {4, 4}}));
+    EXPECT_EQ(Spans(headings, Qt::Vertical), (std::vector<std::pair<int, int>>{{0, 2}}));
+
+    // Row styles reach every heading: one notice for all of them, however many rows.
+    data.clear();
+    headings.clear();
+    m.BeginBatch();
+    for (int r = 1; r <= 4; ++r)
+        m.SetStyleRange(CGridRange::Rows(r, r), CGridStyle().SetUserAttribute(kToolTipAttribute, "tip"));
+    m.EndBatch();
+    EXPECT_EQ(data.count(), 1);
+    EXPECT_EQ(Spans(headings, Qt::Horizontal), (std::vector<std::pair<int, int>>{{0, 5}}));
+    EXPECT_TRUE(Spans(headings, Qt::Vertical).empty());
+
+    // Outside a batch each change is told at once.
+    data.clear();
+    headings.clear();
+    m.SetValue(1, 1, QStringLiteral("z"));
+    m.SetValue(0, 1, QStringLiteral("Heading 1"));
+    EXPECT_EQ(data.count(), 1);
+    EXPECT_EQ(Spans(headings, Qt::Horizontal), (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+// Headings held back name the columns as they are when the batch closes.
+TEST(GridModel, BatchedHeadingsFollowColumnsRemovedMeanwhile) {
+    CGridModel m;
+    m.SetColCount(6);
+    m.SetRowCount(1);
+    QSignalSpy headings(&m, &QAbstractItemModel::headerDataChanged);
+    m.BeginBatch();
+    m.SetValue(0, 2, QStringLiteral("kept"));
+    m.SetValue(0, 6, QStringLiteral("moves to 4, so 3 and 4 are told"));
+    m.RemoveCols(3, 4);
+    m.EndBatch();
+    EXPECT_EQ(Spans(headings, Qt::Horizontal), (std::vector<std::pair<int, int>>{{1, 3}}));
+    headings.clear();
+    m.BeginBatch();
+    m.SetValue(0, 4, QStringLiteral("gone"));
+    m.RemoveCols(4, 4);
+    m.EndBatch();
+    EXPECT_TRUE(headings.empty());
+}
+
 TEST(GridModel, CellStylesLieOverRowColumnAndTable) {
     CGridModel m;
     m.SetColCount(3);
@@ -22,6 +104,30 @@ TEST(GridModel, CellStylesLieOverRowColumnAndTable) {
     // Column styles reach rows added later.
     m.SetRowCount(5);
     EXPECT_EQ(m.GetStyle(5, 2).interior.value(), 2u);
+}
+
+// A value comes from the cell, else its row, else its column, else the table,
+// as the laid-together style gives it; headings take only their own or the table's.
+TEST(GridModel, ValuesComeFromTheNearestStyleThatHasOne) {
+    for (int set = 0; set < 16; ++set) {
+        CGridModel m;
+        m.SetColCount(3);
+        m.SetRowCount(3);
+        if (set & 1)
+            m.SetStyleRange(CGridRange::Table(), CGridStyle().SetValue("table"));
+        if (set & 2)
+            m.SetStyleRange(CGridRange::Cols(2, 2), CGridStyle().SetValue("column"));
+        if (set & 4)
+            m.SetStyleRange(CGridRange::Rows(2, 2), CGridStyle().SetValue("row"));
+        if (set & 8) {
+            m.SetValue(2, 2, QStringLiteral("cell"));
+            m.SetValue(0, 2, QStringLiteral("heading"));
+            m.SetValue(2, 0, QStringLiteral("row heading"));
+        }
+        for (int r = 0; r <= 3; ++r)
+            for (int c = 0; c <= 3; ++c)
+                EXPECT_EQ(m.GetValue(r, c), m.GetStyle(r, c).GetValue()) << set << " " << r << " " << c;
+    }
 }
 
 TEST(GridModel, StoredTextsAreNeverReformatted) {
