@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class CCustomColSettingsInfo;
 struct CCsvTemplate;
 class CSGridWnd;
 class QPushButton;
@@ -32,7 +33,8 @@ public:
         kRemarks = 18
     };
 
-    CPartPage(CSSheet& sheet, EPartKind kind);
+    // `customColumns`: the names of the part table's custom columns.
+    CPartPage(CSSheet& sheet, EPartKind kind, const CCustomColSettingsInfo& customColumns);
     ~CPartPage() override;
 
     bool IsRingPage() const { return m_kind == EPartKind::Ring; }
@@ -71,6 +73,7 @@ private:
     bool RowNameClashes(int row);
 
     EPartKind m_kind;
+    const CCustomColSettingsInfo& m_customColumns;
     CSGridWnd* m_grid = nullptr;
     QPushButton* m_combine = nullptr;
     QPushButton* m_autoName = nullptr;
