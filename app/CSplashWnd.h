@@ -33,7 +33,8 @@ public:
     // key or mouse button press hides it and is eaten (true).
     static bool PreTranslateAppMessage(QObject* watched, QEvent* event);
 
-    // Closes the window, repaints its parent and queues the hide handler.
+    // Closes the window, repaints its parent and queues the handler it was
+    // shown with.
     void HideSplashScreen();
 
 protected:
