@@ -28,8 +28,8 @@ QString HelpContextAnchor(int position) {
     return position > 0 ? QStringLiteral("context-%1").arg(position) : QString();
 }
 
-void ShowContextHelp(unsigned helpData, unsigned command) {
+void ShowContextHelp(const CRingsInst& paths, unsigned helpData, unsigned command) {
     if (command != kHelpContextCommand)
         return;
-    UiServices().ShowHelp(RingsInst().GetHelpFilePath(), HelpContextAnchor(HelpContextPosition(helpData)));
+    UiServices().ShowHelp(paths.GetHelpFilePath(), HelpContextAnchor(HelpContextPosition(helpData)));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class CRingsInst;
+
 // Context help: a dialog's, page's or command's number leads to one of the
 // help file's twenty numbered contexts.
 
@@ -18,7 +20,7 @@ int HelpContextPosition(unsigned helpData);
 // default topic) for 0.
 QString HelpContextAnchor(int position);
 
-// Shows the help file (through the UI services) at the context of
+// Shows the help file of `paths` (through the UI services) at the context of
 // `helpData` when `command` is the context command; any other command does
 // nothing.
-void ShowContextHelp(unsigned helpData, unsigned command);
+void ShowContextHelp(const CRingsInst& paths, unsigned helpData, unsigned command);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/JobCommandIds.h"
+
 // Command and resource numbers of the application shell. The numbers are the
 // ones the help file's contexts and the string table are keyed by, so they
 // stay fixed.
@@ -58,16 +60,7 @@ inline constexpr int kPreviousPane = 57681; // Shift+F6
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
 
-// Job window commands.
-inline constexpr int kSaveAsDefault = 32784;
-inline constexpr int kOptimizeJob = 32785;
-inline constexpr int kShowRtfOutput = 32786;
-inline constexpr int kMultipleLayouts = 32787;
-inline constexpr int kExportDxf = 32788;
-inline constexpr int kGenerateNc = 32789;
-inline constexpr int kDxfSettings = 32791;
-inline constexpr int kCustomizeHeader = 32792;
-inline constexpr int kCheckForUpdates = 32793;
+// Job window commands: app/pages/JobCommandIds.h.
 
 // The job view's form, for its help context.
 inline constexpr int kJobViewForm = 130;

@@ -1,7 +1,5 @@
 #include "app/AppStrings.h"
 
-#include "foundation/controls/ResourceStrings.h"
-
 #include <QFile>
 #include <QStringList>
 #include <memory>
@@ -52,16 +50,14 @@ void InitAppResources() {
     (void)done;
 }
 
-int InstallAppStringTable() {
+StringTableLookup AppStringTable() {
     InitAppResources();
     QFile file(QStringLiteral(":/app/strings.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    auto table =
-        std::make_shared<std::map<int, QString>>(ParseStringTable(QString::fromUtf8(file.readAll())));
-    SetStringTableLookup([table](int id) {
+    auto table = std::make_shared<std::map<int, QString>>();
+    if (file.open(QIODevice::ReadOnly))
+        *table = ParseStringTable(QString::fromUtf8(file.readAll()));
+    return [table](int id) {
         const auto found = table->find(id);
         return found != table->end() ? found->second : QString();
-    });
-    return static_cast<int>(table->size());
+    };
 }

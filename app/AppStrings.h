@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/controls/ResourceStrings.h"
+
 #include <QString>
 #include <map>
 
@@ -12,6 +14,7 @@ std::map<int, QString> ParseStringTable(const QString& text);
 // safe to call more than once.
 void InitAppResources();
 
-// Reads the table from the resources and makes it the lookup behind
-// LoadResString. Returns the number of entries.
-int InstallAppStringTable();
+// The table read from the resources, as the lookup LoadResString asks (the
+// application context installs it); a table that cannot be read has no
+// entries.
+StringTableLookup AppStringTable();

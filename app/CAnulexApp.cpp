@@ -4,6 +4,7 @@
 #include "app/AppIds.h"
 #include "app/AppStrings.h"
 #include "app/CAboutDlg.h"
+#include "app/CAppContext.h"
 #include "app/CChildFrame.h"
 #include "app/CCommandLineInfo.h"
 #include "app/CMainFrame.h"
@@ -13,17 +14,13 @@
 #include "app/WebLinks.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/JobPrinting.h"
-#include "foundation/controls/CBoldFontDlg.h"
 #include "foundation/controls/CCustomColSettingsDlg.h"
 #include "foundation/controls/ProgramIcon.h"
 #include "foundation/install/CErrorReporter.h"
 #include "foundation/install/CRingsInst.h"
 #include "foundation/units/UnitShortcuts.h"
-#include "foundation/units/UnitSystem.h"
 #include "foundation/util/CUiServices.h"
-#include "inventory/CsDefInventory.h"
 #include "inventory/JobInventory.h"
-#include "inventory/dialogs/CQtInventoryDialogs.h"
 #include "model/CAnulexDoc.h"
 #include "output/dialogs/CDrawSetDlg.h"
 #include "output/dialogs/CRtfOutputSettings.h"
@@ -36,15 +33,17 @@ namespace {
 CAnulexApp* g_app = nullptr;
 } // namespace
 
-CAnulexApp::CAnulexApp() {
+CAnulexApp::CAnulexApp(CAppContext& context)
+    : m_context(context), m_docManager(m_recentFiles, m_settings, &InventoryDensity) {
     g_app = this;
     InitAppResources();
+    m_settings.printerPage = [this] { return m_printSetup.Page(); };
 }
 
 CAnulexApp::~CAnulexApp() {
     // The job windows refer to the settings held here: they go first.
     m_mainFrame.reset();
-    SetTheInventory(nullptr);
+    m_context.CloseInventory();
     if (g_app == this)
         g_app = nullptr;
 }
@@ -70,14 +69,10 @@ bool IsJobUnitInch() {
 }
 
 void CAnulexApp::LoadSettings() {
-    LoadUnitSettings();
+    m_settings.units.LoadUnitSettings();
+    m_settings.Load();
     m_recentFiles.Load();
-    m_ringColumns.Load();
-    m_stockColumns.Load();
-    m_reportItems.LoadFromProfile();
     m_layoutFont.Load();
-    m_dxfSettings.Load();
-    LoadDrawSettings(m_drawSettings);
 }
 
 bool CAnulexApp::InitInstance(const QStringList& arguments) {
@@ -136,33 +131,31 @@ void CAnulexApp::PrintFiles(const QStringList& files) {
 }
 
 bool CAnulexApp::OpenDataAndInventory() {
-    CRingsInst& inst = RingsInst();
+    CRingsInst& inst = m_settings.paths;
     inst.DefineInstallItems();
-    CBoldFontDlg::SetHelpRoute(ShowContextHelp);
     CErrorReporter reporter;
     inst.Install(reporter);
     reporter.Report(QString::fromLatin1(kInstallReportCaption), QString());
     if (reporter.GetErrorCount() > 0)
         return false;
-    SetTheInventory(
-        std::make_unique<CsDefInventory>(inst.GetInventoryFolder(), std::make_unique<CQtInventoryDialogs>()));
+    m_context.OpenInventory(inst.GetInventoryFolder());
     m_inventoryOpened = true;
     return true;
 }
 
 int CAnulexApp::ExitInstance() {
     if (m_inventoryOpened) {
-        SetTheInventory(nullptr);
+        m_context.CloseInventory();
         m_inventoryOpened = false;
     }
-    m_dxfSettings.Save();
-    SaveDrawSettings(m_drawSettings);
+    m_settings.dxf.Save();
+    SaveDrawSettings(m_settings.draw);
     m_recentFiles.Save();
     return 0;
 }
 
 void CAnulexApp::WinHelp(unsigned data, unsigned command) {
-    ShowContextHelp(data, command);
+    ShowContextHelp(m_settings.paths, data, command);
 }
 
 CAnulexDoc* CAnulexApp::GetActiveDocument() const {
@@ -176,7 +169,7 @@ CJobView* CAnulexApp::GetActiveView() const {
 }
 
 void CAnulexApp::ShowTipAtStartup() {
-    CTipDlg tip(RingsInst().GetTipsFilePath(), m_mainFrame.get());
+    CTipDlg tip(m_settings.paths.GetTipsFilePath(), m_mainFrame.get());
     if (tip.ShowAtStartup())
         tip.exec();
 }
@@ -187,7 +180,7 @@ void CAnulexApp::OnAppAbout() {
 }
 
 void CAnulexApp::OnTipOfTheDay() {
-    CTipDlg tip(RingsInst().GetTipsFilePath(), m_mainFrame.get());
+    CTipDlg tip(m_settings.paths.GetTipsFilePath(), m_mainFrame.get());
     tip.exec();
 }
 
@@ -198,14 +191,14 @@ void CAnulexApp::OnManageInventory() {
 
 void CAnulexApp::OnRtfOutputSettings() {
     // The application's report items have no "Reduce Part features".
-    CRtfOutputSettings dialog(m_reportItems, 1);
-    if (dialog.DoModal() == QDialog::Accepted && !m_reportItems.SaveToProfile())
+    CRtfOutputSettings dialog(m_settings.reportItems, 1);
+    if (dialog.DoModal() == QDialog::Accepted && !m_settings.reportItems.SaveToProfile())
         ShowMessageBox(QStringLiteral("The report settings could not be written to the settings file."),
                        MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void CAnulexApp::OnAddStockCustomColumns() {
-    auto dialog = MakeCustomColSettingsDlg(m_stockColumns, m_mainFrame.get());
+    auto dialog = MakeCustomColSettingsDlg(m_settings.stockColumns, m_mainFrame.get());
     if (dialog->DoModal() != QDialog::Accepted)
         return;
     if (CJobView* view = GetActiveView())
@@ -213,7 +206,7 @@ void CAnulexApp::OnAddStockCustomColumns() {
 }
 
 void CAnulexApp::OnAddRingCustomColumns() {
-    auto dialog = MakeCustomColSettingsDlg(m_ringColumns, m_mainFrame.get());
+    auto dialog = MakeCustomColSettingsDlg(m_settings.partColumns, m_mainFrame.get());
     if (dialog->DoModal() != QDialog::Accepted)
         return;
     if (CJobView* view = GetActiveView())
@@ -222,14 +215,14 @@ void CAnulexApp::OnAddRingCustomColumns() {
 
 void CAnulexApp::OnDrawingSettings() {
     // Kept in memory; the profile gets them at exit.
-    CDrawSetDlg dialog(m_drawSettings, m_mainFrame.get());
+    CDrawSetDlg dialog(m_settings.draw, m_mainFrame.get());
     dialog.exec();
 }
 
 void CAnulexApp::OnTutorials() {
     // The tutorial is a page of our own help: where the desktop has no
     // browser for it, the help window shows it as well as its own link does.
-    const QString tutorial = RingsInst().GetTutorialPath();
+    const QString tutorial = m_settings.paths.GetTutorialPath();
     if (!UiServices().OpenWithDesktop(tutorial))
         UiServices().ShowHelp(tutorial, QString());
 }

@@ -3,17 +3,15 @@
 #include "app/CDocManager.h"
 #include "app/CPrintSetup.h"
 #include "app/CRecentFileList.h"
-#include "model/CCustomColSettingsInfo.h"
-#include "output/drawing/CDrawSettings.h"
+#include "app/pages/CAppSettings.h"
 #include "output/drawing/CFontSetting.h"
-#include "output/dxf/CDxfSettings.h"
-#include "output/report/CRingsOutputItems.h"
 
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
 class CAnulexDoc;
+class CAppContext;
 class CKeyLockState;
 class CMainFrame;
 class CJobView;
@@ -24,11 +22,12 @@ inline constexpr char kInstallReportCaption[] = "Installation Warnings and Error
 // start-up (data-folder check, inventory, main window, the files of the
 // command line), the shut-down that writes back what is kept only in memory,
 // and the commands that need no open job. One instance, owned by the
-// application context (CAppContext), which installs the hooks that reach it.
+// application context (CAppContext), which installs what must be
+// process-wide (the inventory among it) on its behalf.
 class CAnulexApp : public QObject {
     Q_OBJECT
 public:
-    CAnulexApp();
+    explicit CAnulexApp(CAppContext& context);
     ~CAnulexApp() override;
 
     // The one instance while it exists, else null.
@@ -59,11 +58,13 @@ public:
     // The view of the active job window, or null.
     CJobView* GetActiveView() const;
 
-    CCustomColSettingsInfo& GetRingCustomColumns() { return m_ringColumns; }
-    CCustomColSettingsInfo& GetStockCustomColumns() { return m_stockColumns; }
-    CDxfSettings& GetDxfSettings() { return m_dxfSettings; }
-    CDrawSettings& GetDrawSettings() { return m_drawSettings; }
-    CRingsOutputItems& GetReportItems() { return m_reportItems; }
+    // The settings of the run, which every job window is given.
+    CAppSettings& GetSettings() { return m_settings; }
+    CCustomColSettingsInfo& GetRingCustomColumns() { return m_settings.partColumns; }
+    CCustomColSettingsInfo& GetStockCustomColumns() { return m_settings.stockColumns; }
+    CDxfSettings& GetDxfSettings() { return m_settings.dxf; }
+    CDrawSettings& GetDrawSettings() { return m_settings.draw; }
+    CRingsOutputItems& GetReportItems() { return m_settings.reportItems; }
     const CFontSetting& GetLayoutFont() const { return m_layoutFont; }
     CPrintSetup& GetPrintSetup() { return m_printSetup; }
 
@@ -95,15 +96,12 @@ private:
     // it, without showing a window; the program then ends.
     void PrintFiles(const QStringList& files);
 
-    CDrawSettings m_drawSettings;
-    CDxfSettings m_dxfSettings;
-    CCustomColSettingsInfo m_ringColumns{QStringLiteral("Ring")};
-    CCustomColSettingsInfo m_stockColumns{QStringLiteral("Stock")};
-    CRingsOutputItems m_reportItems;
+    CAppContext& m_context;
+    CPrintSetup m_printSetup;
+    CAppSettings m_settings;
     CFontSetting m_layoutFont{QStringLiteral("LayoutFont")};
     CRecentFileList m_recentFiles{4};
-    CDocManager m_docManager{m_recentFiles};
-    CPrintSetup m_printSetup;
+    CDocManager m_docManager;
     std::unique_ptr<CKeyLockState> m_keyLockState;
     std::unique_ptr<CMainFrame> m_mainFrame;
     bool m_inventoryOpened = false;

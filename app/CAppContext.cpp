@@ -2,18 +2,9 @@
 
 #include "app/AppStrings.h"
 #include "app/CAnulexApp.h"
-#include "app/CSplashWnd.h"
 #include "app/KeyLockState.h"
-#include "app/pages/JobViewSettings.h"
-#include "app/pages/PageCustomColumns.h"
-#include "foundation/grid/CGridControl.h"
-#include "foundation/grid/CGxUnitValCtrl.h"
-#include "foundation/install/CErrorReportDisplay.h"
-#include "foundation/util/CUiServices.h"
-#include "inventory/JobInventory.h"
-#include "inventory/dialogs/ActiveJobDocument.h"
-#include "model/MaterialDensity.h"
-#include "output/report/DefaultPrinter.h"
+#include "inventory/CsDefInventory.h"
+#include "inventory/dialogs/CQtInventoryDialogs.h"
 
 #include <QApplication>
 
@@ -26,45 +17,40 @@ CAppContext::CAppContext(std::unique_ptr<CUiServices> ui, std::unique_ptr<CError
         m_previousErrorDisplay = InstallErrorReportDisplay(std::move(errorDisplay));
         m_ownsErrorDisplay = true;
     }
-    InstallAppStringTable();
-    GridKitInitialize(std::make_unique<CSGxControlFactory>());
-    m_app = std::make_unique<CAnulexApp>();
+    m_previousStrings = InstallStringTable(AppStringTable());
+    m_app = std::make_unique<CAnulexApp>(*this);
     m_app->SetKeyLockState(MakeDesktopKeyLockState());
-    InstallAppLookups();
+    CAnulexApp& app = *m_app;
+    m_previousHelpRoute =
+        InstallHelpRoute([&app](unsigned data, unsigned command) { app.WinHelp(data, command); });
 }
 
 CAppContext::~CAppContext() {
     // The job windows and the inventory go with the application, while the
-    // lookups still answer; the lookups then stop referring to it.
+    // process-wide services still answer; then each is taken back.
     m_app.reset();
-    RemoveAppLookups();
+    CloseInventory();
+    InstallHelpRoute(std::move(m_previousHelpRoute));
+    InstallStringTable(std::move(m_previousStrings));
     if (m_ownsErrorDisplay)
         InstallErrorReportDisplay(std::move(m_previousErrorDisplay));
     if (m_ownsUi)
         InstallUiServices(std::move(m_previousUi));
 }
 
-void CAppContext::InstallAppLookups() {
-    CAnulexApp& app = *m_app;
-    CJobViewSettings settings;
-    settings.drawSettings = [&app]() -> CDrawSettings& { return app.GetDrawSettings(); };
-    settings.dxfSettings = [&app]() -> CDxfSettings& { return app.GetDxfSettings(); };
-    settings.reportItems = [&app]() -> const COutputItems& { return app.GetReportItems(); };
-    SetJobViewSettings(std::move(settings));
-    SetPageCustomColumns(&app.GetRingCustomColumns(), &app.GetStockCustomColumns());
-    SetActiveJobLookup([&app] { return app.GetActiveDocument(); });
-    CSplashWnd::SetHideHandler([&app] { app.ShowTipAtStartup(); });
-    UseInventoryDensities();
-    SetDefaultPrinterPageSource([&app] { return app.GetPrintSetup().Page(); });
+void CAppContext::OpenInventory(const QString& folder) {
+    auto opened = std::make_unique<CsDefInventory>(folder, std::make_unique<CQtInventoryDialogs>());
+    auto previous = InstallInventory(std::move(opened));
+    if (!m_ownsInventory)
+        m_previousInventory = std::move(previous);
+    m_ownsInventory = true;
 }
 
-void CAppContext::RemoveAppLookups() {
-    SetDefaultPrinterPageSource(nullptr);
-    SetDensityLookup(nullptr);
-    CSplashWnd::SetHideHandler(nullptr);
-    SetActiveJobLookup(nullptr);
-    SetPageCustomColumns(nullptr, nullptr);
-    SetJobViewSettings(CJobViewSettings());
+void CAppContext::CloseInventory() {
+    if (!m_ownsInventory)
+        return;
+    InstallInventory(std::move(m_previousInventory));
+    m_ownsInventory = false;
 }
 
 int CAppContext::Run(const QStringList& arguments) {

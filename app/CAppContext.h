@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/controls/ResourceStrings.h"
 #include "foundation/install/CErrorReportDisplay.h"
 #include "foundation/util/CUiServices.h"
 
@@ -7,13 +9,13 @@
 #include <memory>
 
 class CAnulexApp;
+class CsInventory;
 
-// The one place the program is composed: the services and lookups the layers
-// below reach through their hooks (UI services, error-log display, string
-// table, grid control factory, the job view's settings and custom columns,
-// the active job, material densities, the splash window's hide handler, the
-// default printer's page) are installed here, with the
-// application object they refer to, and taken back in reverse when the
+// The one place the program is composed. What the layers below need is
+// handed to them as they are made; what must stay process-wide is installed
+// here only (the UI services, the error-log display, the string table, the
+// dialogs' help route and, once the data folders are checked, the inventory),
+// each through its Install function, and taken back in reverse when the
 // context goes. main() makes one; the shell tests' fixture makes one per
 // started application.
 class CAppContext {
@@ -31,13 +33,19 @@ public:
     // and shut-down; returns the exit code.
     int Run(const QStringList& arguments);
 
-private:
-    void InstallAppLookups();
-    void RemoveAppLookups();
+    // The application's start-up opens the inventory on `folder` here, and
+    // its shut-down closes it; closing twice does nothing.
+    void OpenInventory(const QString& folder);
+    void CloseInventory();
 
+private:
     std::unique_ptr<CUiServices> m_previousUi;
     std::unique_ptr<CErrorReportDisplay> m_previousErrorDisplay;
     bool m_ownsUi = false;
     bool m_ownsErrorDisplay = false;
+    StringTableLookup m_previousStrings;
+    HelpRoute m_previousHelpRoute;
+    std::unique_ptr<CsInventory> m_previousInventory;
+    bool m_ownsInventory = false;
     std::unique_ptr<CAnulexApp> m_app;
 };

@@ -1,16 +1,22 @@
 #include "app/CChildFrame.h"
 
 #include "app/CDocManager.h"
+#include "app/CMainFrame.h"
 #include "app/pages/CJobView.h"
 #include "model/CAnulexDoc.h"
 
 #include <QCloseEvent>
 
-CChildFrame::CChildFrame(CAnulexDoc& doc, const QString& title, CDocManager& manager, QWidget* parent)
+CChildFrame::CChildFrame(CAnulexDoc& doc, const QString& title, CDocManager& manager, CAppSettings& settings,
+                         QWidget* parent)
     : QMdiSubWindow(parent), m_doc(doc), m_manager(manager) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/app/anulex.png")));
-    m_view = new CJobView(m_doc);
+    m_view = new CJobView(m_doc, settings);
+    connect(m_view, &CJobView::CommandRequested, this, [this](int command) {
+        if (auto* main = qobject_cast<CMainFrame*>(window()))
+            main->TriggerCommand(command);
+    });
     m_view->OnInitialUpdate();
     setWidget(m_view);
     SetDocTitle(title);

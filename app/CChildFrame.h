@@ -6,14 +6,17 @@
 class CAnulexDoc;
 class CDocManager;
 class CJobView;
+struct CAppSettings;
 
 // One job window: a job view on a job document. A job can be shown in several
 // windows; the document manager keeps the job while any window shows it, and
-// closing the last one ends the job.
+// closing the last one ends the job. Its view works with `settings`, and the
+// view's requests for commands go to the main frame's command table.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
-    CChildFrame(CAnulexDoc& doc, const QString& title, CDocManager& manager, QWidget* parent = nullptr);
+    CChildFrame(CAnulexDoc& doc, const QString& title, CDocManager& manager, CAppSettings& settings,
+                QWidget* parent = nullptr);
     ~CChildFrame() override;
 
     CAnulexDoc& GetDocument() const { return m_doc; }

@@ -2,6 +2,7 @@
 
 #include "app/CChildFrame.h"
 #include "app/CRecentFileList.h"
+#include "app/pages/CAppSettings.h"
 #include "foundation/util/CUiServices.h"
 #include "model/CAnulexDoc.h"
 
@@ -21,7 +22,8 @@ QString FileTitle(const QString& path) {
 }
 } // namespace
 
-CDocManager::CDocManager(CRecentFileList& recentFiles) : m_recentFiles(recentFiles) {}
+CDocManager::CDocManager(CRecentFileList& recentFiles, CAppSettings& settings, DensityLookup densities)
+    : m_recentFiles(recentFiles), m_settings(settings), m_densities(std::move(densities)) {}
 
 CDocManager::~CDocManager() = default;
 
@@ -75,13 +77,14 @@ CChildFrame* CDocManager::AddFrame(CChildFrame* frame, const CChildFrame* like) 
 CChildFrame* CDocManager::AddJob(std::unique_ptr<CAnulexDoc> doc, const QString& title) {
     CAnulexDoc& job = *doc;
     m_docs.push_back(std::move(doc));
-    return AddFrame(new CChildFrame(job, title, *this));
+    return AddFrame(new CChildFrame(job, title, *this, m_settings));
 }
 
 CChildFrame* CDocManager::NewWindow(CChildFrame& frame) {
     // The new window shows the job with the edits of the window it came from.
     frame.StoreViewData();
-    CChildFrame* added = AddFrame(new CChildFrame(frame.GetDocument(), frame.GetDocTitle(), *this), &frame);
+    CChildFrame* added =
+        AddFrame(new CChildFrame(frame.GetDocument(), frame.GetDocTitle(), *this, m_settings), &frame);
     NumberFrames(frame.GetDocument());
     return added;
 }
@@ -128,8 +131,8 @@ void CDocManager::OnFrameDestroyed(CChildFrame& frame) {
 }
 
 CChildFrame* CDocManager::OnFileNew() {
-    auto doc = std::make_unique<CAnulexDoc>();
-    doc->OnNewDocument();
+    auto doc = std::make_unique<CAnulexDoc>(m_densities);
+    doc->OnNewDocument(m_settings.paths);
     ++m_untitledCount;
     const QString title = QString::fromLatin1(kUntitledBaseName) + QString::number(m_untitledCount);
     return AddJob(std::move(doc), title);
@@ -160,7 +163,7 @@ CChildFrame* CDocManager::OpenDocumentFile(const QString& path) {
             m_area->setActiveSubWindow(open);
         return open;
     }
-    auto doc = std::make_unique<CAnulexDoc>();
+    auto doc = std::make_unique<CAnulexDoc>(m_densities);
     const CJobFileResult result = doc->Load(path);
     if (!result.Ok()) {
         ShowMessageBox(result.message.isEmpty() ? QStringLiteral("Failed to open document.") : result.message,
@@ -231,7 +234,7 @@ bool CDocManager::SaveModified(CChildFrame& frame) {
 
 void CDocManager::SaveAsDefault(CChildFrame& frame) {
     frame.StoreViewData();
-    if (frame.GetDocument().OnSaveAsDefault() != CAnulexDoc::SaveAsDefaultOutcome::Saved)
+    if (frame.GetDocument().OnSaveAsDefault(m_settings.paths) != CAnulexDoc::SaveAsDefaultOutcome::Saved)
         return;
     // The job closes with every window it has.
     for (CChildFrame* f : FramesOf(frame.GetDocument()))

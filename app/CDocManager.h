@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/MaterialDensity.h"
+
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -8,6 +10,7 @@
 class CAnulexDoc;
 class CChildFrame;
 class CRecentFileList;
+struct CAppSettings;
 class QMdiArea;
 
 inline constexpr char kJobFileFilter[] = "Anulex Files (*.anj)|*.anj|All Files (*.*)|*.*|";
@@ -18,9 +21,10 @@ inline constexpr char kUntitledBaseName[] = "Anulex";
 // program. It owns the open jobs; each is shown in one window or more and
 // ends with its last window. Every question and failure goes through the UI
 // services, and a job is never closed while the user may still want it saved.
+// Each job weighs with `densities`; each job window works with `settings`.
 class CDocManager {
 public:
-    explicit CDocManager(CRecentFileList& recentFiles);
+    CDocManager(CRecentFileList& recentFiles, CAppSettings& settings, DensityLookup densities);
     ~CDocManager();
     CDocManager(const CDocManager&) = delete;
     CDocManager& operator=(const CDocManager&) = delete;
@@ -83,6 +87,8 @@ private:
     CChildFrame* FindFrame(const QString& path) const;
 
     CRecentFileList& m_recentFiles;
+    CAppSettings& m_settings;
+    DensityLookup m_densities;
     QMdiArea* m_area = nullptr;
     int m_untitledCount = 0;
     std::vector<std::unique_ptr<CAnulexDoc>> m_docs;

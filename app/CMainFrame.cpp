@@ -55,8 +55,13 @@ bool CMainFrame::LoadFrame() {
     UpdateMenus();
     // The restored rectangle; the window itself opens maximised.
     setGeometry(ReadMainWindowRect());
-    CSplashWnd::ShowSplash(this);
+    CSplashWnd::ShowSplash(this, [this] { m_app.ShowTipAtStartup(); });
     return true;
+}
+
+void CMainFrame::TriggerCommand(int command) {
+    if (QAction* action = Action(command))
+        action->trigger();
 }
 
 CChildFrame* CMainFrame::ActiveChild() const {

@@ -45,6 +45,8 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
     // The action of a command number, or null.
     QAction* Action(int command) const;
+    // Runs a command as its menu entry does, when it can be chosen now.
+    void TriggerCommand(int command);
     // Rebuilds the menu bar for the current job windows.
     void UpdateMenus();
 

@@ -11,7 +11,6 @@
 namespace {
 bool g_splashEnabled = false;
 QPointer<CSplashWnd> g_splash;
-std::function<void()> g_hideHandler;
 
 // Forwards the application's events to the splash window while it shows.
 class CSplashEventFilter : public QObject {
@@ -41,9 +40,9 @@ bool IsMousePress(const QEvent* event) {
 int g_keyToEat = 0;
 } // namespace
 
-CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent)
+CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent, std::function<void()> onHidden)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_picture(picture) {
+      m_picture(picture), m_onHidden(std::move(onHidden)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::ArrowCursor);
     setFixedSize(m_picture.deviceIndependentSize().toSize());
@@ -71,11 +70,7 @@ CSplashWnd* CSplashWnd::Current() {
     return g_splash;
 }
 
-void CSplashWnd::SetHideHandler(std::function<void()> handler) {
-    g_hideHandler = std::move(handler);
-}
-
-void CSplashWnd::ShowSplash(QWidget* parent) {
+void CSplashWnd::ShowSplash(QWidget* parent, std::function<void()> onHidden) {
     if (!g_splashEnabled || g_splash)
         return;
     const QPixmap picture(QStringLiteral(":/app/splash.png"));
@@ -88,7 +83,7 @@ void CSplashWnd::ShowSplash(QWidget* parent) {
         filter = new CSplashEventFilter(qApp);
         qApp->installEventFilter(filter);
     }
-    g_splash = new CSplashWnd(picture, parent);
+    g_splash = new CSplashWnd(picture, parent, std::move(onHidden));
     g_splash->show();
     g_splash->repaint();
 }
@@ -120,17 +115,15 @@ void CSplashWnd::HideSplashScreen() {
         m_timerId = 0;
     }
     QWidget* owner = parentWidget();
+    std::function<void()> onHidden = std::move(m_onHidden);
     g_splash = nullptr;
     close(); // deletes the window object
     if (owner)
         owner->update();
     // The tip dialog runs its own event loop: start it from the main loop,
     // not from inside the event that closed the splash window.
-    if (g_hideHandler)
-        QTimer::singleShot(0, qApp, [] {
-            if (g_hideHandler)
-                g_hideHandler();
-        });
+    if (onHidden)
+        QTimer::singleShot(0, owner ? static_cast<QObject*>(owner) : qApp, std::move(onHidden));
 }
 
 void CSplashWnd::paintEvent(QPaintEvent* /*event*/) {

@@ -32,14 +32,15 @@ void CheckKinds() {
 }
 
 void CheckUnitSystem(const QString& text) {
-    ApplyUnitSystem(QStringLiteral("MKS"));
-    ApplyUnitSystem(text);
+    CUnitSettings units;
+    units.ApplyUnitSystem(QStringLiteral("MKS"));
+    units.ApplyUnitSystem(text);
     CheckKinds();
-    if (GetUnitSystemMode() != 'C')
+    if (units.GetUnitSystemMode() != EUnitSystem::Custom)
         return;
-    const QString stored = BuildUnitSystemString();
-    ApplyUnitSystem(stored);
-    Check(BuildUnitSystemString() == stored);
+    const QString stored = units.BuildUnitSystemString();
+    units.ApplyUnitSystem(stored);
+    Check(units.BuildUnitSystemString() == stored);
 }
 
 void CheckLengthTexts(const QString& text, int d) {

@@ -178,10 +178,10 @@ int CsDefInventory::LogPartsCut(const QStringList& entries) {
     return AppendLog(QStringLiteral("/prtcut.db"), entries);
 }
 
-int CsDefInventory::SelectStock(std::vector<CsStockRec>& selected) {
+int CsDefInventory::SelectStock(std::vector<CsStockRec>& selected, const CAnulexDoc* job) {
     selected.clear();
     CsStockDb stock;
-    if (!m_dialogs || !OpenStock(stock) || !m_dialogs->SelectStock(stock))
+    if (!m_dialogs || !OpenStock(stock) || !m_dialogs->SelectStock(stock, job))
         return kInventoryCancel;
     for (const CsStockRec& r : stock.records)
         if (r.selected)

@@ -33,7 +33,7 @@ public:
     bool AddStock(std::vector<CsStockRec>& records) override;
     int LogUsedStock(const QStringList& entries) override;
     int LogPartsCut(const QStringList& entries) override;
-    int SelectStock(std::vector<CsStockRec>& selected) override;
+    int SelectStock(std::vector<CsStockRec>& selected, const CAnulexDoc* job) override;
     int CheckStockDb() override;
     int GetMaterialCount() override;
     double GetDensity(const QString& code) override;

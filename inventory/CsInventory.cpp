@@ -1,5 +1,7 @@
 #include "inventory/CsInventory.h"
 
+#include "foundation/install/MissingService.h"
+
 namespace {
 
 std::unique_ptr<CsInventory>& Current() {
@@ -12,10 +14,12 @@ std::unique_ptr<CsInventory>& Current() {
 CsInventory::~CsInventory() = default;
 
 CsInventory* TheInventory() {
+    if (!Current())
+        ReportMissingService(QStringLiteral("inventory"));
     return Current().get();
 }
 
-std::unique_ptr<CsInventory> SetTheInventory(std::unique_ptr<CsInventory> inventory) {
+std::unique_ptr<CsInventory> InstallInventory(std::unique_ptr<CsInventory> inventory) {
     auto previous = std::move(Current());
     Current() = std::move(inventory);
     return previous;

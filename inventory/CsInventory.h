@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class CAnulexDoc;
+
 // Return codes of the inventory's dialog operations.
 inline constexpr int kInventoryOk = 0;
 inline constexpr int kInventoryCancel = 3;
@@ -43,9 +45,10 @@ public:
     // written, -1 when the file could not be written.
     virtual int LogUsedStock(const QStringList& entries) = 0;
     virtual int LogPartsCut(const QStringList& entries) = 0;
-    // The stock inventory dialog in selection mode; after OK `selected` holds
-    // copies of the chosen records in file order.
-    virtual int SelectStock(std::vector<CsStockRec>& selected) = 0;
+    // The stock inventory dialog in selection mode for `job` (which its
+    // "Auto Select Stocks" reads; null offers none); after OK `selected`
+    // holds copies of the chosen records in file order.
+    virtual int SelectStock(std::vector<CsStockRec>& selected, const CAnulexDoc* job) = 0;
     // 0 when the stock file could be read (used-up offcuts are then removed), 1 otherwise.
     virtual int CheckStockDb() = 0;
     virtual int GetMaterialCount() = 0;
@@ -58,12 +61,14 @@ public:
     virtual CsMaterialRec* FindMaterial(const QString& code) = 0;
 };
 
-// The process-wide inventory: null until start-up installs one.
+// The process-wide inventory, which the application context installs once
+// the data folders have been checked. Asked for while none is installed, the
+// composition is at fault (see ReportMissingService) and it is null.
 CsInventory* TheInventory();
-// Installs `inventory` and returns the one it replaces.
-std::unique_ptr<CsInventory> SetTheInventory(std::unique_ptr<CsInventory> inventory);
+// Makes `inventory` the process-wide one and hands back the one it replaces.
+std::unique_ptr<CsInventory> InstallInventory(std::unique_ptr<CsInventory> inventory);
 
 // Every material code of the process-wide inventory, each followed by "\n",
-// in library order: the choice list of a drop-down grid cell. "" without
-// an inventory or for an empty library.
+// in library order: the choice list of a drop-down grid cell. "" for an
+// empty library.
 QString GetMaterialChoiceList();

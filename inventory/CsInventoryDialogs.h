@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CAnulexDoc;
 class CsMateDb;
 class CsStockDb;
 
@@ -13,6 +14,7 @@ public:
 
     virtual bool EditMaterials(CsMateDb& library, const QString& protectedCode) = 0;
     virtual bool ManageStock(CsStockDb& stock) = 0;
-    // Marks the chosen records' `selected` flags.
-    virtual bool SelectStock(CsStockDb& stock) = 0;
+    // Marks the chosen records' `selected` flags; `job` is the job the
+    // plates are chosen for (null: none).
+    virtual bool SelectStock(CsStockDb& stock, const CAnulexDoc* job) = 0;
 };

@@ -75,9 +75,7 @@ bool RunInventoryUpdate(CAnulexDoc& doc, CsInventory& inventory) {
     return false;
 }
 
-void UseInventoryDensities() {
-    SetDensityLookup([](const QString& material) {
-        CsInventory* inventory = TheInventory();
-        return inventory ? inventory->GetDensity(material) : kFallbackDensity;
-    });
+double InventoryDensity(const QString& material) {
+    CsInventory* inventory = TheInventory();
+    return inventory ? inventory->GetDensity(material) : kFallbackDensity;
 }

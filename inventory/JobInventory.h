@@ -28,5 +28,6 @@ CsStockDeduction UpdateInventory(const CAnulexDoc& doc, CsInventory& inventory);
 // True when it was reduced.
 bool RunInventoryUpdate(CAnulexDoc& doc, CsInventory& inventory);
 
-// Makes the job statistics weigh with the process-wide inventory's densities.
-void UseInventoryDensities();
+// The density of a material code in the process-wide inventory: what the
+// program's jobs weigh with.
+double InventoryDensity(const QString& material);

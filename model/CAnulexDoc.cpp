@@ -121,19 +121,19 @@ CJobFileResult CAnulexDoc::Save(const QString& path) {
     return result;
 }
 
-bool CAnulexDoc::OnNewDocument() {
-    const CJobFileResult result = OpenDefaultsCopy();
+bool CAnulexDoc::OnNewDocument(const CRingsInst& paths) {
+    const CJobFileResult result = OpenDefaultsCopy(paths);
     if (!result.Ok() && result.status != EJobFileStatus::NotFound)
         ShowMessageBox(result.message);
     return true;
 }
 
-CJobFileResult CAnulexDoc::OpenDefaultsCopy() {
+CJobFileResult CAnulexDoc::OpenDefaultsCopy(const CRingsInst& paths) {
     // The defaults file is read directly: a copy in the temporary folder would
     // only be left behind. A file that does not read leaves the job empty.
     m_job.Reset();
     m_timeText.clear();
-    const QString path = RingsInst().GetDefaultJobPath();
+    const QString path = paths.GetDefaultJobPath();
     if (!QFileInfo::exists(path))
         return {EJobFileStatus::NotFound, QString()};
     const CJobFileResult result = LoadJobFile(path, m_job);
@@ -149,11 +149,11 @@ CJobFileResult CAnulexDoc::OpenDefaultsCopy() {
     return result;
 }
 
-CAnulexDoc::SaveAsDefaultOutcome CAnulexDoc::OnSaveAsDefault() {
+CAnulexDoc::SaveAsDefaultOutcome CAnulexDoc::OnSaveAsDefault(const CRingsInst& paths) {
     if (ShowMessageBox(QString::fromLatin1(kSaveAsDefaultWarning), MsgButtons::YesNo, MsgIcon::Warning) !=
         MsgAnswer::Yes)
         return SaveAsDefaultOutcome::Declined;
-    const CJobFileResult result = Save(RingsInst().GetDefaultJobPath());
+    const CJobFileResult result = Save(paths.GetDefaultJobPath());
     if (!result.Ok()) {
         ShowMessageBox(result.message.isEmpty() ? QStringLiteral("Failed to save document.")
                                                 : result.message);

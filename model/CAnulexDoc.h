@@ -2,6 +2,7 @@
 
 #include "model/CJobData.h"
 #include "model/JobFile.h"
+#include "model/MaterialDensity.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class CRingsInst;
 class CRmLayout;
 class CRmNestJob;
 class CRmPart;
@@ -29,7 +31,9 @@ class CAnulexDoc {
 public:
     enum class SaveAsDefaultOutcome { Declined, Saved, Failed };
 
-    CAnulexDoc() = default;
+    // The weights are worked out with `densities` (the material library's,
+    // in the program); without it every material weighs as steel does.
+    explicit CAnulexDoc(DensityLookup densities = {}) : m_densities(std::move(densities)) {}
     CAnulexDoc(const CAnulexDoc&) = delete;
     CAnulexDoc& operator=(const CAnulexDoc&) = delete;
 
@@ -122,6 +126,8 @@ public:
     double GetUsedStockWeight() const;
     double GetNestedPartWeight() const;
     double GetWasteWeight() const { return GetUsedStockWeight() - GetNestedPartWeight(); }
+    // kg/m3 of a material code.
+    double GetMaterialDensity(const QString& material) const;
     // Fill colour of a part entry in the drawings: R + 256 G + 65536 B.
     static std::uint32_t GetPartColor(int partIndex);
 
@@ -129,7 +135,6 @@ public:
     // the number of layouts in the result. The job is marked modified unless
     // it had no result before and has none after.
     int Optimize();
-    int OptimizeJob() { return Optimize(); }
     int GetGroupKeys(QStringList& keys) const;
     int CollectGroupStocks(const QString& key, std::vector<std::unique_ptr<CRmStock>>& plates) const;
     int CollectGroupParts(const QString& key, std::vector<std::unique_ptr<CRmPart>>& parts) const;
@@ -150,20 +155,21 @@ public:
     CJobFileResult Load(const QString& path);
     CJobFileResult Save(const QString& path);
 
-    // A new job is the defaults job file read into this document, untitled,
-    // dated now and with the inventory-updated flag cleared; an unreadable
-    // defaults file leaves the job empty and is reported.
-    bool OnNewDocument();
-    CJobFileResult OpenDefaultsCopy();
-    // Asks, then writes the job over the defaults file; the caller closes the
-    // job window only for Saved.
-    SaveAsDefaultOutcome OnSaveAsDefault();
+    // A new job is the defaults job file (of `paths`) read into this
+    // document, untitled, dated now and with the inventory-updated flag
+    // cleared; an unreadable defaults file leaves the job empty and is reported.
+    bool OnNewDocument(const CRingsInst& paths);
+    CJobFileResult OpenDefaultsCopy(const CRingsInst& paths);
+    // Asks, then writes the job over the defaults file of `paths`; the caller
+    // closes the job window only for Saved.
+    SaveAsDefaultOutcome OnSaveAsDefault(const CRingsInst& paths);
 
 private:
     void NotifyResultChanged();
     void DeleteEntriesOfKind(EPartKind kind);
     bool HasEqualParts(EPartKind kind) const;
 
+    DensityLookup m_densities;
     CJobData m_job;
     QString m_path;
     QString m_timeText;

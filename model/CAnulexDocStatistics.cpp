@@ -1,7 +1,6 @@
 // The derived counts and weights of a job's result.
 #include "foundation/util/CountClamp.h"
 #include "model/CAnulexDoc.h"
-#include "model/MaterialDensity.h"
 
 #include <QHash>
 
@@ -10,15 +9,19 @@ namespace {
 // mm2 -> m2 and mm -> m, times kg/m3. The weights of what is required and
 // of what was cut multiply in different orders; each keeps its own so the
 // figures match to the last digit.
-double Weight(const QString& material, double areaMm2, double thicknessMm, double count) {
-    return GetMaterialDensity(material) * (areaMm2 / 1000000.0) * count * (thicknessMm / 1000.0);
+double Weight(double density, double areaMm2, double thicknessMm, double count) {
+    return density * (areaMm2 / 1000000.0) * count * (thicknessMm / 1000.0);
 }
 
-double CutWeight(const QString& material, double areaMm2, double thicknessMm, double count) {
-    return GetMaterialDensity(material) * (areaMm2 / 1000000.0) * (thicknessMm / 1000.0) * count;
+double CutWeight(double density, double areaMm2, double thicknessMm, double count) {
+    return density * (areaMm2 / 1000000.0) * (thicknessMm / 1000.0) * count;
 }
 
 } // namespace
+
+double CAnulexDoc::GetMaterialDensity(const QString& material) const {
+    return m_densities ? m_densities(material) : kFallbackDensity;
+}
 
 void CAnulexDoc::ClearResults() {
     if (HasResults())
@@ -125,12 +128,13 @@ long long CAnulexDoc::GetNestedPartCount() const {
 
 double CAnulexDoc::GetStockWeight(int index) const {
     const CStock& s = *GetStockAt(index);
-    return Weight(s.GetMaterial(), s.GetLength() * s.GetWidth(), s.GetThickness(), s.GetQuantity());
+    return Weight(GetMaterialDensity(s.GetMaterial()), s.GetLength() * s.GetWidth(), s.GetThickness(),
+                  s.GetQuantity());
 }
 
 double CAnulexDoc::GetRingWeight(int index) const {
     const CRing& r = *GetRingAt(index);
-    return Weight(r.GetMaterial(), r.GetArea(), r.GetThickness(), r.GetQuantity());
+    return Weight(GetMaterialDensity(r.GetMaterial()), r.GetArea(), r.GetThickness(), r.GetQuantity());
 }
 
 double CAnulexDoc::GetUsedStockWeight() const {
@@ -140,8 +144,8 @@ double CAnulexDoc::GetUsedStockWeight() const {
     for (const auto& layout : m_job.GetResult().GetLayouts()) {
         const CStock* s = layout->GetStock();
         if (layout->IsAccepted() && s)
-            total += CutWeight(s->GetMaterial(), s->GetLength() * s->GetWidth(), s->GetThickness(),
-                               layout->GetTimesToCut());
+            total += CutWeight(GetMaterialDensity(s->GetMaterial()), s->GetLength() * s->GetWidth(),
+                               s->GetThickness(), layout->GetTimesToCut());
     }
     return total;
 }
@@ -151,6 +155,7 @@ double CAnulexDoc::GetNestedPartWeight() const {
         return 0.0;
     double total = 0.0;
     for (const auto& r : m_job.GetRings())
-        total += CutWeight(r->GetMaterial(), r->GetArea(), r->GetThickness(), r->GetNestedQuantity());
+        total += CutWeight(GetMaterialDensity(r->GetMaterial()), r->GetArea(), r->GetThickness(),
+                           r->GetNestedQuantity());
     return total;
 }

@@ -2,7 +2,7 @@
 
 #include "app/pages/CJobView.h"
 #include "app/pages/GridCellText.h"
-#include "app/pages/JobViewSettings.h"
+#include "app/pages/JobCommandIds.h"
 #include "foundation/controls/CColorButton.h"
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
@@ -44,8 +44,9 @@ QString RowTip(const CRing& ring) {
 }
 } // namespace
 
-CDetailsPage::CDetailsPage(CSSheet& sheet)
-    : CSPage(QStringLiteral("Details"), QStringLiteral("Details Page"), sheet) {}
+CDetailsPage::CDetailsPage(CSSheet& sheet, CDrawSettings& drawSettings)
+    : CSPage(QStringLiteral("Details"), QStringLiteral("Details Page"), sheet), m_drawSettings(drawSettings) {
+}
 
 CDetailsPage::~CDetailsPage() {
     // The window must not draw a layout that goes with the document.
@@ -83,21 +84,26 @@ bool CDetailsPage::OnInitDialog() {
         fields->addWidget(m_fieldCaptions[i], i, 0);
         fields->addWidget(m_fields[i], i, 1);
     }
-    m_layoutWindow = new CSPatternWnd(JobDrawSettings(), this);
+    m_layoutWindow = new CSPatternWnd(m_drawSettings, this);
     m_layoutWindow->setWindowTitle(QStringLiteral("Pattern"));
 
     auto* outputs = new QHBoxLayout;
-    const char* outputTexts[4] = {"Show RTF Output", "Multiple layouts on a page", "Export Layouts as DXF",
-                                  "Generate NC Code..."};
-    QPushButton* outputButtons[4];
-    for (int i = 0; i < 4; ++i)
-        outputs->addWidget(outputButtons[i] = new QPushButton(QString::fromLatin1(outputTexts[i]), this));
-    outputs->addStretch(1);
+    // The buttons run the menu's commands, so both places do the same.
+    const struct {
+        const char* text;
+        int command;
+    } outputButtons[4] = {{"Show RTF Output", AppId::kShowRtfOutput},
+                          {"Multiple layouts on a page", AppId::kMultipleLayouts},
+                          {"Export Layouts as DXF", AppId::kExportDxf},
+                          {"Generate NC Code...", AppId::kGenerateNc}};
     CJobView& view = GetView();
-    connect(outputButtons[0], &QPushButton::clicked, &view, &CJobView::OnShowRtfOutput);
-    connect(outputButtons[1], &QPushButton::clicked, &view, &CJobView::OnMultiLayoutsPage);
-    connect(outputButtons[2], &QPushButton::clicked, &view, &CJobView::OnExportDxfFiles);
-    connect(outputButtons[3], &QPushButton::clicked, &view, &CJobView::OnGenerateNcCode);
+    for (const auto& output : outputButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(output.text), this);
+        outputs->addWidget(button);
+        const int command = output.command;
+        connect(button, &QPushButton::clicked, &view, [&view, command] { view.RequestCommand(command); });
+    }
+    outputs->addStretch(1);
 
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(m_steps[kFirst]);

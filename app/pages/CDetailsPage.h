@@ -3,6 +3,7 @@
 #include "app/pages/CSPage.h"
 
 class CColorButton;
+class CDrawSettings;
 class CLayout;
 class CSGridWnd;
 class CSPatternWnd;
@@ -15,7 +16,8 @@ class QPushButton;
 class CDetailsPage : public CSPage {
     Q_OBJECT
 public:
-    explicit CDetailsPage(CSSheet& sheet);
+    // `drawSettings`: how the layout window draws.
+    CDetailsPage(CSSheet& sheet, CDrawSettings& drawSettings);
     ~CDetailsPage() override;
 
     bool DoDataExchange(bool store) override;
@@ -35,6 +37,7 @@ public:
 
     int GetIndex() const { return m_index; }
     const CLayout* GetCurrentLayout() const { return m_layout; }
+    const CDrawSettings& DrawSettings() const { return m_drawSettings; }
     CSGridWnd* PartsGrid() const { return m_grid; }
     CSPatternWnd* LayoutWindow() const { return m_layoutWindow; }
     QLineEdit* NumberEdit() const { return m_number; }
@@ -62,6 +65,7 @@ private:
     void ShowNumbers();
     void ShowFieldCaptions();
 
+    CDrawSettings& m_drawSettings;
     const CLayout* m_layout = nullptr;
     double m_usableArea = 0.0;
     double m_wasteArea = 0.0;

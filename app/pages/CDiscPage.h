@@ -6,5 +6,6 @@
 class CDiscPage : public CPartPage {
     Q_OBJECT
 public:
-    explicit CDiscPage(CSSheet& sheet) : CPartPage(sheet, EPartKind::Disc) {}
+    CDiscPage(CSSheet& sheet, const CCustomColSettingsInfo& customColumns)
+        : CPartPage(sheet, EPartKind::Disc, customColumns) {}
 };

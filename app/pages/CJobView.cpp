@@ -1,15 +1,13 @@
 #include "app/pages/CJobView.h"
 
+#include "app/pages/CAppSettings.h"
 #include "app/pages/CDiscPage.h"
 #include "app/pages/CRingsPage.h"
 #include "app/pages/CSPage.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CStockPage.h"
-#include "app/pages/JobViewSettings.h"
-#include "app/pages/PageCustomColumns.h"
 #include "foundation/controls/CSetMeasureUnitsDlg.h"
 #include "foundation/grid/CGridView.h"
-#include "foundation/install/CRingsInst.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "model/CAnulexDoc.h"
@@ -30,8 +28,9 @@ const QString kNoLayouts = QStringLiteral("Results do not exist. Please re - opt
 const QString kResultMissing = QStringLiteral("Result does not exist");
 } // namespace
 
-CJobView::CJobView(CAnulexDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
-    m_sheet = std::make_unique<CSSheet>(*this);
+CJobView::CJobView(CAnulexDoc& doc, CAppSettings& settings, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_settings(settings) {
+    m_sheet = std::make_unique<CSSheet>(*this, m_settings);
     m_sheet->setParent(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,7 +67,7 @@ void CJobView::OnOptimizeJob() {
 }
 
 void CJobView::RunOptimization() {
-    if (m_doc.OptimizeJob() != 0)
+    if (m_doc.Optimize() != 0)
         m_sheet->EnableResultPages(true, true);
     else
         ShowMessageBox(kNoLayouts, MsgButtons::Ok);
@@ -77,15 +76,17 @@ void CJobView::RunOptimization() {
 void CJobView::OnShowRtfOutput() {
     if (!ExchangeActivePage(true))
         return;
-    ShowRtfOutput(m_doc, JobReportItems(),
-                  CReportInputs::FromProgram(PartCustomColumns(), StockCustomColumns(), JobDrawSettings()));
+    ShowRtfOutput(m_doc, m_settings.reportItems,
+                  CReportInputs::FromProgram(m_settings.paths, m_settings.partColumns,
+                                             m_settings.stockColumns, m_settings.draw,
+                                             m_settings.PrinterPage()));
 }
 
 void CJobView::OnMultiLayoutsPage() {
     if (!ExchangeActivePage(true))
         return;
-    RunMultiLayoutsPage(m_doc, RingsInst().GetRtfHeaderPath(), RingsInst().GetTempFolder(),
-                        JobDrawSettings());
+    RunMultiLayoutsPage(m_doc, m_settings.paths.GetRtfHeaderPath(), m_settings.paths.GetTempFolder(),
+                        m_settings.draw, m_settings.PrinterPage());
 }
 
 void CJobView::OnExportDxfFiles() {
@@ -97,7 +98,7 @@ void CJobView::OnExportDxfFiles() {
     }
     if (!m_doc.CheckSavedForOutput())
         return;
-    RunDxfExport(DxfJobFromModel(m_doc.GetJob(), m_doc.GetPathName(), IsLengthUnitInch()), JobDxfSettings());
+    RunDxfExport(DxfJobFromModel(m_doc.GetJob(), m_doc.GetPathName(), IsLengthUnitInch()), m_settings.dxf);
 }
 
 void CJobView::OnGenerateNcCode() {
@@ -121,18 +122,18 @@ void CJobView::OnUnitSettings() {
             views.append(other);
     for (CJobView* view : views)
         view->ExchangeActivePage(true);
-    EditUnitSettings(this);
+    EditUnitSettings(m_settings.units, this);
     for (CJobView* view : views)
         view->ExchangeActivePage(false);
 }
 
 void CJobView::OnDxfSettings() {
-    CDxfInfoDialog dialog(JobDxfSettings(), this);
+    CDxfInfoDialog dialog(m_settings.dxf, this);
     dialog.DoModal();
 }
 
 void CJobView::OnCustomizeHeader() {
-    const QString path = RingsInst().GetRtfHeaderPath();
+    const QString path = m_settings.paths.GetRtfHeaderPath();
     ShowRtfFile(path);
 }
 

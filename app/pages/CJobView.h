@@ -5,17 +5,24 @@
 
 class CAnulexDoc;
 class CSSheet;
+struct CAppSettings;
 
 // The window of one open job: the property sheet with its six pages and the
-// job commands of the job window's menu. The document outlives the view.
+// job commands of the job window's menu. The document and the settings
+// outlive the view.
 class CJobView : public QWidget {
     Q_OBJECT
 public:
-    explicit CJobView(CAnulexDoc& doc, QWidget* parent = nullptr);
+    CJobView(CAnulexDoc& doc, CAppSettings& settings, QWidget* parent = nullptr);
     ~CJobView() override;
 
     CAnulexDoc& GetDocument() const { return m_doc; }
+    CAppSettings& GetSettings() const { return m_settings; }
     CSSheet& GetSheet() const { return *m_sheet; }
+
+    // A page's button that stands for a command of the menu asks for the
+    // command (by its number) here; the frame runs it as the menu would.
+    void RequestCommand(int command) { emit CommandRequested(command); }
 
     // Called by the frame once the view is in place: makes the result pages
     // available when the job already has a result (a job opened from a file
@@ -54,8 +61,12 @@ public:
     void RefreshPartCustomColumns();
     void RefreshStockCustomColumns();
 
+signals:
+    void CommandRequested(int command);
+
 private:
     CAnulexDoc& m_doc;
+    CAppSettings& m_settings;
     std::unique_ptr<CSSheet> m_sheet;
     int m_resultListener = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/pages/PageCustomColumns.h"
 #include "app/pages/PagePictures.h"
 #include "foundation/controls/ControlStates.h"
+#include "foundation/controls/GridExpressionEditor.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/UnitShortcuts.h"
@@ -81,8 +82,9 @@ QStringList RowCustomValues(const CSGridWnd& grid, int row) {
 }
 } // namespace
 
-CPartPage::CPartPage(CSSheet& sheet, EPartKind kind)
-    : CSPage(Tr(TextsOf(kind).caption), Tr(TextsOf(kind).pageText), sheet), m_kind(kind) {}
+CPartPage::CPartPage(CSSheet& sheet, EPartKind kind, const CCustomColSettingsInfo& customColumns)
+    : CSPage(Tr(TextsOf(kind).caption), Tr(TextsOf(kind).pageText), sheet), m_kind(kind),
+      m_customColumns(customColumns) {}
 
 CPartPage::~CPartPage() {
     if (m_grid)
@@ -130,6 +132,7 @@ bool CPartPage::OnInitDialog() {
     m_grid->SetCurrentCell(1, 1);
     m_grid->setFocus();
     m_grid->SetUndoEnabled(true);
+    m_grid->SetExpressionEditor(&EditGridData);
     m_grid->EnableExpressionCommands(kName, false, true);
     for (int col : {kThk, kOd, kQty})
         m_grid->EnableExpressionCommands(col, true, false);
@@ -148,7 +151,7 @@ void CPartPage::ShowMaterialColumns() {
 
 void CPartPage::ApplyPartCustomColumns() {
     if (m_grid)
-        ApplyCustomColumnHeadings(*m_grid, PartCustomColumns(), kCustomFirst, kCustomLast);
+        ApplyCustomColumnHeadings(*m_grid, m_customColumns, kCustomFirst, kCustomLast);
 }
 
 bool CPartPage::DoDataExchange(bool store) {
@@ -372,7 +375,7 @@ CCsvTemplate CPartPage::GetPartCsvTemplate() const {
         t.Add(QStringLiteral("Material"), QStringLiteral("steel"), kMaterial);
         t.Add(QStringLiteral("Thk"), QStringLiteral("10.00"), kThk, CCsvFieldRule::Length());
     }
-    const CCustomColSettingsInfo& names = PartCustomColumns();
+    const CCustomColSettingsInfo& names = m_customColumns;
     for (int i = 0; i < names.GetCount() && kCustomFirst + i <= kCustomLast; ++i)
         t.Add(names.GetColumnName(i), QStringLiteral("Proj100"), kCustomFirst + i);
     t.Add(QStringLiteral("Remarks"), ring ? QStringLiteral("Ring1") : QStringLiteral("Disc1"), kRemarks);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class CCustomColSettingsInfo;
 struct CCsvTemplate;
 class CSGridWnd;
 class QPushButton;
@@ -33,7 +34,8 @@ public:
         kRemarks = 18
     };
 
-    CPartPage(CSSheet& sheet, EPartKind kind);
+    // `customColumns`: the names of the part table's custom columns.
+    CPartPage(CSSheet& sheet, EPartKind kind, const CCustomColSettingsInfo& customColumns);
     ~CPartPage() override;
 
     bool IsRingPage() const { return m_kind == EPartKind::Ring; }
@@ -73,6 +75,7 @@ private:
     bool RowNameClashes(int row, const QSet<QString>& otherKindNames);
 
     EPartKind m_kind;
+    const CCustomColSettingsInfo& m_customColumns;
     CSGridWnd* m_grid = nullptr;
     QPushButton* m_combine = nullptr;
     QPushButton* m_autoName = nullptr;

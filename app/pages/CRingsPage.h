@@ -6,5 +6,6 @@
 class CRingsPage : public CPartPage {
     Q_OBJECT
 public:
-    explicit CRingsPage(CSSheet& sheet) : CPartPage(sheet, EPartKind::Ring) {}
+    CRingsPage(CSSheet& sheet, const CCustomColSettingsInfo& customColumns)
+        : CPartPage(sheet, EPartKind::Ring, customColumns) {}
 };

@@ -1,5 +1,6 @@
 #include "app/pages/CSSheet.h"
 
+#include "app/pages/CAppSettings.h"
 #include "app/pages/CDetailsPage.h"
 #include "app/pages/CDiscPage.h"
 #include "app/pages/CJobView.h"
@@ -31,7 +32,7 @@ QIcon PageIcon(const QStyle& style, int index) {
 }
 } // namespace
 
-CSSheet::CSSheet(CJobView& view) : QWidget(nullptr), m_view(view) {
+CSSheet::CSSheet(CJobView& view, CAppSettings& settings) : QWidget(nullptr), m_view(view) {
     setObjectName(QStringLiteral("Property Sheet"));
     m_tabs = new QTabBar(this);
     m_tabs->setExpanding(false);
@@ -43,8 +44,12 @@ CSSheet::CSSheet(CJobView& view) : QWidget(nullptr), m_view(view) {
     layout->addWidget(m_tabs);
     layout->addWidget(m_stack, 1);
 
-    m_pages = {new CStockPage(*this),   new CDiscPage(*this),    new CRingsPage(*this),
-               new CSettingPage(*this), new CSummaryPage(*this), new CDetailsPage(*this)};
+    m_pages = {new CStockPage(*this, settings.stockColumns),
+               new CDiscPage(*this, settings.partColumns),
+               new CRingsPage(*this, settings.partColumns),
+               new CSettingPage(*this),
+               new CSummaryPage(*this),
+               new CDetailsPage(*this, settings.draw)};
     for (int i = 0; i < kPageCount; ++i) {
         m_stack->addWidget(new CPageScrollArea(m_pages[i]));
         m_tabs->addTab(PageIcon(*style(), i), m_pages[i]->GetCaption());

@@ -7,6 +7,7 @@
 
 class CJobView;
 class CSPage;
+struct CAppSettings;
 class CStockPage;
 class CDiscPage;
 class CRingsPage;
@@ -25,7 +26,7 @@ public:
     enum PageIndex { kStocks = 0, kDisc = 1, kRings = 2, kSetting = 3, kSummary = 4, kDetails = 5 };
     static constexpr int kPageCount = 6;
 
-    explicit CSSheet(CJobView& view);
+    CSSheet(CJobView& view, CAppSettings& settings);
     ~CSSheet() override;
 
     CJobView& GetView() const { return m_view; }

@@ -6,6 +6,7 @@
 #include "app/pages/PagePictures.h"
 #include "foundation/controls/ControlStates.h"
 #include "foundation/controls/FieldSizing.h"
+#include "foundation/controls/GridExpressionEditor.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/DecimalText.h"
@@ -66,8 +67,9 @@ QString RecordTip(const CsStockRec& rec) {
 }
 } // namespace
 
-CStockPage::CStockPage(CSSheet& sheet)
-    : CSPage(QStringLiteral("Stocks"), QStringLiteral("Stock Details"), sheet) {}
+CStockPage::CStockPage(CSSheet& sheet, const CCustomColSettingsInfo& customColumns)
+    : CSPage(QStringLiteral("Stocks"), QStringLiteral("Stock Details"), sheet),
+      m_customColumns(customColumns) {}
 
 CStockPage::~CStockPage() {
     if (m_grid)
@@ -123,6 +125,7 @@ bool CStockPage::OnInitDialog() {
     m_grid->SetStyleRange(CGridRange::Cols(kMaterial, kMaterial), list);
     ApplyMarginColumns();
     ApplyStockCustomColumns();
+    m_grid->SetExpressionEditor(&EditGridData);
     for (int c = kCustomFirst; c <= kCustomLast; ++c)
         if (!m_grid->IsColHidden(c))
             m_grid->EnableExpressionCommands(c, true, true);
@@ -166,7 +169,7 @@ void CStockPage::ApplyMarginColumns() {
 
 void CStockPage::ApplyStockCustomColumns() {
     if (m_grid)
-        ApplyCustomColumnHeadings(*m_grid, StockCustomColumns(), kCustomFirst, kCustomLast);
+        ApplyCustomColumnHeadings(*m_grid, m_customColumns, kCustomFirst, kCustomLast);
 }
 
 bool CStockPage::DoDataExchange(bool store) {
@@ -324,7 +327,7 @@ bool CStockPage::IsStockRowUsed(int row) const {
 void CStockPage::OnImportFromInventory() {
     CsInventory* inventory = TheInventory();
     std::vector<CsStockRec> records;
-    if (!inventory || inventory->SelectStock(records) != 0)
+    if (!inventory || inventory->SelectStock(records, &GetDocument()) != 0)
         return;
     ImportStockRecords(records);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+class CCustomColSettingsInfo;
 struct CCsvTemplate;
 class CSGridWnd;
 class CsStockRec;
@@ -37,7 +38,8 @@ public:
         kRemarks = 18
     };
 
-    explicit CStockPage(CSSheet& sheet);
+    // `customColumns`: the names of the stock table's custom columns.
+    CStockPage(CSSheet& sheet, const CCustomColSettingsInfo& customColumns);
     ~CStockPage() override;
 
     CSGridWnd* Grid() const { return m_grid; }
@@ -72,6 +74,7 @@ private:
     bool IsStockRowUsed(int row) const;
     void ApplyMarginModeToCells(int mode);
 
+    const CCustomColSettingsInfo& m_customColumns;
     CSGridWnd* m_grid = nullptr;
     QLineEdit* m_defaultMaterial = nullptr;
     QLineEdit* m_defaultThickness = nullptr;

@@ -6,7 +6,6 @@
 #include "app/pages/CSPage.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CSummaryPage.h"
-#include "app/pages/JobViewSettings.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/DrawScale.h"
 #include "model/CAnulexDoc.h"
@@ -200,7 +199,7 @@ void PrintDetails(CPagePrinter& out, const CDetailsPage& page) {
                       page.CutLabel()->text()));
     out.Values(GridValues(page));
     if (const CLayout* layout = page.GetCurrentLayout()) {
-        const CDrawSettings& settings = JobDrawSettings();
+        const CDrawSettings& settings = page.DrawSettings();
         out.Picture(out.GetPageHeight() * kDrawingShare, [&](QPainter& painter, const QRectF& box) {
             DrawLayoutInto(painter, box, *layout, settings);
         });

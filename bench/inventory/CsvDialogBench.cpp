@@ -129,7 +129,7 @@ void BM_StockDialogImportMemory(benchmark::State& state) {
                  ",MS,3,1000,batch " + QByteArray::number(i / 100) + "\n";
     QTemporaryDir dir;
     const QString path = WriteFile(dir, bytes);
-    CStockEditDlg::SetCsvImporter([](const CStockCsvRequest& request, QList<QStringList>& imported) {
+    const StockCsvImporter importer = [](const CStockCsvRequest& request, QList<QStringList>& imported) {
         CCsvImportSetDlg dlg(request.fieldNames, request.samples, request.title, request.path,
                              request.section, request.minColumns);
         dlg.SetFieldRules(request.rules);
@@ -137,7 +137,7 @@ void BM_StockDialogImportMemory(benchmark::State& state) {
         dlg.accept();
         imported = dlg.ImportedRows();
         return dlg.result() == QDialog::Accepted;
-    });
+    };
     double perRow = 0.0;
     for (auto _ : state) {
         ui->messageAnswers = {MsgAnswer::Yes};
@@ -145,13 +145,13 @@ void BM_StockDialogImportMemory(benchmark::State& state) {
         const std::size_t before = HeapBytesInUse();
         CsStockDb stock;
         CStockEditDlg dlg(stock, false);
+        dlg.SetCsvImporter(importer);
         dlg.EnsureInitialized();
         dlg.ImportButton()->click();
         if (stock.records.size() != std::size_t(rows))
             state.SkipWithError("rows were lost");
         perRow = double(HeapBytesInUse() - before) / rows;
     }
-    CStockEditDlg::SetCsvImporter({});
     state.counters["bytes_per_row"] = perRow;
 }
 BENCHMARK(BM_StockDialogImportMemory)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

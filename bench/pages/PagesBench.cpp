@@ -2,6 +2,7 @@
 // page (its grid's checks), a visit of the Summary, Disc, Stocks and Details
 // pages (each fills its grids), and the stock inventory dialog's table. Every
 // step must grow linearly with the entries: the two sizes show it.
+#include "app/pages/CAppSettings.h"
 #include "app/pages/CDetailsPage.h"
 #include "app/pages/CDiscPage.h"
 #include "app/pages/CJobView.h"
@@ -9,6 +10,7 @@
 #include "app/pages/CStockPage.h"
 #include "app/pages/CSummaryPage.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "inventory/CsDefInventory.h"
 #include "inventory/CsStockDb.h"
 #include "inventory/dialogs/CStockEditDlg.h"
 #include "model/CAnulexDoc.h"
@@ -16,6 +18,7 @@
 #include "support/ScopedTestProfile.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -66,16 +69,25 @@ void AddResult(CAnulexDoc& doc, int entries) {
     doc.RecalculateResults();
 }
 
-// A job window over a job, with a private profile and every message box
-// answered by the fake.
+// The pages offer the materials of an inventory: one over an empty folder.
+struct EmptyInventory {
+    QTemporaryDir folder;
+    std::unique_ptr<CsInventory> previous = InstallInventory(std::make_unique<CsDefInventory>(folder.path()));
+    ~EmptyInventory() { InstallInventory(std::move(previous)); }
+};
+
+// A job window over a job, with a private profile, an empty inventory and
+// every message box answered by the fake.
 struct JobWindow {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
+    EmptyInventory inventory;
     CAnulexDoc doc;
+    CAppSettings settings;
     std::unique_ptr<CJobView> view;
 
     void Open() {
-        view = std::make_unique<CJobView>(doc);
+        view = std::make_unique<CJobView>(doc, settings);
         view->OnInitialUpdate();
         view->resize(1000, 700);
         view->show();

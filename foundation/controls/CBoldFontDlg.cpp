@@ -1,12 +1,13 @@
 #include "foundation/controls/CBoldFontDlg.h"
 
 #include "foundation/controls/ProgramIcon.h"
+#include "foundation/install/MissingService.h"
 
 #include <QKeyEvent>
 
 namespace {
-CBoldFontDlg::HelpRoute& HelpRouteSlot() {
-    static CBoldFontDlg::HelpRoute route;
+HelpRoute& HelpRouteSlot() {
+    static HelpRoute route;
     return route;
 }
 // The help ids of dialogs are offset by this base in the help data, as
@@ -19,13 +20,18 @@ CBoldFontDlg::CBoldFontDlg(int helpId, QWidget* parent) : QDialog(parent), m_hel
 
 CBoldFontDlg::~CBoldFontDlg() = default;
 
-void CBoldFontDlg::SetHelpRoute(HelpRoute route) {
+HelpRoute InstallHelpRoute(HelpRoute route) {
+    HelpRoute previous = std::move(HelpRouteSlot());
     HelpRouteSlot() = std::move(route);
+    return previous;
 }
 
 void CBoldFontDlg::ShowDialogHelp(int helpId) {
-    if (HelpRouteSlot())
-        HelpRouteSlot()(static_cast<unsigned>(helpId) + kDialogHelpBase, kHelpContext);
+    if (!HelpRouteSlot()) {
+        ReportMissingService(QStringLiteral("help route"));
+        return;
+    }
+    HelpRouteSlot()(static_cast<unsigned>(helpId) + kDialogHelpBase, kHelpContext);
 }
 
 void CBoldFontDlg::EnsureInitialized() {

@@ -24,12 +24,8 @@ public:
     // Runs OnInitDialog unless it already ran.
     void EnsureInitialized();
 
-    // Where F1 goes: the application's context help, asked with the help
-    // data (the dialog's help id + 0x20000) and the context command 1. Set by
-    // the application; without it F1 does nothing.
-    using HelpRoute = std::function<void(unsigned helpData, unsigned command)>;
-    static void SetHelpRoute(HelpRoute route);
-    // Asks the help route for the context help of the dialog `helpId`.
+    // Asks the help route (InstallHelpRoute) for the context help of the
+    // dialog `helpId`.
     static void ShowDialogHelp(int helpId);
 
 protected:
@@ -47,3 +43,11 @@ private:
     bool m_initialized = false;
     std::optional<QFont> m_bold;
 };
+
+// Where F1 in a dialog goes: the application's context help, asked with the
+// help data (the dialog's help id + 0x20000) and the context command 1. The
+// application context installs it; asked without one, the composition is at
+// fault (see ReportMissingService) and F1 shows nothing.
+using HelpRoute = std::function<void(unsigned helpData, unsigned command)>;
+// Makes `route` the help route and hands back the one it replaces.
+HelpRoute InstallHelpRoute(HelpRoute route);

@@ -82,7 +82,3 @@ void CErrLogDisplay::ShowErrorLog(const QString& caption, const CErrorReporterBa
     CErrLogDispDlg dialog(caption, reporter, showDebug);
     dialog.DoModal();
 }
-
-void InstallErrLogDisplay() {
-    InstallErrorReportDisplay(std::make_unique<CErrLogDisplay>());
-}

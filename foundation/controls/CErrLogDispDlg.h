@@ -39,6 +39,3 @@ public:
     bool IsShowAllKeyHeld() const override;
     void ShowErrorLog(const QString& caption, const CErrorReporterBase& reporter, bool showDebug) override;
 };
-
-// Makes the list dialog the error reporter's display (at start-up).
-void InstallErrLogDisplay();

@@ -25,18 +25,6 @@ std::uint32_t ToColourRef(const QColor& c) {
     return std::uint32_t(c.red()) + 256u * std::uint32_t(c.green()) + 65536u * std::uint32_t(c.blue());
 }
 
-CHyperLink::HandlerLookup& Lookup() {
-    static CHyperLink::HandlerLookup lookup = &CHyperLink::DesktopHtmlHandler;
-    return lookup;
-}
-
-CHyperLink::CommandStarter& Starter() {
-    static CHyperLink::CommandStarter starter = [](const QString& program, const QStringList& args) {
-        return QProcess::startDetached(program, args);
-    };
-    return starter;
-}
-
 // A link without a scheme is a local path; a missing one cannot be opened by
 // anything, so the failure names the file rather than the association.
 int DesktopFailureCode(const QString& link) {
@@ -172,7 +160,7 @@ void CHyperLink::leaveEvent(QEvent* event) {
 
 void CHyperLink::OnClicked() {
     emit clicked();
-    const int result = GotoURL(m_link);
+    const int result = GotoURL(m_link, m_htmlHandler);
     if (result > 32) {
         SetVisited(true);
         return;
@@ -181,14 +169,21 @@ void CHyperLink::OnClicked() {
     ReportError(result);
 }
 
-int CHyperLink::GotoURL(const QString& link) {
+CHtmlHandler CHtmlHandler::Desktop() {
+    return {&CHyperLink::DesktopHtmlHandler, [](const QString& program, const QStringList& args) {
+                return QProcess::startDetached(program, args);
+            }};
+}
+
+int CHyperLink::GotoURL(const QString& link, const CHtmlHandler& handler) {
     if (UiServices().OpenWithDesktop(link))
         return kOpened;
     const int failure = DesktopFailureCode(link);
-    const QStringList command = BuildHandlerCommand(Lookup() ? Lookup()() : QString(), link);
-    if (command.isEmpty())
+    const QStringList command =
+        BuildHandlerCommand(handler.commandLine ? handler.commandLine() : QString(), link);
+    if (command.isEmpty() || !handler.start)
         return failure;
-    return Starter()(command.front(), command.mid(1)) ? kOpened : kFileNotFound;
+    return handler.start(command.front(), command.mid(1)) ? kOpened : kFileNotFound;
 }
 
 QStringList CHyperLink::BuildHandlerCommand(const QString& command, const QString& link) {
@@ -209,19 +204,6 @@ QStringList CHyperLink::BuildHandlerCommand(const QString& command, const QStrin
         return {};
     parts << link;
     return parts;
-}
-
-void CHyperLink::SetHandlerLookup(HandlerLookup lookup) {
-    Lookup() = lookup ? std::move(lookup) : HandlerLookup(&CHyperLink::DesktopHtmlHandler);
-}
-
-void CHyperLink::SetCommandStarter(CommandStarter starter) {
-    if (starter)
-        Starter() = std::move(starter);
-    else
-        Starter() = [](const QString& program, const QStringList& args) {
-            return QProcess::startDetached(program, args);
-        };
 }
 
 QString CHyperLink::DesktopHtmlHandler() {

@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <functional>
 
+// How a link is opened when the desktop cannot open it: the command line of
+// the program registered for HTML pages, and how that program is started.
+struct CHtmlHandler {
+    std::function<QString()> commandLine;
+    std::function<bool(const QString& program, const QStringList& args)> start;
+    // The desktop's: its default "text/html" application, started detached.
+    static CHtmlHandler Desktop();
+};
+
 // A static text that opens a link when clicked (the about box). It shows the
 // link colour, the visited colour once opened and the hover colour while the
 // mouse is over it, underlined by default, with the link as its tool tip and
@@ -44,9 +53,11 @@ public:
     // where its alignment puts the text.
     void PositionWindow();
 
-    // Opens the link: through the desktop first, then through the program
-    // registered for HTML pages. Returns kOpened or a failure code.
-    static int GotoURL(const QString& link);
+    // Opens the link: through the desktop first, then through `handler`.
+    // Returns kOpened or a failure code.
+    static int GotoURL(const QString& link, const CHtmlHandler& handler = CHtmlHandler::Desktop());
+    // The fallback a click uses (the desktop's unless given another).
+    void SetHtmlHandler(CHtmlHandler handler) { m_htmlHandler = std::move(handler); }
     // Warning message "Unable to open hyperlink:\n\n" + the code's text.
     static void ReportError(int code);
     static QString ErrorText(int code);
@@ -57,12 +68,6 @@ public:
     // appended. Empty for an empty command.
     static QStringList BuildHandlerCommand(const QString& command, const QString& link);
 
-    // Where the HTML handler's command line comes from and how it starts;
-    // replaceable so the fallback can be exercised without a desktop.
-    using HandlerLookup = std::function<QString()>;
-    using CommandStarter = std::function<bool(const QString& program, const QStringList& args)>;
-    static void SetHandlerLookup(HandlerLookup lookup);
-    static void SetCommandStarter(CommandStarter starter);
     // The desktop's HTML handler: the Exec line of the default "text/html"
     // application; "" when none is registered.
     static QString DesktopHtmlHandler();
@@ -89,4 +94,5 @@ private:
     bool m_adjustSize = true;
     QString m_link;
     bool m_pressed = false;
+    CHtmlHandler m_htmlHandler = CHtmlHandler::Desktop();
 };

@@ -216,3 +216,7 @@ void CQtUiServices::ShowHelp(const QString& helpFilePath, const QString& context
     m_help->raise();
     m_help->activateWindow();
 }
+
+bool CQtUiServices::IsControlKeyHeld() {
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}

@@ -21,6 +21,7 @@ public:
     PrintOutcome PrintFile(const QString& path) override;
     bool SendMail(const QString& subject, const QString& attachmentPath) override;
     void ShowHelp(const QString& helpFilePath, const QString& context) override;
+    bool IsControlKeyHeld() override;
 
 private:
     QString RunFileDialog(const CFileDialogRequest& request, bool save);

@@ -5,11 +5,11 @@
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
 #include "foundation/units/UnitSystem.h"
+#include "foundation/util/CUiServices.h"
 #include "foundation/util/Profile.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -18,17 +18,6 @@
 #include <climits>
 
 namespace {
-
-std::function<bool()>& CtrlKeyQuery() {
-    static std::function<bool()> query;
-    return query;
-}
-
-bool CtrlHeld() {
-    if (CtrlKeyQuery())
-        return CtrlKeyQuery()();
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
-}
 
 // The C library's reading of a cell as an integer: leading blanks, a sign and
 // the digits that follow; anything else reads as 0.
@@ -71,12 +60,13 @@ double ExampleValue(const CMeasureBase& kind) {
 
 } // namespace
 
-CSetMeasureUnitsDlg::CSetMeasureUnitsDlg(QWidget* parent) : CBoldFontDlg(kHelpId, parent) {
+CSetMeasureUnitsDlg::CSetMeasureUnitsDlg(CUnitSettings& units, QWidget* parent)
+    : CBoldFontDlg(kHelpId, parent), m_units(units) {
     setObjectName(QStringLiteral("CSetMeasureUnitsDlg"));
     setWindowTitle(QStringLiteral("Change Units..."));
     BuildMeasureList(m_kinds);
-    const char mode = GetUnitSystemMode();
-    m_system = mode == 'M' ? kMks : mode == 'F' ? kFps : kCustom;
+    const EUnitSystem mode = m_units.GetUnitSystemMode();
+    m_system = mode == EUnitSystem::Metric ? kMks : mode == EUnitSystem::Imperial ? kFps : kCustom;
     // The dialog keeps its examples itself: the kind objects are shared with
     // every grid behind it, whose painting must not show through here.
     for (const CMeasureBase* kind : m_kinds)
@@ -111,10 +101,6 @@ CSetMeasureUnitsDlg::~CSetMeasureUnitsDlg() {
 
 QRadioButton* CSetMeasureUnitsDlg::SystemRadio(int system) const {
     return qobject_cast<QRadioButton*>(m_radios->button(system));
-}
-
-void CSetMeasureUnitsDlg::SetCtrlKeyQuery(std::function<bool()> query) {
-    CtrlKeyQuery() = std::move(query);
 }
 
 bool CSetMeasureUnitsDlg::OnInitDialog() {
@@ -164,16 +150,16 @@ bool CSetMeasureUnitsDlg::IsGridValid() {
 
 void CSetMeasureUnitsDlg::SaveSettings() {
     if (m_system == kMks) {
-        ApplyUnitSystem(QStringLiteral("MKS"));
+        m_units.ApplyUnitSystem(QStringLiteral("MKS"));
         return;
     }
     if (m_system == kFps) {
-        ApplyUnitSystem(QStringLiteral("FPS"));
+        m_units.ApplyUnitSystem(QStringLiteral("FPS"));
         return;
     }
     if (!m_grid->GetModifiedFlag())
         return;
-    SetUnitSystemMode('C');
+    m_units.SetUnitSystemMode(EUnitSystem::Custom);
     m_grid->StoreCurrentCell();
     for (int r = 1; r <= m_grid->GetRowCount(); ++r)
         ApplyRow(m_grid->GetValueRowCol(r, kColKind), m_grid->GetValueRowCol(r, kColUnit),
@@ -186,7 +172,7 @@ void CSetMeasureUnitsDlg::FillGrid() {
     {
         CSGridParamLock lock(*m_grid);
         m_grid->SetRowCount(int(m_kinds.size()));
-        const bool all = CtrlHeld();
+        const bool all = UiServices().IsControlKeyHeld();
         int row = 0;
         for (qsizetype i = 0; i < m_kinds.size(); ++i) {
             const CMeasureBase* kind = m_kinds[i];
@@ -216,11 +202,11 @@ void CSetMeasureUnitsDlg::ApplySystemChoice() {
     for (int c : {kColUnit, kColPrecision, kColCompact})
         m_grid->SetColReadOnly(c, fixed);
     if (system == kMks)
-        ApplyUnitSystem(QStringLiteral("MKS"));
+        m_units.ApplyUnitSystem(QStringLiteral("MKS"));
     else if (system == kFps)
-        ApplyUnitSystem(QStringLiteral("FPS"));
+        m_units.ApplyUnitSystem(QStringLiteral("FPS"));
     else
-        SetUnitSystemMode('C');
+        m_units.SetUnitSystemMode(EUnitSystem::Custom);
 }
 
 void CSetMeasureUnitsDlg::OnSystemRadio(int system) {
@@ -270,17 +256,17 @@ void CSetMeasureUnitsDlg::ApplyRow(const QString& kind, const QString& unit, int
     FindMeasureKind(kind)->SetUnitSettings(unit, precision, compact);
 }
 
-int RunUnitsDialog(QWidget* parent) {
-    const QString kept = BuildUnitSystemString();
-    CSetMeasureUnitsDlg dialog(parent);
+int RunUnitsDialog(CUnitSettings& units, QWidget* parent) {
+    const QString kept = units.BuildUnitSystemString();
+    CSetMeasureUnitsDlg dialog(units, parent);
     if (dialog.DoModal() != QDialog::Accepted)
-        ApplyUnitSystem(kept);
+        units.ApplyUnitSystem(kept);
     return 1;
 }
 
-int EditUnitSettings(QWidget* parent) {
-    RunUnitsDialog(parent);
+int EditUnitSettings(CUnitSettings& units, QWidget* parent) {
+    RunUnitsDialog(units, parent);
     WriteProfileString(QString::fromLatin1(kUnitsSection), QString::fromLatin1(kUnitsEntry),
-                       BuildUnitSystemString());
+                       units.BuildUnitSystemString());
     return 1;
 }

@@ -3,10 +3,10 @@
 #include "foundation/controls/CBoldFontDlg.h"
 
 #include <QList>
-#include <functional>
 
 class CMeasureBase;
 class CSGridWnd;
+class CUnitSettings;
 class QButtonGroup;
 class QRadioButton;
 
@@ -15,7 +15,7 @@ class QRadioButton;
 // kind in its current setting. Every change reaches the kinds at once (a
 // radio click, or leaving a row), so the example column follows it; the
 // caller (RunUnitsDialog) puts the settings back when the dialog is not
-// ended with OK.
+// ended with OK. While Ctrl is held as the table fills, every kind is listed.
 class CSetMeasureUnitsDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ public:
     // Grid columns.
     enum { kColKind = 1, kColUnit = 2, kColPrecision = 3, kColCompact = 4, kColExample = 5 };
 
-    explicit CSetMeasureUnitsDlg(QWidget* parent = nullptr);
+    explicit CSetMeasureUnitsDlg(CUnitSettings& units, QWidget* parent = nullptr);
     ~CSetMeasureUnitsDlg() override;
 
     void accept() override;
@@ -38,10 +38,6 @@ public:
 
     // Clicks a system's radio button as the user would.
     void ChooseSystem(int system);
-
-    // Whether Ctrl is held while the grid is filled (all kinds are listed
-    // then); replaceable for tests. Null restores the keyboard's state.
-    static void SetCtrlKeyQuery(std::function<bool()> query);
 
     // The offered units of the named kind; the count.
     static int GetKindUnits(const QString& kind, QStringList& units);
@@ -62,6 +58,7 @@ private:
     void OnRowChanged();
     void ApplyGridRow(int row);
 
+    CUnitSettings& m_units;
     CSGridWnd* m_grid = nullptr;
     QButtonGroup* m_radios = nullptr;
     int m_system = kMks;
@@ -72,7 +69,7 @@ private:
 
 // Shows the units dialog; when it is not ended with OK the settings of the
 // moment it opened are applied again. Always 1.
-int RunUnitsDialog(QWidget* parent = nullptr);
+int RunUnitsDialog(CUnitSettings& units, QWidget* parent = nullptr);
 // The "Unit Settings..." command: the dialog, then the chosen system written
 // to the profile ("Settings"/"PackUnits") after OK and Cancel alike. Always 1.
-int EditUnitSettings(QWidget* parent = nullptr);
+int EditUnitSettings(CUnitSettings& units, QWidget* parent = nullptr);

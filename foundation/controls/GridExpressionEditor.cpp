@@ -13,7 +13,3 @@ void EditGridData(CSGridWnd& grid, int mode) {
         return;
     FillRangeWithExpression(grid, range, mode, dialog.Expression());
 }
-
-void InstallGridExpressionEditor() {
-    CSGridWnd::SetExpressionEditor(&EditGridData);
-}

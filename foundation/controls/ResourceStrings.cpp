@@ -1,5 +1,7 @@
 #include "foundation/controls/ResourceStrings.h"
 
+#include "foundation/install/MissingService.h"
+
 namespace {
 StringTableLookup& Lookup() {
     static StringTableLookup lookup;
@@ -7,10 +9,16 @@ StringTableLookup& Lookup() {
 }
 } // namespace
 
-void SetStringTableLookup(StringTableLookup lookup) {
+StringTableLookup InstallStringTable(StringTableLookup lookup) {
+    StringTableLookup previous = std::move(Lookup());
     Lookup() = std::move(lookup);
+    return previous;
 }
 
 QString LoadResString(int id) {
-    return Lookup() ? Lookup()(id) : QString();
+    if (!Lookup()) {
+        ReportMissingService(QStringLiteral("string table"));
+        return QString();
+    }
+    return Lookup()(id);
 }

@@ -43,8 +43,10 @@ const CGridControl& CGridControls::Get(EGridControl control) const {
     return *m_controls[i];
 }
 
-void GridKitInitialize(std::unique_ptr<CGridControlFactory> factory) {
+std::unique_ptr<CGridControlFactory> InstallGridControlFactory(std::unique_ptr<CGridControlFactory> factory) {
+    auto previous = std::move(FactorySlot());
     FactorySlot() = std::move(factory);
+    return previous;
 }
 
 CGridControlFactory& GridControlFactory() {

@@ -3,6 +3,7 @@
 #include "foundation/grid/CGridControl.h"
 #include "foundation/grid/CGridLayout.h"
 #include "foundation/grid/GridEditKeys.h"
+#include "foundation/install/MissingService.h"
 
 #include <QKeyEvent>
 
@@ -11,11 +12,6 @@ namespace {
 // counters of codes 1/2 and of code 13.
 int g_cellMovedDepth = 0;
 int g_cellChangingDepth = 0;
-
-CSGridWnd::ExpressionEditor& ExpressionEditorSlot() {
-    static CSGridWnd::ExpressionEditor editor;
-    return editor;
-}
 
 // Counts one level of a notification group for the lifetime of the object.
 class DepthGuard {
@@ -153,13 +149,12 @@ void CSGridWnd::GetExpressionCommands(int col, bool& evaluate, bool& format) con
     format = std::find(m_formatCols.begin(), m_formatCols.end(), col) != m_formatCols.end();
 }
 
-void CSGridWnd::SetExpressionEditor(ExpressionEditor editor) {
-    ExpressionEditorSlot() = std::move(editor);
-}
-
 void CSGridWnd::EditData(int mode) {
-    if (ExpressionEditorSlot())
-        ExpressionEditorSlot()(*this, mode);
+    if (!m_expressionEditor) {
+        ReportMissingService(QStringLiteral("grid expression editor"));
+        return;
+    }
+    m_expressionEditor(*this, mode);
 }
 
 // ---- notifications from the kit

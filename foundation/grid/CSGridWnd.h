@@ -71,6 +71,8 @@ public:
     // The open editor's live text for the current cell, else the stored value.
     QString GetCellText(int row, int col) const;
 
+    // The expression commands of the column's right-click menu; the grid's
+    // owner gives the editor they run (SetExpressionEditor).
     void EnableExpressionCommands(int col, bool evaluate, bool format);
     void GetExpressionCommands(int col, bool& evaluate, bool& format) const;
 
@@ -101,11 +103,12 @@ public:
     void OnAppendRow();
     void OnEvaluateExpression() { EditData(1); }
     void OnFormatExpression() { EditData(0); }
-    // Evaluate (1) or format (0) the selected cells through the installed
-    // expression editor; without one nothing happens.
+    // Evaluate (1) or format (0) the selected cells through the grid's
+    // expression editor. Without one the grid was made without what its
+    // enabled commands need (see ReportMissingService).
     void EditData(int mode);
     using ExpressionEditor = std::function<void(CSGridWnd& grid, int mode)>;
-    static void SetExpressionEditor(ExpressionEditor editor);
+    void SetExpressionEditor(ExpressionEditor editor) { m_expressionEditor = std::move(editor); }
 
     bool CanDeleteSelectedRows();
     // True when the selection was handled as a row deletion (also when the parent vetoed).
@@ -167,6 +170,7 @@ private:
     bool m_modified = false;
     std::vector<int> m_evaluateCols;
     std::vector<int> m_formatCols;
+    ExpressionEditor m_expressionEditor;
     QString m_layoutName;
     bool m_hasLayout = false;
     int m_lastReportedRow = -1;

@@ -22,7 +22,7 @@ int RowColour(char16_t kind) {
     }
 }
 
-// Used until the grid layer installs the list dialog: the same rows, one line
+// Used until the list dialog is installed: the same rows, one line
 // each, so that start-up problems are never lost.
 class CTextErrorReportDisplay final : public CErrorReportDisplay {
 public:

@@ -20,9 +20,9 @@ struct CErrorLogRow {
 // `showDebug`. Warnings are yellow, debug notes cyan, everything else pink.
 std::vector<CErrorLogRow> BuildErrorLogRows(const CErrorReporterBase& reporter, bool showDebug);
 
-// Where a reporter's entries are shown. The grid layer installs the real one
-// (a modal list dialog over the grid window); until then the fallback shows
-// the rows as text in one message box.
+// Where a reporter's entries are shown. The application context installs the
+// real one (a modal list dialog over the grid window); until then the
+// fallback shows the rows as text in one message box.
 class CErrorReportDisplay {
 public:
     virtual ~CErrorReportDisplay();

@@ -75,8 +75,3 @@ QString CRingsInst::GetInstallDir() const {
         dir = RunningProgramFolder();
     return WithoutTrailingSlash(dir);
 }
-
-CRingsInst& RingsInst() {
-    static CRingsInst inst;
-    return inst;
-}

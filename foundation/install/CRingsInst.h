@@ -5,6 +5,8 @@
 // The program's own folders and files: "Dbif", "Data" and "Temp" and the
 // defaults job under the shared data folder; the tips, help and tutorial
 // files in the program folder; the report header template under "Data".
+// The application holds the one the program works with and hands it to what
+// needs a data path.
 class CRingsInst : public CKestPackInst {
 public:
     CRingsInst() : CKestPackInst(QStringLiteral("Anulex")) {}
@@ -25,6 +27,3 @@ public:
     // folder; trimmed and without a trailing "/" or "\".
     QString GetInstallDir() const;
 };
-
-// The process-wide installer.
-CRingsInst& RingsInst();

@@ -11,8 +11,6 @@
 
 namespace {
 
-char g_mode = 'M';
-
 struct KindSetting {
     const char* kind;
     const char* unit;
@@ -48,33 +46,25 @@ const QString kFieldSeparator = QStringLiteral(":");
 
 } // namespace
 
-char GetUnitSystemMode() {
-    return g_mode;
-}
-
-void SetUnitSystemMode(char mode) {
-    g_mode = mode;
-}
-
-int ApplyUnitSystem(const QString& text) {
+int CUnitSettings::ApplyUnitSystem(const QString& text) {
     if (text.compare(QLatin1String("FPS"), Qt::CaseInsensitive) == 0) {
         ApplySettings(kImperial);
-        g_mode = 'F';
+        m_mode = EUnitSystem::Imperial;
     } else if (text.contains(QLatin1String("CUS"), Qt::CaseSensitive)) {
         ParseCustomUnits(text);
-        g_mode = 'C';
+        m_mode = EUnitSystem::Custom;
     } else {
         ApplySettings(kMetric);
-        g_mode = 'M';
+        m_mode = EUnitSystem::Metric;
     }
     SetLengthAreaFlags();
     return 1;
 }
 
-QString BuildUnitSystemString() {
-    if (g_mode == 'M')
+QString CUnitSettings::BuildUnitSystemString() const {
+    if (m_mode == EUnitSystem::Metric)
         return QStringLiteral("MKS");
-    if (g_mode == 'F')
+    if (m_mode == EUnitSystem::Imperial)
         return QStringLiteral("FPS");
     QList<CMeasureBase*> kinds;
     BuildMeasureList(kinds);
@@ -101,7 +91,7 @@ void ParseCustomUnits(const QString& text) {
     }
 }
 
-void LoadUnitSettings() {
+void CUnitSettings::LoadUnitSettings() {
     ApplyUnitSystem(
         GetProfileString(QLatin1String(kUnitsSection), QLatin1String(kUnitsEntry), QStringLiteral("MKS")));
 }

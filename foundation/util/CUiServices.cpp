@@ -47,6 +47,7 @@ public:
     PrintOutcome PrintFile(const QString&) override { return PrintOutcome::Failed; }
     bool SendMail(const QString&, const QString&) override { return false; }
     void ShowHelp(const QString&, const QString&) override {}
+    bool IsControlKeyHeld() override { return false; }
 };
 
 CQuietUiServices& QuietServices() {

@@ -65,6 +65,8 @@ public:
     virtual bool SendMail(const QString& subject, const QString& attachmentPath) = 0;
     // The help file shown at the anchor named `context` ("" for its start).
     virtual void ShowHelp(const QString& helpFilePath, const QString& context) = 0;
+    // True while the Ctrl key is held down (some dialogs then show more).
+    virtual bool IsControlKeyHeld() = 0;
 
     // A file or folder of the program's own opened for the user with the
     // desktop's program for it; when none can be started the user is told so,

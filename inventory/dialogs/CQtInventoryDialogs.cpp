@@ -13,7 +13,7 @@ bool CQtInventoryDialogs::ManageStock(CsStockDb& stock) {
     return dlg.DoModal() == QDialog::Accepted;
 }
 
-bool CQtInventoryDialogs::SelectStock(CsStockDb& stock) {
-    CStockEditDlg dlg(stock, true);
+bool CQtInventoryDialogs::SelectStock(CsStockDb& stock, const CAnulexDoc* job) {
+    CStockEditDlg dlg(stock, true, job);
     return dlg.DoModal() == QDialog::Accepted;
 }

@@ -8,5 +8,5 @@ class CQtInventoryDialogs final : public CsInventoryDialogs {
 public:
     bool EditMaterials(CsMateDb& library, const QString& protectedCode) override;
     bool ManageStock(CsStockDb& stock) override;
-    bool SelectStock(CsStockDb& stock) override;
+    bool SelectStock(CsStockDb& stock, const CAnulexDoc* job) override;
 };

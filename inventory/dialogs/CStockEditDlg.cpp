@@ -12,7 +12,6 @@
 #include "foundation/util/Tolerance.h"
 #include "inventory/CsInventory.h"
 #include "inventory/CsStockDb.h"
-#include "inventory/dialogs/ActiveJobDocument.h"
 #include "inventory/dialogs/FloatText.h"
 #include "inventory/dialogs/StockCsvImport.h"
 #include "inventory/dialogs/StockDateText.h"
@@ -45,11 +44,6 @@ constexpr std::int64_t kMaxRecordQuantity = 65535;
 const CChoiceEntry kStockTypeChoices[] = {
     {"Prime", CsStockRec::kPrime, 0}, {"Offcut", CsStockRec::kOffcut, 0}, {nullptr, CsStockRec::kPrime, -1}};
 
-StockCsvImporter& Importer() {
-    static StockCsvImporter importer;
-    return importer;
-}
-
 // Whole numbers of the table go into 16-bit fields: out-of-range values are
 // held at the ends instead of wrapping (a typed -1 is no 65535 plates).
 std::uint16_t ToUint16(double value) {
@@ -67,8 +61,8 @@ QStringList TypeChoices() {
 
 } // namespace
 
-CStockEditDlg::CStockEditDlg(CsStockDb& stock, bool selectionMode, QWidget* parent)
-    : CBoldFontDlg(kHelpId, parent), m_stock(stock), m_selectionMode(selectionMode) {
+CStockEditDlg::CStockEditDlg(CsStockDb& stock, bool selectionMode, const CAnulexDoc* job, QWidget* parent)
+    : CBoldFontDlg(kHelpId, parent), m_stock(stock), m_selectionMode(selectionMode), m_job(job) {
     setWindowTitle(QString::fromLatin1(kTitle));
     m_grid = new CSGridWnd(this, kGridControlId);
     m_grid->setWindowTitle(QString::fromLatin1(kLayoutName));
@@ -91,10 +85,6 @@ CStockEditDlg::CStockEditDlg(CsStockDb& stock, bool selectionMode, QWidget* pare
     layout->addWidget(m_grid);
     layout->addLayout(commands);
     resize(1000, 480);
-}
-
-void CStockEditDlg::SetCsvImporter(StockCsvImporter importer) {
-    Importer() = std::move(importer);
 }
 
 bool CStockEditDlg::OnInitDialog() {
@@ -165,8 +155,7 @@ void CStockEditDlg::SetupMode() {
 }
 
 void CStockEditDlg::EnableAutoSelect() {
-    const CAnulexDoc* job = ActiveJobDocument();
-    m_autoSelect->setEnabled(job && job->GetRingCount() != 0);
+    m_autoSelect->setEnabled(m_job && m_job->GetRingCount() != 0);
 }
 
 void CStockEditDlg::FillGrid() {
@@ -316,8 +305,7 @@ void CStockEditDlg::OnGridRowAppended() {
 }
 
 void CStockEditDlg::OnAutoSelectStocks() {
-    CAnulexDoc* job = ActiveJobDocument();
-    if (!job)
+    if (!m_job)
         return;
     // Selections ticked in the table count too: they are read first, so the
     // table and the records agree when the flag is cleared below.
@@ -325,7 +313,7 @@ void CStockEditDlg::OnAutoSelectStocks() {
         return;
     QStringList materials;
     std::vector<double> thicknesses;
-    job->CollectMaterialThicknesses(nullptr, &materials, &thicknesses);
+    m_job->CollectMaterialThicknesses(nullptr, &materials, &thicknesses);
     {
         CSGridParamLock lock(*m_grid);
         for (std::size_t k = 0; k < thicknesses.size() && k < static_cast<std::size_t>(materials.size());
@@ -397,7 +385,7 @@ void CStockEditDlg::OnImportCsv() {
         request.minColumns = 3;
         request.rules = GetCsvFieldRules();
         QList<QStringList> rows;
-        const bool ok = Importer() ? Importer()(request, rows) : RunCsvImportSettingsDialog(request, rows);
+        const bool ok = m_importer ? m_importer(request, rows) : RunCsvImportSettingsDialog(request, rows);
         if (ok)
             ImportRows(rows);
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class CAnulexDoc;
 class CsStockDb;
 class CSGridWnd;
 class QLabel;
@@ -32,8 +33,8 @@ using StockCsvImporter = std::function<bool(const CStockCsvRequest& request, QLi
 // the records are maintained (rows added, deleted, edited, or the whole list
 // replaced by a CSV import); in selection mode plates are only picked, one by
 // one in the "Sel" column, by material and thickness with a double click, or
-// for the open job with "Auto Select Stocks". OK writes the table back into
-// the document's records when it was edited; saving is the caller's.
+// for the job it is given with "Auto Select Stocks". OK writes the table back
+// into the document's records when it was edited; saving is the caller's.
 class CStockEditDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
@@ -68,7 +69,9 @@ public:
         kColRemarks,
     };
 
-    CStockEditDlg(CsStockDb& stock, bool selectionMode, QWidget* parent = nullptr);
+    // `job` is the job plates are selected for (null: no automatic selection).
+    CStockEditDlg(CsStockDb& stock, bool selectionMode, const CAnulexDoc* job = nullptr,
+                  QWidget* parent = nullptr);
 
     bool IsSelectionMode() const { return m_selectionMode; }
     CSGridWnd* Grid() const { return m_grid; }
@@ -92,9 +95,9 @@ public:
     // and width at least 0.1 mm), the quantity a whole number within the
     // record's 0..65535, the cost a number.
     static std::vector<CCsvFieldRule> GetCsvFieldRules();
-    // The import the dialog runs; an empty function puts the CSV import
-    // settings dialog back.
-    static void SetCsvImporter(StockCsvImporter importer);
+    // The import the dialog runs: the CSV import settings dialog unless it
+    // is given another.
+    void SetCsvImporter(StockCsvImporter importer) { m_importer = std::move(importer); }
 
     void OnAutoSelectStocks();
     void OnImportCsv();
@@ -114,6 +117,8 @@ private:
     CSGridWnd* m_grid = nullptr;
     CsStockDb& m_stock;
     bool m_selectionMode;
+    const CAnulexDoc* m_job;
+    StockCsvImporter m_importer;
     QPushButton* m_import = nullptr;
     QPushButton* m_autoSelect = nullptr;
     QLabel* m_hint = nullptr;

@@ -51,15 +51,17 @@ bool HasEntryOfKind(const CAnulexDoc& doc, EPartKind kind) {
 
 } // namespace
 
-CReportInputs CReportInputs::FromProgram(const CCustomColSettingsInfo& partColumns,
+CReportInputs CReportInputs::FromProgram(const CRingsInst& paths, const CCustomColSettingsInfo& partColumns,
                                          const CCustomColSettingsInfo& stockColumns,
-                                         const CDrawSettings& settings) {
+                                         const CDrawSettings& settings,
+                                         const std::optional<CPrinterPage>& printerPage) {
     CReportInputs inputs;
     inputs.partCustomNames = CustomNames(partColumns);
     inputs.stockCustomNames = CustomNames(stockColumns);
-    inputs.headerTemplatePath = RingsInst().GetRtfHeaderPath();
-    inputs.tempFolder = RingsInst().GetTempFolder();
+    inputs.headerTemplatePath = paths.GetRtfHeaderPath();
+    inputs.tempFolder = paths.GetTempFolder();
     inputs.drawSettings = settings;
+    inputs.printerPage = printerPage;
     return inputs;
 }
 

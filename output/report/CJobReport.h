@@ -2,34 +2,40 @@
 
 #include "model/CRing.h"
 #include "output/drawing/CDrawSettings.h"
+#include "output/report/DefaultPrinter.h"
 #include "output/report/LayoutPictures.h"
 #include "output/report/ReportColumns.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class CAnulexDoc;
 class CCustomColSettingsInfo;
+class CRingsInst;
 class CLayout;
 class COutputItems;
 class CRtfWriter;
 
 // What the job report takes from outside the job: the custom column names of
 // the part and stock tables, where the header template and the layout
-// pictures are and how layouts are drawn.
+// pictures are, how layouts are drawn and the printer page the report is
+// laid out for (none: the default page).
 struct CReportInputs {
     QStringList partCustomNames;
     QStringList stockCustomNames;
     QString headerTemplatePath;
     QString tempFolder;
     CDrawSettings drawSettings;
+    std::optional<CPrinterPage> printerPage;
 
-    // The installed header template and "Temp" folder with the given tables'
-    // names and drawing settings.
-    static CReportInputs FromProgram(const CCustomColSettingsInfo& partColumns,
+    // The header template and "Temp" folder of `paths` with the given
+    // tables' names, drawing settings and printer page.
+    static CReportInputs FromProgram(const CRingsInst& paths, const CCustomColSettingsInfo& partColumns,
                                      const CCustomColSettingsInfo& stockColumns,
-                                     const CDrawSettings& settings);
+                                     const CDrawSettings& settings,
+                                     const std::optional<CPrinterPage>& printerPage);
 };
 
 // The sections of the job report, each written from the document through a

@@ -2,7 +2,6 @@
 
 #include "foundation/util/Profile.h"
 #include "output/report/CEMF.h"
-#include "output/report/DefaultPrinter.h"
 #include "output/report/RtfText.h"
 
 #include <QFile>
@@ -54,12 +53,13 @@ void LoadRtfColumns(const RtfColumnDef* table, QStringList& captions, std::vecto
     }
 }
 
-CRtfWriter::CRtfWriter(const QString& outputPath, const QString& headerTemplatePath, int defaultHeaderShading)
+CRtfWriter::CRtfWriter(const QString& outputPath, const QString& headerTemplatePath, int defaultHeaderShading,
+                       const std::optional<CPrinterPage>& printerPage)
     : m_outputPath(outputPath), m_defaultHeaderShading(defaultHeaderShading),
       m_headerTemplatePath(headerTemplatePath) {
     m_word97 = GetProfileInt(QStringLiteral("Options"), QStringLiteral("Wrd97Rtf"), 0);
     m_measure = std::make_unique<CRtfCellMeasure>();
-    ComputePageSize();
+    ComputePageSize(printerPage);
 }
 
 CRtfWriter::~CRtfWriter() {
@@ -68,11 +68,10 @@ CRtfWriter::~CRtfWriter() {
 
 // The printable width and height: 1.1 times the unprintable offset (taken as
 // at least one inch) comes off each side.
-void CRtfWriter::ComputePageSize() {
+void CRtfWriter::ComputePageSize(const std::optional<CPrinterPage>& page) {
     m_pageWidth = kDefaultPageWidth;
     m_pageHeight = kDefaultPageHeight;
     // Without a printer the default page stands.
-    const std::optional<CPrinterPage> page = GetDefaultPrinterPage();
     if (!page || page->dpi <= 0)
         return;
     const QRect& full = page->full;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/CCheckedFile.h"
+#include "output/report/DefaultPrinter.h"
 #include "output/report/RtfColumnFit.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CEMF;
@@ -50,7 +52,9 @@ public:
     static constexpr int kDefaultPageHeight = 13668; // twips
     static constexpr int kLineBreakAfter = 5000;     // characters between line feeds
 
-    CRtfWriter(const QString& outputPath, const QString& headerTemplatePath, int defaultHeaderShading);
+    // The page size comes from `printerPage`; without one it is the default.
+    CRtfWriter(const QString& outputPath, const QString& headerTemplatePath, int defaultHeaderShading,
+               const std::optional<CPrinterPage>& printerPage = std::nullopt);
     ~CRtfWriter();
     CRtfWriter(const CRtfWriter&) = delete;
     CRtfWriter& operator=(const CRtfWriter&) = delete;
@@ -143,7 +147,7 @@ private:
     void AppendHex(const char* bytes, qsizetype count);
     void WriteBufferWhenFull();
     void WriteBuffer();
-    void ComputePageSize();
+    void ComputePageSize(const std::optional<CPrinterPage>& page);
 
     std::vector<std::uint16_t> m_widths;
     std::vector<char> m_alignments;

@@ -140,8 +140,9 @@ void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRo
 }
 
 bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const QString& headerTemplatePath,
-                           const QString& tempFolder, const CDrawSettings& settings) {
-    CRtfWriter writer(pagePath, headerTemplatePath, 1);
+                           const QString& tempFolder, const CDrawSettings& settings,
+                           const std::optional<CPrinterPage>& printerPage) {
+    CRtfWriter writer(pagePath, headerTemplatePath, 1, printerPage);
     if (!writer.Open()) {
         ShowOutputWriteFailure(pagePath, writer.WriteResult());
         return false;
@@ -164,7 +165,7 @@ bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const Q
 }
 
 bool RunMultiLayoutsPage(const CAnulexDoc& doc, const QString& headerTemplatePath, const QString& tempFolder,
-                         const CDrawSettings& settings) {
+                         const CDrawSettings& settings, const std::optional<CPrinterPage>& printerPage) {
     if (!doc.CheckSavedForOutput())
         return false;
     if (!doc.HasResults()) {
@@ -172,7 +173,7 @@ bool RunMultiLayoutsPage(const CAnulexDoc& doc, const QString& headerTemplatePat
         return false;
     }
     return WriteMultiLayoutsPage(doc.GetJob(), MultiLayoutsPagePath(doc.GetPathName()), headerTemplatePath,
-                                 tempFolder, settings);
+                                 tempFolder, settings, printerPage);
 }
 
 QString MultiLayoutsPagePath(const QString& jobPath) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "output/report/DefaultPrinter.h"
+
 #include <QString>
+#include <optional>
 #include <vector>
 
 class CAnulexDoc;
@@ -45,15 +48,18 @@ void WriteLayoutPicturesTable(CRtfWriter& writer, const CJobData& job, int perRo
 // `pagePath` with its pictures drawn and embedded, then shown. A page that
 // cannot be written is reported with its reason (ShowOutputWriteFailure) and
 // an earlier page stays; pictures that cannot be written are reported before
-// the page is shown. Returns whether the page was written.
+// the page is shown. The page is laid out for `printerPage` (none: the
+// default page). Returns whether the page was written.
 bool WriteMultiLayoutsPage(const CJobData& job, const QString& pagePath, const QString& headerTemplatePath,
-                           const QString& tempFolder, const CDrawSettings& settings);
+                           const QString& tempFolder, const CDrawSettings& settings,
+                           const std::optional<CPrinterPage>& printerPage = std::nullopt);
 
 // The command "Multiple Layouts On Single Page...": a job saved to a file
 // (else the saved-file message), with results (else "Result does not exist"),
 // gets its page next to the job file. Returns whether the page was written.
 bool RunMultiLayoutsPage(const CAnulexDoc& doc, const QString& headerTemplatePath, const QString& tempFolder,
-                         const CDrawSettings& settings);
+                         const CDrawSettings& settings,
+                         const std::optional<CPrinterPage>& printerPage = std::nullopt);
 
 // The job's path in absolute form without its extension, then "_L.rtf".
 QString MultiLayoutsPagePath(const QString& jobPath);

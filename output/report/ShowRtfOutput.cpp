@@ -43,7 +43,8 @@ bool ShowRtfOutput(const CAnulexDoc& doc, const COutputItems& items, const CRepo
     const QString path = JobReportPath(doc.GetPathName());
     // The user's "Shade Table header" switch decides the default shading
     // that every section's table header asks for.
-    CRtfWriter writer(path, inputs.headerTemplatePath, items.GetShadeHeader() != 0 ? 1 : 0);
+    CRtfWriter writer(path, inputs.headerTemplatePath, items.GetShadeHeader() != 0 ? 1 : 0,
+                      inputs.printerPage);
     if (!writer.Open()) {
         ShowOutputWriteFailure(path, writer.WriteResult());
         return false;

@@ -58,7 +58,9 @@ const HelpCase kHelpCases[] = {
          return std::make_unique<CGenNamesDlg>(EPartKind::Ring, "Ring");
      }},
     {"Change Units...", 13,
-     [](CAnulexApp&, CsMateDb&, CsStockDb&) { return std::make_unique<CSetMeasureUnitsDlg>(); }},
+     [](CAnulexApp& a, CsMateDb&, CsStockDb&) {
+         return std::make_unique<CSetMeasureUnitsDlg>(a.GetSettings().units);
+     }},
     {"Report Settings...", 14,
      [](CAnulexApp& a, CsMateDb&, CsStockDb&) {
          return std::make_unique<CRtfOutputSettings>(a.GetReportItems(), 1);

@@ -1,3 +1,4 @@
+#include "app/AppStrings.h"
 #include "app/CAboutDlg.h"
 #include "app/CTipDlg.h"
 #include "app/pages/CGenNamesDlg.h"
@@ -8,6 +9,7 @@
 #include "foundation/grid/CGridFindDialog.h"
 #include "foundation/grid/CGridView.h"
 #include "foundation/install/CErrorReporter.h"
+#include "foundation/units/UnitSystem.h"
 #include "inventory/CsMateDb.h"
 #include "inventory/CsStockDb.h"
 #include "inventory/dialogs/CCsvImportSetDlg.h"
@@ -23,6 +25,7 @@
 #include "output/dxf/dialogs/CDxfInfoDialog.h"
 #include "output/report/CRingsOutputItems.h"
 #include "support/CFakeUiServices.h"
+#include "support/ScopedStringTable.h"
 #include "support/ScopedTestProfile.h"
 #include "support/gui/LayoutCheck.h"
 
@@ -69,11 +72,13 @@ struct DialogInputs {
 
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
+    ScopedStringTable strings{AppStringTable()};
     QTemporaryDir dir;
     ScopedTestInventory inventory{dir.path(), {QStringLiteral("MS"), QStringLiteral("SS304")}};
     CRingsOutputItems items;
     CDrawSettings drawing;
     CDxfSettings dxf;
+    CUnitSettings units;
     CsMateDb mates;
     CsStockDb stock;
     CErrorReporter reporter;
@@ -91,7 +96,7 @@ std::function<std::unique_ptr<QDialog>(DialogInputs&)> Make(Args... args) {
 }
 
 const DialogCase kDialogs[] = {
-    {"Units", Make<CSetMeasureUnitsDlg>()},
+    {"Units", [](DialogInputs& in) { return std::make_unique<CSetMeasureUnitsDlg>(in.units); }},
     {"CustomColumns",
      [](DialogInputs&) {
          return std::make_unique<CCustomColSettingsDlg>(QStringLiteral("Ring"),

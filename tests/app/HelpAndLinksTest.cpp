@@ -1,12 +1,14 @@
 #include "ShellTestEnvironment.h"
 #include "app/AppHelp.h"
 #include "app/AppIds.h"
+#include "app/AppStrings.h"
 #include "app/CAboutDlg.h"
 #include "app/CAnulexApp.h"
 #include "app/CCommandLineInfo.h"
 #include "app/CMainFrame.h"
 #include "app/WebLinks.h"
 #include "support/QStringPrinter.h"
+#include "support/ScopedStringTable.h"
 
 #include <QAction>
 #include <QLabel>
@@ -88,6 +90,7 @@ TEST(ProgramVersionTest, VersionAndAboutTitle) {
     EXPECT_EQ(CAnulexApp::GetProgramVersion(), 221);
     EXPECT_EQ(CAboutDlg::TitleText("Anulex", 221), "Anulex 2.21");
     EXPECT_EQ(CAboutDlg::TitleText("Anulex", 300), "Anulex 3.00");
+    const ScopedStringTable strings(AppStringTable());
     CAboutDlg about(221);
     EXPECT_EQ(about.TitleLabel()->text(), "Anulex 2.21");
     EXPECT_EQ(about.windowTitle(), "About Anulex");

@@ -1,3 +1,5 @@
+#include "ShellTestEnvironment.h"
+#include "app/CAnulexApp.h"
 #include "app/CPrintSetup.h"
 #include "output/report/CRtfWriter.h"
 #include "output/report/DefaultPrinter.h"
@@ -30,9 +32,10 @@ void AnswerPageSetup(bool landscape, bool accept) {
     });
 }
 
-int ReportPageWidth() {
+// The width a report gets for the page the job windows are given.
+int ReportPageWidth(const CAppSettings& settings) {
     QTemporaryDir dir;
-    CRtfWriter writer(dir.filePath(QStringLiteral("r.rtf")), QString(), 0);
+    CRtfWriter writer(dir.filePath(QStringLiteral("r.rtf")), QString(), 0, settings.PrinterPage());
     return writer.PageWidth();
 }
 
@@ -41,27 +44,24 @@ int ReportPageWidth() {
 TEST(PrintSetup, ChosenPageIsWhatTheReportAsksForTheRun) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed; its page would be taken without setup";
-    // No printer and no choice yet: the report's own default page.
-    EXPECT_EQ(ReportPageWidth(), CRtfWriter::kDefaultPageWidth);
-    {
-        // As the application context does it for the application's printer.
-        CPrintSetup setup;
-        SetDefaultPrinterPageSource([&setup] { return setup.Page(); });
-        EXPECT_EQ(ReportPageWidth(), CRtfWriter::kDefaultPageWidth);
-        setup.Printer().setPageSize(QPageSize(QPageSize::A4));
-        AnswerPageSetup(true, false);
-        EXPECT_FALSE(setup.RunPageSetup(nullptr));
-        EXPECT_EQ(ReportPageWidth(), CRtfWriter::kDefaultPageWidth);
+    // Without a printer the report has its own default page.
+    EXPECT_EQ(ReportPageWidth(CAppSettings()), CRtfWriter::kDefaultPageWidth);
+    // The application's printer: no choice yet, the default page.
+    ShellTestBed bed;
+    CAnulexApp& app = bed.StartApp();
+    CPrintSetup& setup = app.GetPrintSetup();
+    const CAppSettings& settings = app.GetSettings();
+    EXPECT_EQ(ReportPageWidth(settings), CRtfWriter::kDefaultPageWidth);
+    setup.Printer().setPageSize(QPageSize(QPageSize::A4));
+    AnswerPageSetup(true, false);
+    EXPECT_FALSE(setup.RunPageSetup(nullptr));
+    EXPECT_EQ(ReportPageWidth(settings), CRtfWriter::kDefaultPageWidth);
 
-        AnswerPageSetup(true, true);
-        EXPECT_TRUE(setup.RunPageSetup(nullptr));
-        EXPECT_EQ(setup.Printer().pageLayout().orientation(), QPageLayout::Landscape);
-        // A4 across is 11.69 inches; 2.2 inches of unprintable border come off.
-        EXPECT_NEAR(ReportPageWidth(), (11.69 - 2.2) * 1440, 30);
-        // The choice holds for the run: asked again, the same page.
-        EXPECT_NEAR(ReportPageWidth(), (11.69 - 2.2) * 1440, 30);
-        SetDefaultPrinterPageSource(nullptr);
-    }
-    // Once the run's printer is gone the report is back on its default.
-    EXPECT_EQ(ReportPageWidth(), CRtfWriter::kDefaultPageWidth);
+    AnswerPageSetup(true, true);
+    EXPECT_TRUE(setup.RunPageSetup(nullptr));
+    EXPECT_EQ(setup.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    // A4 across is 11.69 inches; 2.2 inches of unprintable border come off.
+    EXPECT_NEAR(ReportPageWidth(settings), (11.69 - 2.2) * 1440, 30);
+    // The choice holds for the run: asked again, the same page.
+    EXPECT_NEAR(ReportPageWidth(settings), (11.69 - 2.2) * 1440, 30);
 }

@@ -1,6 +1,5 @@
 #include "ShellTestEnvironment.h"
 
-#include "app/AppStrings.h"
 #include "app/CAnulexApp.h"
 #include "app/CAppContext.h"
 #include "model/CAnulexDoc.h"
@@ -25,7 +24,6 @@ public:
         static char name[] = "app_shell_tests";
         static char* argv[] = {name, nullptr};
         g_qapp = new QApplication(argc, argv);
-        InstallAppStringTable();
     }
     void TearDown() override {
         delete g_qapp;

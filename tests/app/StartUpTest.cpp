@@ -45,7 +45,8 @@ TEST(StartUpTest, AnErrorOfTheDataCheckIsListedAndEndsTheStart) {
     EXPECT_FALSE(started);
     EXPECT_EQ(app.GetMainFrame(), nullptr);
     EXPECT_FALSE(app.IsInventoryOpened());
-    EXPECT_EQ(TheInventory(), nullptr);
+    // Nothing was installed (asking TheInventory() now would be a fault).
+    EXPECT_EQ(InstallInventory(nullptr), nullptr);
     EXPECT_TRUE(AnyMessageContains(*bed.ui, "Tips.txt")) << bed.ui->MessageTexts().join("|").toStdString();
 }
 

@@ -31,7 +31,7 @@ public:
         return true;
     }
     bool ManageStock(CsStockDb&) override { return false; }
-    bool SelectStock(CsStockDb&) override { return false; }
+    bool SelectStock(CsStockDb&, const CAnulexDoc*) override { return false; }
 
 private:
     QString m_code;

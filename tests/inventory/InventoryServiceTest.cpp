@@ -27,7 +27,7 @@ public:
         ++shown;
         return manageStock && manageStock(stock);
     }
-    bool SelectStock(CsStockDb& stock) override {
+    bool SelectStock(CsStockDb& stock, const CAnulexDoc*) override {
         ++shown;
         return selectStock && selectStock(stock);
     }
@@ -200,7 +200,7 @@ TEST_F(InventoryServiceTest, ADamagedStockFileIsNeverTouched) {
     std::vector<CsStockRec> added{Plate(0, "MS", 6.0f, 1)};
     EXPECT_FALSE(inv->AddStock(added));
     std::vector<CsStockRec> chosen{Plate(9, "MS", 1.0f, 1)};
-    EXPECT_EQ(inv->SelectStock(chosen), kInventoryCancel);
+    EXPECT_EQ(inv->SelectStock(chosen, nullptr), kInventoryCancel);
     EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(ReadBytes(StockPath()), damaged);
     EXPECT_TRUE(ui->saveRequests.empty());
@@ -250,7 +250,7 @@ TEST_F(InventoryServiceTest, SelectionCopiesTheChosenRecordsInFileOrder) {
         return true;
     };
     std::vector<CsStockRec> chosen{Plate(9, "X", 1.0f, 1)};
-    EXPECT_EQ(inv->SelectStock(chosen), kInventoryOk);
+    EXPECT_EQ(inv->SelectStock(chosen, nullptr), kInventoryOk);
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen[0].id, 1);
     EXPECT_EQ(chosen[1].id, 3);
@@ -259,7 +259,7 @@ TEST_F(InventoryServiceTest, SelectionCopiesTheChosenRecordsInFileOrder) {
         db.records[1].selected = true;
         return false;
     };
-    EXPECT_EQ(inv->SelectStock(chosen), kInventoryCancel);
+    EXPECT_EQ(inv->SelectStock(chosen, nullptr), kInventoryCancel);
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(ReadBytes(StockPath()).endsWith("tail"));
 }
@@ -314,15 +314,13 @@ TEST_F(InventoryServiceTest, ADamagedLibraryIsEmptyAndKeptOnDisk) {
 }
 
 TEST_F(InventoryServiceTest, ChoiceListFollowsTheProcessWideInventory) {
-    EXPECT_EQ(GetMaterialChoiceList(), "");
     WriteMaterials({Material("MS", 7850.0f, 55.0f), Material("AL", 2700.0f, 10.0f)});
-    auto previous = SetTheInventory(Open());
+    auto previous = InstallInventory(Open());
     EXPECT_EQ(GetMaterialChoiceList(), "MS\nAL\n");
-    SetTheInventory(nullptr);
     WriteMaterials({});
-    SetTheInventory(Open());
+    InstallInventory(Open());
     EXPECT_EQ(GetMaterialChoiceList(), "");
-    SetTheInventory(std::move(previous));
+    InstallInventory(std::move(previous));
 }
 
 TEST_F(InventoryServiceTest, LogsAppendOneLinePerEntry) {
@@ -339,7 +337,7 @@ TEST_F(InventoryServiceTest, WithoutDialogsTheDialogOperationsCancel) {
     std::vector<CsStockRec> chosen;
     EXPECT_EQ(inv.EditMaterials("MS"), kInventoryCancel);
     EXPECT_EQ(inv.ManageStock(), kInventoryCancel);
-    EXPECT_EQ(inv.SelectStock(chosen), kInventoryCancel);
+    EXPECT_EQ(inv.SelectStock(chosen, nullptr), kInventoryCancel);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ public:
         return true;
     }
     bool ManageStock(CsStockDb&) override { return false; }
-    bool SelectStock(CsStockDb&) override { return false; }
+    bool SelectStock(CsStockDb&, const CAnulexDoc*) override { return false; }
     int shown = 0;
 
 private:

@@ -162,10 +162,9 @@ TEST(JobInventoryDensities, StatisticsWeighWithTheInstalledInventory) {
     alu.density = 2700.0f;
     library.materials = {alu};
     WriteBytes(dir.path() + "/mate.db", ToByteArray(library.StoreBytes()));
-    auto previous = SetTheInventory(std::make_unique<CsDefInventory>(dir.path()));
-    UseInventoryDensities();
-    EXPECT_EQ(GetMaterialDensity("alu"), 2700.0);
-    EXPECT_EQ(GetMaterialDensity("ALU"), 7800.0) << "codes compare exactly";
-    SetDensityLookup({});
-    SetTheInventory(std::move(previous));
+    auto previous = InstallInventory(std::make_unique<CsDefInventory>(dir.path()));
+    const CAnulexDoc doc(&InventoryDensity);
+    EXPECT_EQ(doc.GetMaterialDensity("alu"), 2700.0);
+    EXPECT_EQ(doc.GetMaterialDensity("ALU"), 7800.0) << "codes compare exactly";
+    InstallInventory(std::move(previous));
 }

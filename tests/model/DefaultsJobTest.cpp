@@ -17,14 +17,11 @@ protected:
         m_oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
         QDir().mkpath(m_data.filePath("Kestrane/Anulex"));
-        RingsInst().DefineInstallItems();
-        m_defaults = RingsInst().GetDefaultJobPath();
+        m_paths.DefineInstallItems();
+        m_defaults = m_paths.GetDefaultJobPath();
         ASSERT_TRUE(m_defaults.startsWith(m_data.path()));
     }
-    void TearDown() override {
-        qputenv("XDG_DATA_HOME", m_oldDataHome);
-        RingsInst().DefineInstallItems();
-    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", m_oldDataHome); }
 
     void FillJob(CAnulexDoc& doc) {
         doc.AddStock(Plate("P", 1000, 500, 2));
@@ -38,13 +35,14 @@ protected:
     QTemporaryDir m_data;
     QByteArray m_oldDataHome;
     QString m_defaults;
+    CRingsInst m_paths;
 };
 
 } // namespace
 
 TEST_F(DefaultsJobTest, WithoutADefaultsFileANewJobIsEmptyAndUntitled) {
     CAnulexDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.OnNewDocument(m_paths));
     EXPECT_EQ(doc.GetRingCount(), 0);
     EXPECT_EQ(doc.GetStockCount(), 0);
     EXPECT_EQ(doc.GetTitle(), "Untitled");
@@ -55,16 +53,16 @@ TEST_F(DefaultsJobTest, SaveAsDefaultAnsweredYesGivesTheNextNewJob) {
     CAnulexDoc doc;
     FillJob(doc);
     m_ui->messageAnswers.push_back(MsgAnswer::No);
-    EXPECT_EQ(doc.OnSaveAsDefault(), CAnulexDoc::SaveAsDefaultOutcome::Declined);
+    EXPECT_EQ(doc.OnSaveAsDefault(m_paths), CAnulexDoc::SaveAsDefaultOutcome::Declined);
     EXPECT_FALSE(QFile::exists(m_defaults));
     m_ui->messageAnswers.push_back(MsgAnswer::Yes);
-    EXPECT_EQ(doc.OnSaveAsDefault(), CAnulexDoc::SaveAsDefaultOutcome::Saved);
+    EXPECT_EQ(doc.OnSaveAsDefault(m_paths), CAnulexDoc::SaveAsDefaultOutcome::Saved);
     ASSERT_EQ(m_ui->messages.size(), 2u);
     EXPECT_EQ(m_ui->messages[1].text, kSaveAsDefaultWarning);
     EXPECT_EQ(m_ui->messages[1].buttons, MsgButtons::YesNo);
 
     CAnulexDoc next;
-    ASSERT_TRUE(next.OnNewDocument());
+    ASSERT_TRUE(next.OnNewDocument(m_paths));
     EXPECT_EQ(next.GetStockCount(), 1);
     EXPECT_EQ(next.GetRingAt(0)->GetName(), "D");
     EXPECT_EQ(next.GetJob().GetSetting().GetProject(), "Gearbox");
@@ -79,7 +77,7 @@ TEST_F(DefaultsJobTest, AFailedSaveIsReportedAndKeepsTheJobOpen) {
     CAnulexDoc doc;
     FillJob(doc);
     m_ui->messageAnswers.push_back(MsgAnswer::Yes);
-    EXPECT_EQ(doc.OnSaveAsDefault(), CAnulexDoc::SaveAsDefaultOutcome::Failed);
+    EXPECT_EQ(doc.OnSaveAsDefault(m_paths), CAnulexDoc::SaveAsDefaultOutcome::Failed);
     EXPECT_EQ(m_ui->messages.size(), 2u);
     EXPECT_EQ(doc.GetRingCount(), 1);
 }
@@ -97,7 +95,7 @@ TEST_F(DefaultsJobTest, ADamagedDefaultsFileGivesAnEmptyJobAndSaysSo) {
     const QStringList tempBefore = QDir(QDir::tempPath()).entryList({"CSD_*"});
 
     CAnulexDoc doc;
-    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.OnNewDocument(m_paths));
     EXPECT_EQ(doc.GetRingCount(), 0);
     EXPECT_EQ(doc.GetStockCount(), 0);
     EXPECT_EQ(m_ui->messages.size(), 1u);
@@ -117,7 +115,7 @@ TEST_F(DefaultsJobTest, ANewJobIsDatedNowWhateverDateTheDefaultsHold) {
         }
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         CAnulexDoc next;
-        ASSERT_TRUE(next.OnNewDocument());
+        ASSERT_TRUE(next.OnNewDocument(m_paths));
         const COleDate date = next.GetJob().GetSetting().GetDate();
         ASSERT_TRUE(date.IsValid()) << date.GetDays();
         EXPECT_GE(date.ToDateTime(), before) << date.GetDays();

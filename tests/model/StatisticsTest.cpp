@@ -8,11 +8,6 @@ namespace {
 
 class StatisticsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        SetDensityLookup([](const QString& m) { return m == "steel" ? 7850.0 : 2700.0; });
-    }
-    void TearDown() override { SetDensityLookup({}); }
-
     // Layout on plate `stock` cut `times` times: a ring of entry 0 with a disc
     // of entry 1 in its hole, and a second disc beside it.
     void AddLayout(int stock, int times) {
@@ -24,7 +19,7 @@ protected:
             &m_doc.GetJob(), m_doc.GetStockAt(stock), times, std::move(parts), true));
     }
 
-    CAnulexDoc m_doc;
+    CAnulexDoc m_doc{[](const QString& m) { return m == "steel" ? 7850.0 : 2700.0; }};
 };
 
 } // namespace

@@ -28,6 +28,7 @@ public:
     PrintOutcome PrintFile(const QString& path) override;
     bool SendMail(const QString& subject, const QString& attachmentPath) override;
     void ShowHelp(const QString& helpFilePath, const QString& context) override;
+    bool IsControlKeyHeld() override { return controlKeyHeld; }
 
     // Answers, used in order.
     std::deque<MsgAnswer> messageAnswers;
@@ -35,6 +36,7 @@ public:
     std::deque<QString> saveAnswers;
     bool desktopStarts = true;
     PrintOutcome printOutcome = PrintOutcome::Printed;
+    bool controlKeyHeld = false;
 
     // What the code under test asked for, in order.
     std::vector<CMessageRequest> messages;

@@ -244,7 +244,7 @@ protected:
         JobPagePrintTest::SetUp();
         if (IsSkipped())
             return;
-        ApplyUnitSystem(QString::fromLatin1(std::get<1>(GetParam()).units));
+        CUnitSettings().ApplyUnitSystem(QString::fromLatin1(std::get<1>(GetParam()).units));
         m_doc.AddRing(std::make_unique<CRing>(QStringLiteral("Disc-C"), 100.0, 0.0, 2,
                                               m_doc.GetDefaultMaterial(), m_doc.GetDefaultThickness(),
                                               QString(), QStringList(), 0.0, EPartKind::Disc, 0));
@@ -252,7 +252,7 @@ protected:
     }
     void TearDown() override {
         JobPagePrintTest::TearDown();
-        ApplyUnitSystem(QStringLiteral("MKS"));
+        CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
     }
 };
 
@@ -315,12 +315,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagePrintUnitsTest,
                          });
 
 TEST_F(JobPagePrintTest, SummaryPrintsTheAmountsUnderTheUnitsOfThePage) {
-    ApplyUnitSystem(QStringLiteral("FPS"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
     AddResultJob();
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSummary));
     auto& page = static_cast<CSummaryPage&>(*m_view->GetSheet().GetActivePage());
     const QString printed = Print().join(QLatin1Char('\n'));
-    ApplyUnitSystem(QStringLiteral("MKS"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
     EXPECT_TRUE(printed.contains(page.AreaCaption()->text())) << page.AreaCaption()->text().toStdString();
     EXPECT_TRUE(printed.contains(page.WeightCaption()->text()));
     for (int f = CSummaryPage::kStockArea; f <= CSummaryPage::kScrapWeight; ++f)

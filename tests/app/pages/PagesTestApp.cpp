@@ -21,7 +21,8 @@ void JobViewTest::TearDown() {
 
 void JobViewTest::MakeView() {
     m_view.reset();
-    m_view = std::make_unique<CJobView>(m_doc);
+    m_settings.Load();
+    m_view = std::make_unique<CJobView>(m_doc, m_settings);
     m_view->OnInitialUpdate();
     m_view->show();
 }

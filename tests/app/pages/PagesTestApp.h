@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/pages/CAppSettings.h"
 #include "app/pages/CJobView.h"
+#include "inventory/dialogs/DialogTestApp.h"
 #include "model/CAnulexDoc.h"
 #include "support/CFakeUiServices.h"
 #include "support/ScopedTestProfile.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -12,7 +15,9 @@ class CSGridWnd;
 class QPushButton;
 
 // A job window over a fresh job, with the profile in a temporary folder and
-// every message box answered by the recording fake.
+// every message box answered by the recording fake. The window works with
+// settings read from that profile as each view is made, and its pages offer
+// the materials of an empty library.
 class JobViewTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -30,6 +35,9 @@ protected:
 
     ScopedTestProfile m_profile;
     CScopedFakeUiServices m_ui;
+    QTemporaryDir m_inventoryFolder;
+    ScopedTestInventory m_inventory{m_inventoryFolder.path(), {}};
     CAnulexDoc m_doc;
+    CAppSettings m_settings;
     std::unique_ptr<CJobView> m_view;
 };

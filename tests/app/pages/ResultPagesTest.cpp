@@ -4,6 +4,8 @@
 #include "app/pages/CSummaryPage.h"
 #include "foundation/controls/CColorButton.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/install/MissingService.h"
+#include "inventory/CsInventory.h"
 #include "inventory/JobInventory.h"
 #include "output/dialogs/CSPatternWnd.h"
 
@@ -140,11 +142,19 @@ TEST_F(ResultPagesTest, UpdateInventoryButtonFollowsUpdatedFlag) {
     EXPECT_FALSE(page.UpdateInventoryButton()->isEnabled());
 }
 
+// Without an inventory the program was put together wrongly: it says so in
+// its error log, then that the update cannot be made, and changes nothing.
 TEST_F(ResultPagesTest, UpdateInventoryWithoutAnInventorySaysSoAndChangesNothing) {
-    ASSERT_EQ(TheInventory(), nullptr);
+    std::unique_ptr<CsInventory> installed = InstallInventory(nullptr);
+    const bool wasFatal = SetMissingServicesFatal(false);
     m_doc.SetModifiedFlag(false);
     Summary().UpdateInventoryButton()->click();
-    EXPECT_EQ(m_ui->MessageTexts(), QStringList{QString::fromLatin1(kInventoryUnavailable)});
+    SetMissingServicesFatal(wasFatal);
+    InstallInventory(std::move(installed));
+    ASSERT_EQ(m_ui->messages.size(), 2u) << m_ui->MessageTexts().join('|').toStdString();
+    EXPECT_TRUE(m_ui->messages[0].text.contains("put together without its inventory"));
+    EXPECT_EQ(m_ui->messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(m_ui->messages[1].text, QString::fromLatin1(kInventoryUnavailable));
     EXPECT_FALSE(m_doc.GetInventoryUpdated());
     EXPECT_FALSE(m_doc.IsModified());
 }

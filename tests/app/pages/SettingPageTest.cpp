@@ -100,8 +100,8 @@ TEST_F(SettingPageTest, LeavingUntouchedFieldsKeepsValuesFinerThanShownAndTheCle
 // typing a kerf must not store that 0 as the allowance as well.
 TEST_F(SettingPageTest, UnderInchesATypedKerfLeavesTheUntouchedAllowanceExact) {
     struct Fps {
-        Fps() { ApplyUnitSystem(QStringLiteral("FPS")); }
-        ~Fps() { ApplyUnitSystem(QStringLiteral("MKS")); }
+        Fps() { CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS")); }
+        ~Fps() { CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS")); }
     } fps;
     CSetting& setting = m_doc.GetJob().GetSetting();
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kStocks));
@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
 // as typed, also where its rounded text is the one shown before.
 TEST_F(SettingPageTest, UnderInchesATypedLengthIsStoredAsTypedNotAsShown) {
     struct Fps {
-        Fps() { ApplyUnitSystem(QStringLiteral("FPS")); }
-        ~Fps() { ApplyUnitSystem(QStringLiteral("MKS")); }
+        Fps() { CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS")); }
+        ~Fps() { CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS")); }
     } fps;
     const struct {
         const char* field;

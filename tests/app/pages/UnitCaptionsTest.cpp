@@ -22,7 +22,7 @@ namespace {
 class UnitCaptionsTest : public JobViewTest {
 protected:
     void SetUp() override {
-        ApplyUnitSystem(QStringLiteral("MKS"));
+        m_settings.units.ApplyUnitSystem(QStringLiteral("MKS"));
         m_doc.SetMaterialPerStock(true);
         m_doc.AddStock(std::make_unique<CStock>(QStringLiteral("P1"), 1000, 1000, 5, QString(), QString(),
                                                 10.0, QStringLiteral("steel"), QStringList(), -1.0, 0, 0, 0,
@@ -34,9 +34,8 @@ protected:
         m_view->resize(1200, 800);
     }
     void TearDown() override {
-        CSetMeasureUnitsDlg::SetCtrlKeyQuery(nullptr);
         JobViewTest::TearDown();
-        ApplyUnitSystem(QStringLiteral("MKS"));
+        m_settings.units.ApplyUnitSystem(QStringLiteral("MKS"));
     }
 
     // Runs "Unit Settings..." of the job window; `act` works on the dialog
@@ -115,7 +114,7 @@ TEST_F(UnitCaptionsTest, ExampleColumnIgnoresTheJobGridPaintedBehindTheDialog) {
         EXPECT_EQ(Example(dialog, "Area"), "45.852");
         dialog.reject();
     });
-    EXPECT_EQ(GetUnitSystemMode(), 'M');
+    EXPECT_EQ(m_settings.units.GetUnitSystemMode(), EUnitSystem::Metric);
 }
 
 TEST_F(UnitCaptionsTest, CaptionsOfEveryPageFollowEachSwitch) {
@@ -145,7 +144,7 @@ TEST_F(UnitCaptionsTest, CaptionsOfEveryPageFollowEachSwitch) {
          "Weight (Kg)", "1", "78", "10", "40"},
     };
     // Every kind is listed, so that the custom step reaches the weight.
-    CSetMeasureUnitsDlg::SetCtrlKeyQuery([] { return true; });
+    m_ui->controlKeyHeld = true;
     CSummaryPage& summary = Show<CSummaryPage>(CSSheet::kSummary);
     EXPECT_EQ(summary.AreaCaption()->text(), "Area [Sqm]");
     EXPECT_EQ(summary.WeightCaption()->text(), "Weight (Kg)");
@@ -179,7 +178,7 @@ TEST_F(UnitCaptionsTest, CaptionsOfEveryPageFollowEachSwitch) {
 TEST_F(UnitCaptionsTest, EveryOpenJobWindowFollowsAtOnce) {
     QWidget frame;
     m_view->setParent(&frame);
-    auto* other = new CJobView(m_doc, &frame);
+    auto* other = new CJobView(m_doc, m_settings, &frame);
     other->OnInitialUpdate();
     frame.show();
     ASSERT_TRUE(other->GetSheet().SetActivePage(CSSheet::kSummary));

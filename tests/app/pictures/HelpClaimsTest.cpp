@@ -3,6 +3,7 @@
 // help says exactly that.
 #include "HelpFileText.h"
 #include "TutorPictures.h"
+#include "app/pages/CAppSettings.h"
 #include "app/pages/CDetailsPage.h"
 #include "app/pages/CDiscPage.h"
 #include "app/pages/CGenNamesDlg.h"
@@ -191,7 +192,9 @@ TEST(HelpClaims, AnExactFitIsNotPlaced) {
         AddPlate(doc, 2000.0, 1000.0, 1, 10.0);
         AddPart(doc, QStringLiteral("D"), c.od, 0.0, 1);
         EXPECT_EQ(doc.Optimize() == 1, c.placed) << c.od;
-        CJobView view(doc);
+        CTutorWindowServices services;
+        CAppSettings& settings = services.Settings();
+        CJobView view(doc, settings);
         view.OnInitialUpdate();
         ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kDisc));
         const auto colour = view.GetSheet().DiscPage().Grid()->GetStyleRowCol(1, CPartPage::kOd).textColour;
@@ -333,7 +336,9 @@ TEST(TutorJob, TheDiscAreasShowWhenThePageIsShownAgain) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
     CAnulexDoc doc;
-    CJobView view(doc);
+    CTutorWindowServices services;
+    CAppSettings& settings = services.Settings();
+    CJobView view(doc, settings);
     view.OnInitialUpdate();
     CSSheet& sheet = view.GetSheet();
     ASSERT_TRUE(sheet.SetActivePage(CSSheet::kDisc));
@@ -401,7 +406,7 @@ TEST(HelpClaims, TheUnitSystemsAreAsTheTableSays) {
     ScopedTestProfile profile;
     const QString html = ReadProgramFile(kManual);
     for (const char* system : {"MKS", "FPS"}) {
-        ApplyUnitSystem(QString::fromLatin1(system));
+        CUnitSettings().ApplyUnitSystem(QString::fromLatin1(system));
         const CMeasureBase& length = *FindMeasureKind(QStringLiteral("Length"));
         const CMeasureBase& area = *FindMeasureKind(QStringLiteral("Area"));
         const CMeasureBase& weight = *FindMeasureKind(QStringLiteral("Weight"));
@@ -417,7 +422,7 @@ TEST(HelpClaims, TheUnitSystemsAreAsTheTableSays) {
                                 .arg(lengthText, areaText, weight.GetCurrentUnit());
         EXPECT_TRUE(html.contains(row)) << system << ": " << row.toStdString();
     }
-    ApplyUnitSystem(QStringLiteral("MKS"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
 }
 
 // Every row of the inch-forms table reads as the length it says.
@@ -437,7 +442,7 @@ TEST(HelpClaims, TheInchFormsReadAsTheTableSays) {
         EXPECT_TRUE(ReadsWhollyAsLength(typed)) << typed.toStdString();
     }
     EXPECT_EQ(rows, 6);
-    ApplyUnitSystem(QStringLiteral("MKS"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
 }
 
 // ---- the Summary page's figures
@@ -461,7 +466,7 @@ TEST(HelpClaims, TheSummaryFiguresAreWorkedOutAsTheManualSays) {
     EXPECT_DOUBLE_EQ(doc.GetRequiredPartArea(), required);
     EXPECT_NEAR(result.GetWasteArea(), result.GetStockArea() - nested, 1e-6);
     EXPECT_NEAR(result.GetUtilization(), nested * 100.0 / result.GetStockArea(), 1e-9);
-    const double density = GetMaterialDensity(plate.GetMaterial());
+    const double density = doc.GetMaterialDensity(plate.GetMaterial());
     EXPECT_NEAR(doc.GetUsedStockWeight(), density * 2.0 * 0.01, 1e-9); // 2000 x 1000 x 10 mm
     EXPECT_NEAR(doc.GetNestedPartWeight(), density * nested / 1e6 * 0.01, 1e-9);
     EXPECT_NEAR(doc.GetWasteWeight(), doc.GetUsedStockWeight() - doc.GetNestedPartWeight(), 1e-9);
@@ -480,10 +485,12 @@ TEST(HelpClaims, TheSummaryFiguresAreWorkedOutAsTheManualSays) {
 TEST(HelpClaims, TheSummaryWeightCaptionIsTheOneQuoted) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
-    ApplyUnitSystem(QStringLiteral("MKS"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
     CAnulexDoc doc;
     FillTutorJob(doc);
-    CJobView view(doc);
+    CTutorWindowServices services;
+    CAppSettings& settings = services.Settings();
+    CJobView view(doc, settings);
     view.OnInitialUpdate();
     ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kSummary));
     auto& summary = static_cast<CSummaryPage&>(*view.GetSheet().GetPage(CSSheet::kSummary));
@@ -500,7 +507,9 @@ TEST(HelpClaims, UpdateInventoryIsGreyedOnceTheInventoryWasUpdated) {
     QTemporaryDir dir;
     CAnulexDoc doc;
     FillTutorJob(doc);
-    CJobView view(doc);
+    CTutorWindowServices services;
+    CAppSettings& settings = services.Settings();
+    CJobView view(doc, settings);
     view.OnInitialUpdate();
     ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kSummary));
     auto& summary = static_cast<CSummaryPage&>(*view.GetSheet().GetPage(CSSheet::kSummary));
@@ -536,7 +545,9 @@ TEST(HelpClaims, DeletingEveryRowOfATable) {
     CAnulexDoc doc;
     AddPart(doc, QStringLiteral("R500"), 500.0, 300.0, 4);
     AddPart(doc, QStringLiteral("R250"), 250.0, 140.0, 8);
-    CJobView view(doc);
+    CTutorWindowServices services;
+    CAppSettings& settings = services.Settings();
+    CJobView view(doc, settings);
     view.resize(1000, 660);
     view.OnInitialUpdate();
     view.show();
@@ -613,11 +624,13 @@ TEST(HelpClaims, QuotesDoNotProtectACsvDelimiter) {
 TEST(HelpClaims, TheNamingDialogTakesTheKeywordsTheManualNames) {
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
-    ApplyUnitSystem(QStringLiteral("MKS"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
     CAnulexDoc doc;
     AddPart(doc, QStringLiteral("Flange"), 500.0, 300.0, 4);
     AddPart(doc, QStringLiteral("R250"), 250.0, 140.0, 8);
-    CJobView view(doc);
+    CTutorWindowServices services;
+    CAppSettings& settings = services.Settings();
+    CJobView view(doc, settings);
     view.OnInitialUpdate();
     ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kRings));
     CRingsPage& rings = view.GetSheet().RingsPage();
@@ -790,7 +803,9 @@ TEST(HelpClaims, TheMessagesThePagesShowAreQuotedInTheirSections) {
         CScopedFakeUiServices ui;
         ui->messageAnswers = {MsgAnswer::No};
         CAnulexDoc doc;
-        auto view = std::make_unique<CJobView>(doc);
+        CTutorWindowServices services;
+        CAppSettings& settings = services.Settings();
+        auto view = std::make_unique<CJobView>(doc, settings);
         view->OnInitialUpdate();
         c.act(doc, *view);
         ASSERT_FALSE(ui->messages.empty()) << "case " << i;

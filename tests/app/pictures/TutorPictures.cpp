@@ -7,6 +7,8 @@
 #include "app/pages/CSSheet.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/UnitSystem.h"
+#include "inventory/CsDefInventory.h"
+#include "inventory/CsMateDb.h"
 #include "inventory/dialogs/CCsvImportSetDlg.h"
 #include "inventory/dialogs/CStockmarginSettingDlg.h"
 #include "model/CAnulexDoc.h"
@@ -24,6 +26,21 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+
+CTutorWindowServices::CTutorWindowServices() {
+    m_settings.Load();
+    QSaveFile library(m_inventoryFolder.filePath(QStringLiteral("mate.db")));
+    const std::vector<std::uint8_t> bytes = CsMateDb().StoreBytes();
+    if (library.open(QIODevice::WriteOnly) &&
+        library.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+            static_cast<qint64>(bytes.size()))
+        library.commit();
+    m_previousInventory = InstallInventory(std::make_unique<CsDefInventory>(m_inventoryFolder.path()));
+}
+
+CTutorWindowServices::~CTutorWindowServices() {
+    InstallInventory(std::move(m_previousInventory));
+}
 
 namespace {
 
@@ -214,7 +231,8 @@ void FitShownPage(CJobView& view) {
 std::optional<TutorPicture> ShootPage(const PageShot& shot, const QString& folder) {
     CAnulexDoc doc;
     FillTutorJob(doc, shot.stage);
-    CJobView view(doc);
+    CTutorWindowServices services;
+    CJobView view(doc, services.Settings());
     view.resize(kTutorPictureWidth, kTutorPictureHeight);
     view.OnInitialUpdate();
     view.show();
@@ -246,7 +264,7 @@ std::vector<TutorPicture> WriteTutorPictures(const QString& folder) {
     if (!QDir().mkpath(folder))
         return {};
     // As the program starts: the units of the profile (MKS when it has none).
-    LoadUnitSettings();
+    CUnitSettings().LoadUnitSettings();
     std::vector<TutorPicture> written;
     for (const PageShot& shot : kShots) {
         const auto picture = ShootPage(shot, folder);

@@ -1,11 +1,35 @@
 #pragma once
 
+#include "app/pages/CAppSettings.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
 class CAnulexDoc;
+class CsInventory;
+
+// What a job window needs around it outside the program: the settings read
+// from the profile, and the inventory its pages offer materials from (an
+// empty material library in a folder of its own), installed for the
+// object's lifetime.
+class CTutorWindowServices {
+public:
+    CTutorWindowServices();
+    ~CTutorWindowServices();
+    CTutorWindowServices(const CTutorWindowServices&) = delete;
+    CTutorWindowServices& operator=(const CTutorWindowServices&) = delete;
+
+    CAppSettings& Settings() { return m_settings; }
+
+private:
+    CAppSettings m_settings;
+    QTemporaryDir m_inventoryFolder;
+    std::unique_ptr<CsInventory> m_previousInventory;
+};
 
 // The pictures of the manual and the tutorial, made from the real job window
 // over the tutorial's sample job, so they show the program as it is built.

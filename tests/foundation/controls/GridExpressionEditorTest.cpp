@@ -50,9 +50,8 @@ protected:
         grid.Model().SetValue(2, 2, "60");
         grid.resize(400, 200);
         grid.show();
-        InstallGridExpressionEditor();
+        grid.SetExpressionEditor(&EditGridData);
     }
-    void TearDown() override { CSGridWnd::SetExpressionEditor(nullptr); }
 
     CScopedFakeUiServices ui;
     CSGridWnd grid;

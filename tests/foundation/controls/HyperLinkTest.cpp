@@ -15,22 +15,18 @@ struct Started {
     int calls = 0;
 };
 
-// Puts the desktop's handler lookup and process start back after each test.
+// Links whose HTML handler is `handler` and whose starts are recorded.
 class HyperLinkTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ControlsApp();
-        CHyperLink::SetHandlerLookup([this] { return handler; });
-        CHyperLink::SetCommandStarter([this](const QString& program, const QStringList& args) {
-            started.program = program;
-            started.args = args;
-            ++started.calls;
-            return true;
-        });
-    }
-    void TearDown() override {
-        CHyperLink::SetHandlerLookup(nullptr);
-        CHyperLink::SetCommandStarter(nullptr);
+    void SetUp() override { ControlsApp(); }
+    CHtmlHandler Handler() {
+        return {[this] { return handler; },
+                [this](const QString& program, const QStringList& args) {
+                    started.program = program;
+                    started.args = args;
+                    ++started.calls;
+                    return true;
+                }};
     }
 
     CScopedFakeUiServices ui;
@@ -40,6 +36,7 @@ protected:
 
 TEST_F(HyperLinkTest, DesktopOpeningMarksTheLinkVisited) {
     CHyperLink link;
+    link.SetHtmlHandler(Handler());
     link.SetURL("https://example.org/anulex?v=221");
     link.setText("Visit us");
     link.PreSubclassWindow();
@@ -56,7 +53,7 @@ TEST_F(HyperLinkTest, DesktopOpeningMarksTheLinkVisited) {
 TEST_F(HyperLinkTest, FailingLinkStartsTheRegisteredHtmlHandlerWithTheLink) {
     ui->desktopStarts = false;
     handler = "/usr/bin/browser --new-window \"%u\" --extra";
-    EXPECT_EQ(CHyperLink::GotoURL("https://example.org"), CHyperLink::kOpened);
+    EXPECT_EQ(CHyperLink::GotoURL("https://example.org", Handler()), CHyperLink::kOpened);
     EXPECT_EQ(started.program, "/usr/bin/browser");
     EXPECT_EQ(started.args, (QStringList{"--new-window", "https://example.org"}));
     EXPECT_TRUE(ui->messages.empty());
@@ -65,6 +62,7 @@ TEST_F(HyperLinkTest, FailingLinkStartsTheRegisteredHtmlHandlerWithTheLink) {
 TEST_F(HyperLinkTest, FailingLinkWithoutHandlerShowsTheMessageForTheCode) {
     ui->desktopStarts = false;
     CHyperLink link;
+    link.SetHtmlHandler(Handler());
     link.setText("https://example.org");
     link.PreSubclassWindow();
     EXPECT_EQ(link.GetURL(), "https://example.org");
@@ -78,7 +76,7 @@ TEST_F(HyperLinkTest, FailingLinkWithoutHandlerShowsTheMessageForTheCode) {
 
 TEST_F(HyperLinkTest, MissingLocalFileIsReportedAsNotFound) {
     ui->desktopStarts = false;
-    EXPECT_EQ(CHyperLink::GotoURL("/no/such/folder/page.htm"), CHyperLink::kFileNotFound);
+    EXPECT_EQ(CHyperLink::GotoURL("/no/such/folder/page.htm", Handler()), CHyperLink::kFileNotFound);
 }
 
 TEST_F(HyperLinkTest, ErrorTexts) {
@@ -109,6 +107,7 @@ TEST(HyperLinkCommand, CutsAtThePlaceholderAndAppendsTheLink) {
 
 TEST_F(HyperLinkTest, HoverColourWhileTheMouseIsOver) {
     CHyperLink link;
+    link.SetHtmlHandler(Handler());
     link.setText("x");
     link.PreSubclassWindow();
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

@@ -35,7 +35,7 @@ class MeasureEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
-        ApplyUnitSystem("MKS");
+        CUnitSettings().ApplyUnitSystem("MKS");
         m_dialog = std::make_unique<QDialog>();
         auto* layout = new QVBoxLayout(m_dialog.get());
         m_edit = new CMeasureEdit(m_dialog.get());
@@ -44,7 +44,7 @@ protected:
         layout->addWidget(m_other);
         QObject::connect(m_edit, &CMeasureEdit::TextNormalized, [this] { ++m_notified; });
     }
-    void TearDown() override { ApplyUnitSystem("MKS"); }
+    void TearDown() override { CUnitSettings().ApplyUnitSystem("MKS"); }
 
     // What the box shows after the text was typed and the focus left it.
     QString TypeAndLeave(const QString& typed) {
@@ -174,7 +174,7 @@ TEST_F(MeasureEditTest, RoundedNumberExchange) {
 }
 
 TEST_F(MeasureEditTest, AreaUnitInCaptions) {
-    ApplyUnitSystem("FPS");
+    CUnitSettings().ApplyUnitSystem("FPS");
     QLabel label("Area [m\u00b2]");
     ApplyAreaUnitToCaption(label);
     EXPECT_EQ(label.text(), "Area [Sqft]");

@@ -21,12 +21,9 @@ class UnitsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ControlsApp();
-        ApplyUnitSystem("MKS");
+        units.ApplyUnitSystem("MKS");
     }
-    void TearDown() override {
-        CSetMeasureUnitsDlg::SetCtrlKeyQuery(nullptr);
-        ApplyUnitSystem("MKS");
-    }
+    void TearDown() override { units.ApplyUnitSystem("MKS"); }
 
     static QStringList Row(CSGridWnd& grid, int row) {
         QStringList cells;
@@ -37,21 +34,22 @@ protected:
     static QString StoredUnits() { return GetProfileString(kUnitsSection, kUnitsEntry); }
 
     // Runs the command; `act` works on the dialog while it is open and ends it.
-    static void RunCommand(std::function<void(CSetMeasureUnitsDlg&)> act) {
+    void RunCommand(std::function<void(CSetMeasureUnitsDlg&)> act) {
         QTimer::singleShot(0, [act] {
             auto* dialog = qobject_cast<CSetMeasureUnitsDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
         });
-        EXPECT_EQ(EditUnitSettings(), 1);
+        EXPECT_EQ(EditUnitSettings(units), 1);
     }
 
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
+    CUnitSettings units;
 };
 
 TEST_F(UnitsDialogTest, MetricSystemShowsLengthAndArea) {
-    CSetMeasureUnitsDlg dialog;
+    CSetMeasureUnitsDlg dialog(units);
     dialog.EnsureInitialized();
     CSGridWnd& grid = *dialog.Grid();
     EXPECT_EQ(dialog.windowTitle(), "Change Units...");
@@ -67,11 +65,11 @@ TEST_F(UnitsDialogTest, MetricSystemShowsLengthAndArea) {
 }
 
 TEST_F(UnitsDialogTest, ImperialSystemShowsInchesAndSquareFeet) {
-    CSetMeasureUnitsDlg dialog;
+    CSetMeasureUnitsDlg dialog(units);
     dialog.EnsureInitialized();
     dialog.ChooseSystem(CSetMeasureUnitsDlg::kFps);
     CSGridWnd& grid = *dialog.Grid();
-    EXPECT_EQ(GetUnitSystemMode(), 'F');
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Imperial);
     ASSERT_EQ(grid.GetRowCount(), 2);
     const QStringList length = Row(grid, 1);
     EXPECT_EQ(length.mid(0, 4), (QStringList{"Length", "inch", "5", "1"}));
@@ -80,8 +78,8 @@ TEST_F(UnitsDialogTest, ImperialSystemShowsInchesAndSquareFeet) {
 }
 
 TEST_F(UnitsDialogTest, CtrlHeldListsAllElevenKindsInListOrder) {
-    CSetMeasureUnitsDlg::SetCtrlKeyQuery([] { return true; });
-    CSetMeasureUnitsDlg dialog;
+    ui->controlKeyHeld = true;
+    CSetMeasureUnitsDlg dialog(units);
     dialog.EnsureInitialized();
     CSGridWnd& grid = *dialog.Grid();
     QStringList kinds;
@@ -90,7 +88,7 @@ TEST_F(UnitsDialogTest, CtrlHeldListsAllElevenKindsInListOrder) {
     EXPECT_EQ(kinds, (QStringList{"Qty", "Length", "Area", "Time", "Volume", "Weight", "WtPerLen", "Angle",
                                   "Temperature", "Currency", "WtPerArea"}));
     // Released again, a radio click lists two rows.
-    CSetMeasureUnitsDlg::SetCtrlKeyQuery([] { return false; });
+    ui->controlKeyHeld = false;
     dialog.ChooseSystem(CSetMeasureUnitsDlg::kMks);
     EXPECT_EQ(grid.GetRowCount(), 2);
 }
@@ -110,13 +108,13 @@ TEST_F(UnitsDialogTest, LeavingAnEditedCustomRowUpdatesItsExampleAndCancelRestor
         EXPECT_EQ(row, 2);
         dialog.reject();
     });
-    EXPECT_EQ(GetUnitSystemMode(), 'M');
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Metric);
     EXPECT_EQ(FindMeasureKind("Length")->GetPrecision(), 1);
     EXPECT_EQ(StoredUnits(), "MKS");
 }
 
 TEST_F(UnitsDialogTest, TypedPrecisionAppliesWhenTabLeavesTheCell) {
-    CSetMeasureUnitsDlg dialog;
+    CSetMeasureUnitsDlg dialog(units);
     dialog.show();
     dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
     CSGridWnd& grid = *dialog.Grid();
@@ -137,12 +135,12 @@ TEST_F(UnitsDialogTest, TypedPrecisionAppliesWhenTabLeavesTheCell) {
 }
 
 TEST_F(UnitsDialogTest, CancelAfterChoosingImperialKeepsThePreviousSystem) {
-    RunCommand([](CSetMeasureUnitsDlg& dialog) {
+    RunCommand([this](CSetMeasureUnitsDlg& dialog) {
         dialog.ChooseSystem(CSetMeasureUnitsDlg::kFps);
-        EXPECT_EQ(GetUnitSystemMode(), 'F');
+        EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Imperial);
         dialog.reject();
     });
-    EXPECT_EQ(GetUnitSystemMode(), 'M');
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Metric);
     EXPECT_EQ(FindMeasureKind("Length")->GetCurrentUnit(), "mm");
     EXPECT_EQ(StoredUnits(), "MKS");
 }
@@ -152,7 +150,7 @@ TEST_F(UnitsDialogTest, OkWithImperialStoresIt) {
         dialog.ChooseSystem(CSetMeasureUnitsDlg::kFps);
         dialog.accept();
     });
-    EXPECT_EQ(GetUnitSystemMode(), 'F');
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Imperial);
     EXPECT_EQ(StoredUnits(), "FPS");
 }
 
@@ -161,7 +159,7 @@ TEST_F(UnitsDialogTest, OkWithUnchangedCustomStoresTheCustomString) {
         dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
         dialog.accept();
     });
-    EXPECT_EQ(GetUnitSystemMode(), 'C');
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Custom);
     EXPECT_TRUE(StoredUnits().startsWith("CUS@")) << StoredUnits().toStdString();
     EXPECT_TRUE(StoredUnits().contains("@Length:mm:1:1@"));
 }
@@ -179,7 +177,7 @@ TEST_F(UnitsDialogTest, OkWithCustomGridStoresEveryRow) {
 }
 
 TEST_F(UnitsDialogTest, EmptyUnitBlocksOk) {
-    CSetMeasureUnitsDlg dialog;
+    CSetMeasureUnitsDlg dialog(units);
     dialog.EnsureInitialized();
     dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
     dialog.Grid()->SetValueRange(CGridRange::Cell(2, 2), "");
@@ -190,15 +188,15 @@ TEST_F(UnitsDialogTest, EmptyUnitBlocksOk) {
 }
 
 TEST_F(UnitsDialogTest, UnitCellOffersTheUnitsOfItsKind) {
-    QStringList units;
-    EXPECT_EQ(CSetMeasureUnitsDlg::GetKindUnits("Area", units), 5);
-    EXPECT_EQ(units, (QStringList{"Sqm", "Sqft", "Sqin", "Sqcm", "Sqmm"}));
-    CSetMeasureUnitsDlg dialog;
+    QStringList areaUnits;
+    EXPECT_EQ(CSetMeasureUnitsDlg::GetKindUnits("Area", areaUnits), 5);
+    EXPECT_EQ(areaUnits, (QStringList{"Sqm", "Sqft", "Sqin", "Sqcm", "Sqmm"}));
+    CSetMeasureUnitsDlg dialog(units);
     dialog.EnsureInitialized();
     dialog.ChooseSystem(CSetMeasureUnitsDlg::kCustom);
     CSGridWnd& grid = *dialog.Grid();
     ASSERT_TRUE(grid.SetCurrentCell(2, 2));
-    EXPECT_EQ(SplitChoiceList(grid.GetStyleRowCol(2, 2).choices.value_or(QString())), units);
+    EXPECT_EQ(SplitChoiceList(grid.GetStyleRowCol(2, 2).choices.value_or(QString())), areaUnits);
 }
 
 } // namespace

@@ -15,7 +15,8 @@ namespace {
 const CChoiceEntry kTypes[] = {{"Prime", 0, 0}, {"Offcut", 1, 0}, {nullptr, 7, 501}, {nullptr, 0, -1}};
 
 TEST(ChoiceTables, LookupsByTextAndValue) {
-    SetStringTableLookup([](int id) { return id == 501 ? QStringLiteral("Remnant") : QString(); });
+    StringTableLookup previous =
+        InstallStringTable([](int id) { return id == 501 ? QStringLiteral("Remnant") : QString(); });
     EXPECT_EQ(CountChoiceEntries(kTypes), 3);
     EXPECT_EQ(GetChoiceValue("offcut", kTypes), 1);
     EXPECT_EQ(GetChoiceValue("REMNANT", kTypes), 7);
@@ -25,7 +26,7 @@ TEST(ChoiceTables, LookupsByTextAndValue) {
     EXPECT_EQ(GetChoiceText(9, kTypes), QString());
     EXPECT_EQ(FindChoiceByValue(7, kTypes), 2);
     EXPECT_EQ(FindChoiceByValue(9, kTypes), -1);
-    SetStringTableLookup(nullptr);
+    InstallStringTable(std::move(previous));
 }
 
 TEST(ControlStates, RowsOfTheStateShowEnableAndDecorateTheirControls) {
@@ -36,7 +37,7 @@ TEST(ControlStates, RowsOfTheStateShowEnableAndDecorateTheirControls) {
     SetControlId(label, 7);
     label->setEnabled(false);
     const CControlState table[] = {{3, 7, 'T', 901, 1, 1}, {-1, 0, 0, 0, 0, 0}};
-    SetStringTableLookup([](int id) { return QStringLiteral("text %1").arg(id); });
+    StringTableLookup previous = InstallStringTable([](int id) { return QStringLiteral("text %1").arg(id); });
     EXPECT_EQ(CountControlStates(kDiscPageStates), 1);
     ApplyControlStates(&dialog, 70, kDiscPageStates);
     EXPECT_EQ(grid->GetBackgroundBitmapId(), 0); // no row of that state
@@ -46,7 +47,7 @@ TEST(ControlStates, RowsOfTheStateShowEnableAndDecorateTheirControls) {
     ApplyControlStates(&dialog, 3, table);
     EXPECT_EQ(label->text(), QStringLiteral("text 901"));
     EXPECT_TRUE(label->isEnabled());
-    SetStringTableLookup(nullptr);
+    InstallStringTable(std::move(previous));
 }
 
 TEST(BoldFontDlg, BoldFontOnlyAfterInitialisation) {

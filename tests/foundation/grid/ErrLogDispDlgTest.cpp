@@ -55,7 +55,7 @@ TEST(ErrLogDispDlg, NoEntriesClosesAtOnceWithOne) {
 
 TEST(ErrLogDispDlg, ReportWithWarningsOnlyShowsTheList) {
     CScopedFakeUiServices ui;
-    InstallErrLogDisplay();
+    InstallErrorReportDisplay(std::make_unique<CErrLogDisplay>());
     CErrorReporter reporter;
     reporter.AddWarning("Installation", "File missing", "Tips.txt");
     QString shownTitle;
@@ -77,7 +77,7 @@ TEST(ErrLogDispDlg, ReportWithWarningsOnlyShowsTheList) {
 
 TEST(ErrLogDispDlg, NothingToReportShowsTheTextOrNothing) {
     CScopedFakeUiServices ui;
-    InstallErrLogDisplay();
+    InstallErrorReportDisplay(std::make_unique<CErrLogDisplay>());
     CErrorReporter reporter;
     reporter.Report("c", "");
     EXPECT_TRUE(ui->messages.empty());

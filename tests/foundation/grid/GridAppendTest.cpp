@@ -97,10 +97,9 @@ TEST(GridPopup, HeadingMenuEnablesTheExpressionsOfItsColumn) {
     QHeaderView* h = grid.horizontalHeader();
     const QPoint second(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2);
     int modes = 0;
-    CSGridWnd::SetExpressionEditor([&modes](CSGridWnd&, int mode) { modes += 10 + mode; });
+    grid.SetExpressionEditor([&modes](CSGridWnd&, int mode) { modes += 10 + mode; });
     EXPECT_EQ(ChoosePopupItem(h->viewport(), second, QStringLiteral("Evaluate Expression...")),
               QStringLiteral("Evaluate Expression..."));
-    CSGridWnd::SetExpressionEditor(nullptr);
     EXPECT_EQ(modes, 11);
 }
 

@@ -54,12 +54,13 @@ TEST_F(CommaLocaleTest, TextsKeepThePoint) {
     EXPECT_EQ(inches, 1.25);
     EXPECT_EQ(FormatFractionalInch(34.925, 32, 1), "1 3/8\"");
 
-    ApplyUnitSystem("MKS");
+    CUnitSettings units;
+    units.ApplyUnitSystem("MKS");
     EXPECT_EQ(FormatLength(12.26), "12.3");
     EXPECT_EQ(ParseLength("12.25"), 12.25);
-    SetUnitSystemMode('C');
-    EXPECT_TRUE(BuildUnitSystemString().startsWith("CUS@Qty:unit:3:1@"));
-    ApplyUnitSystem("FPS");
+    units.SetUnitSystemMode(EUnitSystem::Custom);
+    EXPECT_TRUE(units.BuildUnitSystemString().startsWith("CUS@Qty:unit:3:1@"));
+    units.ApplyUnitSystem("FPS");
     EXPECT_EQ(FormatWeight(2.5), "5.512");
     FindMeasureKind("Length")->SetUnitSettings("inchDecimal", 3, 0);
     EXPECT_EQ(FormatLength(38.1), "1.500");

@@ -25,7 +25,10 @@ const char kMetricCustom[] = "CUS@Qty:unit:3:1@Length:mm:1:1@Area:Sqm:3:1@Time:h
                              "Weight:kg:3:1@WtPerLen:kg/m:3:1@"
                              "Angle:deg:1:1@Temperature:Celsius:1:1@Currency:Rs:2:1@WtPerArea:kg/Sqm:3:1@";
 
-using UnitSystemTest = UnitStateTest;
+class UnitSystemTest : public UnitStateTest {
+protected:
+    CUnitSettings units;
+};
 
 } // namespace
 
@@ -47,37 +50,37 @@ TEST_F(UnitSystemTest, StandardSystems) {
         {"Temperature", "Celsius:1:1", "Fahrenheit:1:1"},
         {"WtPerArea", "kg/Sqm:3:1", "lbs/Sqft:3:1"},
     };
-    EXPECT_EQ(ApplyUnitSystem("fps"), 1);
-    EXPECT_EQ(GetUnitSystemMode(), 'F');
+    EXPECT_EQ(units.ApplyUnitSystem("fps"), 1);
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Imperial);
     for (const auto& c : cases)
         EXPECT_EQ(Setting(c.kind), c.imperial) << c.kind;
-    EXPECT_EQ(BuildUnitSystemString(), "FPS");
+    EXPECT_EQ(units.BuildUnitSystemString(), "FPS");
 
-    EXPECT_EQ(ApplyUnitSystem("MKS"), 1);
-    EXPECT_EQ(GetUnitSystemMode(), 'M');
+    EXPECT_EQ(units.ApplyUnitSystem("MKS"), 1);
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Metric);
     for (const auto& c : cases)
         EXPECT_EQ(Setting(c.kind), c.metric) << c.kind;
-    EXPECT_EQ(BuildUnitSystemString(), "MKS");
+    EXPECT_EQ(units.BuildUnitSystemString(), "MKS");
 }
 
 TEST_F(UnitSystemTest, WhichTextSelectsWhichSystem) {
     const struct {
         const char* text;
-        char mode;
+        EUnitSystem mode;
         const char* length;
     } cases[] = {
-        {"FPS", 'F', "inch:5:1"},
-        {"Fps", 'F', "inch:5:1"},
-        {"cus@Length:inch:2:0@", 'M', "mm:1:1"}, // the custom marker must be upper case
-        {"xxCUS@Length:inch:4:1@", 'C', "inch:4:1"},
-        {"", 'M', "mm:1:1"},
-        {"garbage", 'M', "mm:1:1"},
-        {" FPS", 'M', "mm:1:1"},
+        {"FPS", EUnitSystem::Imperial, "inch:5:1"},
+        {"Fps", EUnitSystem::Imperial, "inch:5:1"},
+        {"cus@Length:inch:2:0@", EUnitSystem::Metric, "mm:1:1"}, // the custom marker must be upper case
+        {"xxCUS@Length:inch:4:1@", EUnitSystem::Custom, "inch:4:1"},
+        {"", EUnitSystem::Metric, "mm:1:1"},
+        {"garbage", EUnitSystem::Metric, "mm:1:1"},
+        {" FPS", EUnitSystem::Metric, "mm:1:1"},
     };
     for (const auto& c : cases) {
         ResetUnitKinds();
-        ApplyUnitSystem(c.text);
-        EXPECT_EQ(GetUnitSystemMode(), c.mode) << c.text;
+        units.ApplyUnitSystem(c.text);
+        EXPECT_EQ(units.GetUnitSystemMode(), c.mode) << c.text;
         EXPECT_EQ(Setting("Length"), c.length) << c.text;
         EXPECT_EQ(Kind("Length").GetFlag(), 1) << c.text;
         EXPECT_EQ(Kind("Area").GetFlag(), 1) << c.text;
@@ -86,20 +89,20 @@ TEST_F(UnitSystemTest, WhichTextSelectsWhichSystem) {
 }
 
 TEST_F(UnitSystemTest, CustomStringOfTheMetricSettings) {
-    ApplyUnitSystem("MKS");
-    SetUnitSystemMode('C');
-    EXPECT_EQ(BuildUnitSystemString(), kMetricCustom);
+    units.ApplyUnitSystem("MKS");
+    units.SetUnitSystemMode(EUnitSystem::Custom);
+    EXPECT_EQ(units.BuildUnitSystemString(), kMetricCustom);
 }
 
 TEST_F(UnitSystemTest, CustomStringRoundTrips) {
-    ApplyUnitSystem("FPS");
+    units.ApplyUnitSystem("FPS");
     Kind("Length").SetUnitSettings("ft", 3, 0);
-    SetUnitSystemMode('C');
-    const QString stored = BuildUnitSystemString();
-    ApplyUnitSystem("MKS");
-    ApplyUnitSystem(stored);
-    EXPECT_EQ(GetUnitSystemMode(), 'C');
-    EXPECT_EQ(BuildUnitSystemString(), stored);
+    units.SetUnitSystemMode(EUnitSystem::Custom);
+    const QString stored = units.BuildUnitSystemString();
+    units.ApplyUnitSystem("MKS");
+    units.ApplyUnitSystem(stored);
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Custom);
+    EXPECT_EQ(units.BuildUnitSystemString(), stored);
     EXPECT_EQ(Setting("Length"), "ft:3:0");
     EXPECT_EQ(Setting("Weight"), "lbs:3:1");
 }
@@ -130,15 +133,15 @@ TEST_F(UnitSystemTest, CustomParts) {
     };
     for (const auto& c : cases) {
         ResetUnitKinds();
-        ApplyUnitSystem(c.text);
+        units.ApplyUnitSystem(c.text);
         EXPECT_EQ(Setting(c.kind), c.setting) << c.text;
-        EXPECT_EQ(GetUnitSystemMode(), 'C') << c.text;
+        EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Custom) << c.text;
     }
 }
 
 TEST_F(UnitSystemTest, KindsNoPartNamesKeepTheirSettings) {
-    ApplyUnitSystem("FPS");
-    ApplyUnitSystem("CUS@Length:mm:2:0@");
+    units.ApplyUnitSystem("FPS");
+    units.ApplyUnitSystem("CUS@Length:mm:2:0@");
     EXPECT_EQ(Setting("Length"), "mm:2:0");
     EXPECT_EQ(Setting("Area"), "Sqft:3:1");
     EXPECT_EQ(Setting("Temperature"), "Fahrenheit:1:1");
@@ -146,19 +149,19 @@ TEST_F(UnitSystemTest, KindsNoPartNamesKeepTheirSettings) {
 
 TEST_F(UnitSystemTest, LoadUnitSettingsReadsTheProfile) {
     ScopedTestProfile profile;
-    LoadUnitSettings();
-    EXPECT_EQ(GetUnitSystemMode(), 'M');
+    units.LoadUnitSettings();
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Metric);
     ASSERT_TRUE(WriteProfileString("Settings", "PackUnits", "FPS"));
-    LoadUnitSettings();
-    EXPECT_EQ(GetUnitSystemMode(), 'F');
+    units.LoadUnitSettings();
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Imperial);
     ASSERT_TRUE(WriteProfileString("Settings", "PackUnits", "CUS@Length:ft:2:1@"));
-    LoadUnitSettings();
-    EXPECT_EQ(GetUnitSystemMode(), 'C');
+    units.LoadUnitSettings();
+    EXPECT_EQ(units.GetUnitSystemMode(), EUnitSystem::Custom);
     EXPECT_EQ(Setting("Length"), "ft:2:1");
 }
 
 TEST_F(UnitSystemTest, ShortcutsInTheUsersUnits) {
-    ApplyUnitSystem("MKS");
+    units.ApplyUnitSystem("MKS");
     EXPECT_EQ(FormatWeight(2.5), "2.5");
     EXPECT_EQ(FormatLength(25.4), "25.4");
     EXPECT_EQ(FormatArea(1500000), "1.5");
@@ -167,7 +170,7 @@ TEST_F(UnitSystemTest, ShortcutsInTheUsersUnits) {
     EXPECT_DOUBLE_EQ(LengthToUserUnit(3), 3);
     EXPECT_FALSE(IsLengthUnitInch());
 
-    ApplyUnitSystem("FPS");
+    units.ApplyUnitSystem("FPS");
     EXPECT_EQ(FormatWeight(2.5), "5.512");
     EXPECT_EQ(FormatLength(34.925), "1 3/8\"");
     EXPECT_EQ(FormatArea(92903.04 * 2), "2");
@@ -184,9 +187,9 @@ TEST_F(UnitSystemTest, ShortcutsInTheUsersUnits) {
 }
 
 TEST_F(UnitSystemTest, WeightInTheUsersUnit) {
-    ApplyUnitSystem("MKS");
+    units.ApplyUnitSystem("MKS");
     EXPECT_DOUBLE_EQ(WeightToUserUnit(2.5), 2.5);
-    ApplyUnitSystem("FPS");
+    units.ApplyUnitSystem("FPS");
     EXPECT_DOUBLE_EQ(WeightToUserUnit(2.5), 2.5 * 2.20462262);
 }
 
@@ -209,7 +212,7 @@ TEST_F(UnitSystemTest, CaptionsNameTheCurrentUnit) {
         {"FPS", "Weight (Kg)", "Weight", '[', ']', "Weight (Kg)"},
     };
     for (const auto& c : cases) {
-        ApplyUnitSystem(c.system);
+        units.ApplyUnitSystem(c.system);
         EXPECT_EQ(CaptionInCurrentUnit(QString::fromLatin1(c.caption), QString::fromLatin1(c.kind),
                                        QChar::fromLatin1(c.open), QChar::fromLatin1(c.close)),
                   QString::fromLatin1(c.shown))

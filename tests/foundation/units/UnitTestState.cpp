@@ -1,7 +1,6 @@
 #include "UnitTestState.h"
 
 #include "foundation/units/MeasureKinds.h"
-#include "foundation/units/UnitSystem.h"
 
 namespace {
 
@@ -26,5 +25,4 @@ void ResetUnitKinds() {
     Reset<CMeasureAngleDeg>();
     Reset<CMeasureTempCelsius>();
     Reset<CMeasureWtPerAreaKgPerSqm>();
-    SetUnitSystemMode('M');
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 // Puts every unit kind back to its start-up setting (unit, precision,
-// compact form, listing flag) and the mode to metric, so that the tests of
-// the process-wide unit state do not depend on each other's order.
+// compact form, listing flag), so that the tests of the process-wide unit
+// state do not depend on each other's order.
 void ResetUnitKinds();
 
 class UnitStateTest : public ::testing::Test {

@@ -69,7 +69,7 @@ bool CScriptedInventoryDialogs::ManageStock(CsStockDb& s) {
     return stock ? stock(s, false) : false;
 }
 
-bool CScriptedInventoryDialogs::SelectStock(CsStockDb& s) {
+bool CScriptedInventoryDialogs::SelectStock(CsStockDb& s, const CAnulexDoc*) {
     return stock ? stock(s, true) : false;
 }
 
@@ -91,11 +91,11 @@ ScopedTestInventory::ScopedTestInventory(const QString& folder, const QStringLis
     m_dialogs = dialogs.get();
     auto inventory = std::make_unique<CsDefInventory>(folder, std::move(dialogs));
     m_inventory = inventory.get();
-    m_previous = SetTheInventory(std::move(inventory));
+    m_previous = InstallInventory(std::move(inventory));
 }
 
 ScopedTestInventory::~ScopedTestInventory() {
-    SetTheInventory(std::move(m_previous));
+    InstallInventory(std::move(m_previous));
 }
 
 void AcceptNextCsvImportDialog(bool& accepted) {

@@ -45,7 +45,7 @@ public:
 
     bool EditMaterials(CsMateDb& library, const QString& protectedCode) override;
     bool ManageStock(CsStockDb& stock) override;
-    bool SelectStock(CsStockDb& stock) override;
+    bool SelectStock(CsStockDb& stock, const CAnulexDoc* job) override;
 };
 
 // A process-wide inventory over a library of the given codes in `folder`, for

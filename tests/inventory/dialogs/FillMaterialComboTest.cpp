@@ -35,9 +35,9 @@ protected:
         const auto bytes = lib.StoreBytes();
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         f.close();
-        previous_ = SetTheInventory(std::make_unique<CsDefInventory>(dir.path()));
+        previous_ = InstallInventory(std::make_unique<CsDefInventory>(dir.path()));
     }
-    ~FillMaterialComboTest() override { SetTheInventory(std::move(previous_)); }
+    ~FillMaterialComboTest() override { InstallInventory(std::move(previous_)); }
 
     static QStringList Items(const QComboBox& c) {
         QStringList items;
@@ -71,7 +71,13 @@ TEST_F(FillMaterialComboTest, FallsBackToTheFirstCode) {
 }
 
 TEST_F(FillMaterialComboTest, AnEmptyLibraryLeavesTheComboEmpty) {
-    SetTheInventory(nullptr);
+    QTemporaryDir emptyDir;
+    QFile f(emptyDir.path() + "/mate.db");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const auto bytes = CsMateDb().StoreBytes();
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    f.close();
+    InstallInventory(std::make_unique<CsDefInventory>(emptyDir.path()));
     QComboBox combo;
     combo.addItems({"MS"});
     FillMaterialCombo(combo);

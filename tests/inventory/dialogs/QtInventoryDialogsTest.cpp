@@ -9,6 +9,7 @@
 #include "support/ScopedTestProfile.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ class QtInventoryDialogsTest : public ::testing::Test {
 protected:
     ScopedTestProfile profile;
     CScopedFakeUiServices ui;
+    QTemporaryDir folder;
+    ScopedTestInventory inventory{folder.path(), {}};
     CQtInventoryDialogs dialogs;
 };
 
@@ -63,7 +66,7 @@ TEST_F(QtInventoryDialogsTest, TheStockDialogOpensInTheModeAsked) {
         selection = dlg.IsSelectionMode();
         dlg.reject();
     });
-    EXPECT_FALSE(dialogs.SelectStock(stock));
+    EXPECT_FALSE(dialogs.SelectStock(stock, nullptr));
     EXPECT_TRUE(selection);
 }
 

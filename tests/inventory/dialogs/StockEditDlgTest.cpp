@@ -3,7 +3,6 @@
 #include "foundation/util/Profile.h"
 #include "inventory/CsDefInventory.h"
 #include "inventory/CsStockDb.h"
-#include "inventory/dialogs/ActiveJobDocument.h"
 #include "inventory/dialogs/CStockEditDlg.h"
 #include "inventory/dialogs/StockDateText.h"
 #include "model/CAnulexDoc.h"
@@ -67,10 +66,7 @@ protected:
                          Plate(7, "MS", 12.f)};
         stock.records[1].type = CsStockRec::kOffcut;
     }
-    ~StockEditDlgTest() override {
-        SetActiveJobLookup(nullptr);
-        CStockEditDlg::SetCsvImporter(nullptr);
-    }
+    ~StockEditDlgTest() override {}
 
     // Imports a file of these bytes through the dialog's import button with the
     // columns mapped in file order; true when the settings dialog took OK.
@@ -140,12 +136,11 @@ TEST_F(StockEditDlgTest, ManagementModeShowsAndEditsTheRecords) {
 
 TEST_F(StockEditDlgTest, SelectionModeOnlyPicks) {
     CAnulexDoc job;
-    SetActiveJobLookup([&job] { return &job; });
-    CStockEditDlg empty(stock, true);
+    CStockEditDlg empty(stock, true, &job);
     empty.EnsureInitialized();
     EXPECT_FALSE(empty.AutoSelectButton()->isEnabled()); // a job without parts
     AddPart(job, "MS", 10.0);
-    CStockEditDlg dlg(stock, true);
+    CStockEditDlg dlg(stock, true, &job);
     dlg.EnsureInitialized();
     CSGridWnd& g = *dlg.Grid();
     EXPECT_TRUE(dlg.AutoSelectButton()->isEnabled());
@@ -163,7 +158,6 @@ TEST_F(StockEditDlgTest, SelectionModeOnlyPicks) {
     EXPECT_FALSE(g.GetAllowAppendRow());
     EXPECT_FALSE(g.GetAllowDeleteRows());
     EXPECT_FALSE(g.GetAllowPasteAddRows());
-    SetActiveJobLookup(nullptr);
     CStockEditDlg noJob(stock, true);
     noJob.EnsureInitialized();
     EXPECT_FALSE(noJob.AutoSelectButton()->isEnabled());
@@ -346,8 +340,7 @@ TEST_F(StockEditDlgTest, AutoSelectPicksThePlatesOfEveryPartGroup) {
     AddPart(job, "CU", 3.0);
     AddPart(job, "ms", 10.0); // same group as the first: one combination
     AddPart(job, "MS", 12.000001);
-    SetActiveJobLookup([&job] { return &job; });
-    CStockEditDlg dlg(stock, true);
+    CStockEditDlg dlg(stock, true, &job);
     dlg.EnsureInitialized();
     dlg.AutoSelectButton()->click();
     EXPECT_EQ(ui->MessageTexts(),
@@ -365,8 +358,7 @@ TEST_F(StockEditDlgTest, AutoSelectPicksThePlatesOfEveryPartGroup) {
 TEST_F(StockEditDlgTest, AutoSelectKeepsSelectionsTickedByHand) {
     CAnulexDoc job;
     AddPart(job, "MS", 12.0);
-    SetActiveJobLookup([&job] { return &job; });
-    CStockEditDlg dlg(stock, true);
+    CStockEditDlg dlg(stock, true, &job);
     dlg.EnsureInitialized();
     dlg.Grid()->Model().SetValue(2, C::kColSelected, QStringLiteral("1"));
     dlg.AutoSelectButton()->click();
@@ -388,7 +380,8 @@ TEST(StockEditDlgCsv, TheTemplateNamesEightTargets) {
 TEST_F(StockEditDlgTest, CsvImportReplacesTheRecords) {
     ScopedLengthUnit inch(QStringLiteral("inchDecimal"), 3, 1);
     std::vector<CStockCsvRequest> requests;
-    CStockEditDlg::SetCsvImporter([&requests](const CStockCsvRequest& request, QList<QStringList>& rows) {
+    CStockEditDlg dlg(stock, false);
+    dlg.SetCsvImporter([&requests](const CStockCsvRequest& request, QList<QStringList>& rows) {
         requests.push_back(request);
         rows = {{"A", "100", "50", "12.9", "MS", "0.25", "10.5", "first"},
                 {"B", "10", "5", "70000", "AL", "1", "0", ""},
@@ -397,7 +390,6 @@ TEST_F(StockEditDlgTest, CsvImportReplacesTheRecords) {
     });
     ui->messageAnswers = {MsgAnswer::Yes};
     ui->openAnswers = {dir.path() + QStringLiteral("/stock.csv")};
-    CStockEditDlg dlg(stock, false);
     dlg.EnsureInitialized();
     dlg.ImportButton()->click();
 
@@ -453,11 +445,11 @@ TEST_F(StockEditDlgTest, CsvImportReplacesTheRecords) {
 
 TEST_F(StockEditDlgTest, CancellingTheFileAfterYesShowsTheRecordsAgain) {
     bool imported = false;
-    CStockEditDlg::SetCsvImporter([&imported](const CStockCsvRequest&, QList<QStringList>&) {
+    CStockEditDlg dlg(stock, false);
+    dlg.SetCsvImporter([&imported](const CStockCsvRequest&, QList<QStringList>&) {
         imported = true;
         return true;
     });
-    CStockEditDlg dlg(stock, false);
     dlg.EnsureInitialized();
     TypeInto(*dlg.Grid(), 1, C::kColName, QStringLiteral("typed"));
     ui->messageAnswers = {MsgAnswer::No};
@@ -487,7 +479,7 @@ TEST_F(StockEditDlgTest, TheServicePicksTheTickedPlates) {
         return dlg.result() == QDialog::Accepted;
     };
     std::vector<CsStockRec> picked;
-    EXPECT_EQ(inventory.Inventory().SelectStock(picked), kInventoryOk);
+    EXPECT_EQ(inventory.Inventory().SelectStock(picked, nullptr), kInventoryOk);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].id, 5);
     EXPECT_EQ(picked[0].material, QStringLiteral("AL"));

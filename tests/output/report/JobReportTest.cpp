@@ -309,8 +309,10 @@ TEST_F(JobReportTest, NumbersUseAPointUnderACommaLocale) {
     EXPECT_TRUE(text.contains(QStringLiteral("Util %:") + utilisation));
 }
 
-TEST(ReportInputsTest, ProgramInputsTakeTheInstalledFoldersAndTheColumnNames) {
+TEST(ReportInputsTest, ProgramInputsTakeTheGivenFoldersColumnNamesAndPrinterPage) {
     ScopedTestProfile profile;
+    CRingsInst paths;
+    paths.DefineInstallItems();
     CCustomColSettingsInfo parts(QStringLiteral("Ring"));
     CCustomColSettingsInfo stocks(QStringLiteral("Stock"));
     parts.AddName(QStringLiteral("Heat"));
@@ -318,12 +320,16 @@ TEST(ReportInputsTest, ProgramInputsTakeTheInstalledFoldersAndTheColumnNames) {
     stocks.AddName(QStringLiteral("Lot"));
     CDrawSettings settings;
     settings.partName = false;
-    const CReportInputs inputs = CReportInputs::FromProgram(parts, stocks, settings);
+    const CPrinterPage page{QRect(0, 0, 850, 1100), QRect(25, 25, 800, 1050), 100};
+    const CReportInputs inputs = CReportInputs::FromProgram(paths, parts, stocks, settings, page);
     EXPECT_EQ(inputs.partCustomNames, QStringList{QStringLiteral("Heat")});
     EXPECT_EQ(inputs.stockCustomNames, (QStringList{QStringLiteral("Bin"), QStringLiteral("Lot")}));
-    EXPECT_EQ(inputs.tempFolder, RingsInst().GetTempFolder());
-    EXPECT_EQ(inputs.headerTemplatePath, RingsInst().GetRtfHeaderPath());
+    EXPECT_EQ(inputs.tempFolder, paths.GetTempFolder());
+    EXPECT_EQ(inputs.headerTemplatePath, paths.GetRtfHeaderPath());
+    EXPECT_FALSE(inputs.tempFolder.isEmpty());
     EXPECT_FALSE(inputs.drawSettings.partName);
+    ASSERT_TRUE(inputs.printerPage.has_value());
+    EXPECT_EQ(inputs.printerPage->paint, page.paint);
 }
 
 // Every row has as many cells as its table has columns, whatever widens it.
