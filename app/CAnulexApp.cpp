@@ -18,7 +18,6 @@
 #include "foundation/controls/ProgramIcon.h"
 #include "foundation/install/CErrorReporter.h"
 #include "foundation/install/CRingsInst.h"
-#include "foundation/units/UnitShortcuts.h"
 #include "foundation/units/UnitSystem.h"
 #include "foundation/util/CUiServices.h"
 #include "inventory/CsDefInventory.h"
@@ -32,12 +31,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 
-namespace {
-CAnulexApp* g_app = nullptr;
-} // namespace
-
 CAnulexApp::CAnulexApp() {
-    g_app = this;
     InitAppResources();
 }
 
@@ -45,28 +39,14 @@ CAnulexApp::~CAnulexApp() {
     // The job windows refer to the settings held here: they go first.
     m_mainFrame.reset();
     SetTheInventory(nullptr);
-    if (g_app == this)
-        g_app = nullptr;
 }
 
 void CAnulexApp::SetKeyLockState(std::unique_ptr<CKeyLockState> state) {
     m_keyLockState = std::move(state);
 }
 
-CAnulexApp* CAnulexApp::Instance() {
-    return g_app;
-}
-
-CAnulexApp* AnulexApp() {
-    return CAnulexApp::Instance();
-}
-
 int CAnulexApp::GetProgramVersion() {
     return ANULEX_VERSION_MAJOR * 100 + ANULEX_VERSION_MINOR;
-}
-
-bool IsJobUnitInch() {
-    return IsLengthUnitInch();
 }
 
 void CAnulexApp::LoadSettings() {

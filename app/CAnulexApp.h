@@ -31,9 +31,6 @@ public:
     CAnulexApp();
     ~CAnulexApp() override;
 
-    // The one instance while it exists, else null.
-    static CAnulexApp* Instance();
-
     // Start-up with the command-line `arguments` (without the program name).
     // False ends the program at once (ExitInstance still has to run).
     bool InitInstance(const QStringList& arguments);
@@ -64,7 +61,6 @@ public:
     CDxfSettings& GetDxfSettings() { return m_dxfSettings; }
     CDrawSettings& GetDrawSettings() { return m_drawSettings; }
     CRingsOutputItems& GetReportItems() { return m_reportItems; }
-    const CFontSetting& GetLayoutFont() const { return m_layoutFont; }
     CPrintSetup& GetPrintSetup() { return m_printSetup; }
 
     // Commands that need no job.
@@ -108,9 +104,3 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     bool m_inventoryOpened = false;
 };
-
-// Shorthand for CAnulexApp::Instance().
-CAnulexApp* AnulexApp();
-
-// True when lengths are shown in inches or decimal inches.
-bool IsJobUnitInch();

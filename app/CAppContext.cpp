@@ -6,8 +6,6 @@
 #include "app/KeyLockState.h"
 #include "app/pages/JobViewSettings.h"
 #include "app/pages/PageCustomColumns.h"
-#include "foundation/grid/CGridControl.h"
-#include "foundation/grid/CGxUnitValCtrl.h"
 #include "foundation/install/CErrorReportDisplay.h"
 #include "foundation/util/CUiServices.h"
 #include "inventory/JobInventory.h"
@@ -27,7 +25,6 @@ CAppContext::CAppContext(std::unique_ptr<CUiServices> ui, std::unique_ptr<CError
         m_ownsErrorDisplay = true;
     }
     InstallAppStringTable();
-    GridKitInitialize(std::make_unique<CSGxControlFactory>());
     m_app = std::make_unique<CAnulexApp>();
     m_app->SetKeyLockState(MakeDesktopKeyLockState());
     InstallAppLookups();

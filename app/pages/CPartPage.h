@@ -58,7 +58,6 @@ public:
     void ApplyNamePattern(const QString& pattern);
 
     QPushButton* CombineButton() const { return m_combine; }
-    QPushButton* AutoNameButton() const { return m_autoName; }
     QPushButton* ImportButton() const { return m_import; }
 
 protected:

@@ -3,10 +3,6 @@
 #include "foundation/grid/CGxUnitValCtrl.h"
 
 namespace {
-std::unique_ptr<CGridControlFactory>& FactorySlot() {
-    static std::unique_ptr<CGridControlFactory> factory;
-    return factory;
-}
 bool g_pasteConversion = false;
 } // namespace
 
@@ -43,17 +39,11 @@ const CGridControl& CGridControls::Get(EGridControl control) const {
     return *m_controls[i];
 }
 
-void GridKitInitialize(std::unique_ptr<CGridControlFactory> factory) {
-    FactorySlot() = std::move(factory);
-}
-
+// The program's own factory serves every grid, so unit cells convert in
+// every grid, tests and tools included.
 CGridControlFactory& GridControlFactory() {
-    auto& slot = FactorySlot();
-    // Without an installed factory the program's own serves, so unit cells
-    // convert in every grid, tests and tools included.
-    if (!slot)
-        slot = std::make_unique<CSGxControlFactory>();
-    return *slot;
+    static CSGxControlFactory factory;
+    return factory;
 }
 
 bool IsPasteConversionOn() {

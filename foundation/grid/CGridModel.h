@@ -39,7 +39,6 @@ public:
     // Inclusive grid row and column numbers; false when nothing was removed.
     bool RemoveRows(int first, int last);
     bool RemoveCols(int first, int last);
-    bool InsertRows(int before, int count);
 
     // The effective style: table, column, row and cell styles laid over one another.
     CGridStyle GetStyle(int row, int col) const;
@@ -47,7 +46,6 @@ public:
     CGridStyle GetCellStyle(int row, int col) const;
     const CGridStyle& GetColStyle(int col) const;
     const CGridStyle& GetRowStyle(int row) const;
-    const CGridStyle& GetTableStyle() const { return m_tableStyle; }
 
     enum class EStyleMode {
         Override, // the given parts replace the ones there
@@ -76,7 +74,6 @@ public:
     // Undo: changes are recorded while undo is on and recording is not held.
     QUndoStack* UndoStack() { return &m_undo; }
     void SetUndoEnabled(bool on) { m_undoEnabled = on; }
-    bool IsUndoEnabled() const { return m_undoEnabled; }
     // While held (nestable), nothing is recorded: programmatic filling.
     void HoldRecording(bool hold) { m_recordHold += hold ? 1 : -1; }
     void BeginTransaction(const QString& text);

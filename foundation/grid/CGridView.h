@@ -56,7 +56,6 @@ public:
     // Widens the shown columns of the range whose bold heading does not fit;
     // run whenever a heading changes or a column is shown.
     void FitColumnsToHeadings(int first, int last);
-    int GetFrozenCols() const { return m_frozenCols; }
     void SetFrozenCols(int cols) { m_frozenCols = cols; }
     int LastVisibleCol() const;
     int FirstUnfrozenCol() const;
@@ -115,7 +114,6 @@ public:
     // Sorting from the column headings (double click).
     void SetSortByHeading(bool on) { m_sortByHeading = on; }
     bool SortRows(int col, bool ascending);
-    bool SortCols(int row, bool ascending);
 
     void RunFindDialog();
     // The next cell of the current column from the current row down (wrapping) whose

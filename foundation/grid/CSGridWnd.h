@@ -88,7 +88,6 @@ public:
     // Column widths in the profile section "Grid" under the layout name.
     void LoadColumnLayout(const QString& layoutName);
     void SaveColumnLayout();
-    QString GetLayoutName() const { return m_layoutName; }
     // A width change that leaves the modified flag as it was.
     void SetColWidthKeepModified(int col, int width);
 

@@ -79,7 +79,6 @@ inline constexpr int kToolTipAttribute = 6042;
 // "." whatever the locale. With `whole`, nothing may follow it.
 bool GridReadNumber(const QString& text, double& out, bool whole);
 
-QString GridControlName(EGridControl control);
 // False when the name is no control; `control` is then left alone.
 bool GridControlFromName(const QString& name, EGridControl& control);
 bool IsCheckBoxControl(EGridControl control);
