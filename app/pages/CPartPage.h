@@ -36,7 +36,6 @@ public:
     ~CPartPage() override;
 
     bool IsRingPage() const { return m_kind == EPartKind::Ring; }
-    EPartKind GetKind() const { return m_kind; }
     CSGridWnd* Grid() const { return m_grid; }
 
     bool DoDataExchange(bool store) override;

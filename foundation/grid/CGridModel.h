@@ -67,7 +67,6 @@ public:
 
     // The control objects that turn stored values into shown text and back.
     void SetControls(CGridControls* controls) { m_controls = controls; }
-    CGridControls* Controls() const { return m_controls; }
     // The text a cell shows (a unit cell in the user's unit, a check box none).
     QString GetDisplayText(int row, int col) const;
 

@@ -25,7 +25,6 @@ public:
 
     CGridModel& Model() { return *m_model; }
     const CGridModel& Model() const { return *m_model; }
-    const CGridControls& Controls() const { return *m_controls; }
 
     // Shape (counts exclude the headings).
     int GetRowCount() const { return m_model->GetRowCount(); }

@@ -23,7 +23,6 @@ public:
     ~CSGridWnd() override;
 
     int ControlId() const { return m_controlId; }
-    void SetControlId(int id) { m_controlId = id; }
 
     // Loads the layout named by the window text (set it first, or pass it
     // here) when the grid has none yet; `translate` translates the headings

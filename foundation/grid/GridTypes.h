@@ -30,9 +30,6 @@ struct CGridRange {
     }
     static CGridRange Table() { return {0, 0, kGridRangeOpen, kGridRangeOpen, EGridRangeKind::Table}; }
     bool IsValid() const { return top <= bottom && left <= right; }
-    bool Contains(int row, int col) const {
-        return row >= top && row <= bottom && col >= left && col <= right;
-    }
     // The range cut to a table of `rows` x `cols` (headings included).
     CGridRange Clipped(int rows, int cols) const;
     bool operator==(const CGridRange&) const = default;
