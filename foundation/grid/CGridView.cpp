@@ -510,7 +510,6 @@ void CGridView::OnCellDblClk(int, int) {}
 void CGridView::OnActivated() {}
 void CGridView::OnDeactivated() {}
 void CGridView::OnRowsSorted() {}
-void CGridView::OnColsSorted() {}
 void CGridView::OnFillDone() {}
 bool CGridView::ProcessKeys(QKeyEvent*) {
     return false;

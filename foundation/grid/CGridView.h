@@ -144,7 +144,6 @@ protected:
     virtual void OnActivated();
     virtual void OnDeactivated();
     virtual void OnRowsSorted();
-    virtual void OnColsSorted();
     virtual bool OnFillCells(const CGridRange& source, const CGridRange& target);
     virtual void OnFillDone();
     // Keys before the kit's own handling; true when consumed.

@@ -134,7 +134,6 @@ protected:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnRowsSorted() override;
-    void OnColsSorted() override;
     bool OnFillCells(const CGridRange& source, const CGridRange& target) override;
     void OnFillDone() override;
     bool ProcessKeys(QKeyEvent* event) override;
