@@ -16,7 +16,6 @@ public:
 
     QLabel* TitleLabel() const { return m_title; }
     QLabel* ContactLabel() const { return m_contact; }
-    QLabel* LinkLabel() const { return m_link; }
 
 private:
     QLabel* m_title = nullptr;

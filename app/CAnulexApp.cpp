@@ -19,6 +19,7 @@
 #include "foundation/install/CErrorReporter.h"
 #include "foundation/install/CRingsInst.h"
 #include "foundation/units/UnitShortcuts.h"
+#include "foundation/units/UnitSystem.h"
 #include "foundation/util/CUiServices.h"
 #include "inventory/JobInventory.h"
 #include "model/CAnulexDoc.h"
@@ -29,13 +30,8 @@
 #include <QFileInfo>
 #include <QMdiArea>
 
-namespace {
-CAnulexApp* g_app = nullptr;
-} // namespace
-
 CAnulexApp::CAnulexApp(CAppContext& context)
     : m_context(context), m_docManager(m_recentFiles, m_settings, &InventoryDensity) {
-    g_app = this;
     InitAppResources();
     m_settings.printerPage = [this] { return m_printSetup.Page(); };
 }
@@ -44,28 +40,14 @@ CAnulexApp::~CAnulexApp() {
     // The job windows refer to the settings held here: they go first.
     m_mainFrame.reset();
     m_context.CloseInventory();
-    if (g_app == this)
-        g_app = nullptr;
 }
 
 void CAnulexApp::SetKeyLockState(std::unique_ptr<CKeyLockState> state) {
     m_keyLockState = std::move(state);
 }
 
-CAnulexApp* CAnulexApp::Instance() {
-    return g_app;
-}
-
-CAnulexApp* AnulexApp() {
-    return CAnulexApp::Instance();
-}
-
 int CAnulexApp::GetProgramVersion() {
     return ANULEX_VERSION_MAJOR * 100 + ANULEX_VERSION_MINOR;
-}
-
-bool IsJobUnitInch() {
-    return IsLengthUnitInch();
 }
 
 void CAnulexApp::LoadSettings() {

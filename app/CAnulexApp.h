@@ -30,9 +30,6 @@ public:
     explicit CAnulexApp(CAppContext& context);
     ~CAnulexApp() override;
 
-    // The one instance while it exists, else null.
-    static CAnulexApp* Instance();
-
     // Start-up with the command-line `arguments` (without the program name).
     // False ends the program at once (ExitInstance still has to run).
     bool InitInstance(const QStringList& arguments);
@@ -65,7 +62,6 @@ public:
     CDxfSettings& GetDxfSettings() { return m_settings.dxf; }
     CDrawSettings& GetDrawSettings() { return m_settings.draw; }
     CRingsOutputItems& GetReportItems() { return m_settings.reportItems; }
-    const CFontSetting& GetLayoutFont() const { return m_layoutFont; }
     CPrintSetup& GetPrintSetup() { return m_printSetup; }
 
     // Commands that need no job.
@@ -106,9 +102,3 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     bool m_inventoryOpened = false;
 };
-
-// Shorthand for CAnulexApp::Instance().
-CAnulexApp* AnulexApp();
-
-// True when lengths are shown in inches or decimal inches.
-bool IsJobUnitInch();

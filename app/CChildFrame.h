@@ -28,7 +28,6 @@ public:
     // Among several windows of one job, the window's number (1, 2, ...) is
     // shown after the title (":1"); 0 shows the title alone.
     void SetWindowNumber(int number);
-    int GetWindowNumber() const { return m_number; }
 
     // Lets the job view's active page store its edits into the document.
     void StoreViewData();

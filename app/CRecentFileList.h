@@ -18,7 +18,6 @@ public:
     void Add(const QString& path);
     void Remove(const QString& path);
     const QStringList& Files() const { return m_files; }
-    int GetSize() const { return m_size; }
 
 private:
     int m_size;

@@ -28,7 +28,6 @@ public:
     QString TipText() const { return m_tipText; }
     QCheckBox* StartupCheck() const { return m_startupCheck; }
     QPushButton* NextTipButton() const { return m_nextTip; }
-    QLabel* TipLabel() const { return m_tipLabel; }
 
     void OnNextTip();
     // "&Close": stores the check box ("StartUp" is its negation). Escape

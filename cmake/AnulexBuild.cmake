@@ -17,7 +17,7 @@ if(ANULEX_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# anulex_library(NAME SOURCES ... [QT] LIBS ...)
+# anulex_library(NAME SOURCES ... LIBS ...)
 # A static library whose include root is the repository root, so headers are
 # included as "foundation/util/Tolerance.h".
 function(anulex_library name)

@@ -264,15 +264,3 @@ QString CCsvExpression::Evaluate(const QStringList& fields, int rowNumber) const
 int CCsvExpression::HighestField() const {
     return HighestIn(m_nodes);
 }
-
-bool CCsvExpression::IsEmpty() const {
-    return m_nodes.empty();
-}
-
-QString EvalCsvColumnDefault(const QString& expression, const QStringList& fields, int rowNumber) {
-    CCsvExpression e;
-    QString error;
-    if (!e.Parse(expression, error))
-        return {};
-    return e.Evaluate(fields, rowNumber);
-}

@@ -23,13 +23,9 @@ public:
     QString Evaluate(const QStringList& fields, int rowNumber) const;
     // The highest field number referred to, 0 when none.
     int HighestField() const;
-    bool IsEmpty() const;
 
     struct Node;
 
 private:
     std::vector<std::unique_ptr<Node>> m_nodes;
 };
-
-// The expression evaluated for one line, as a one-shot convenience.
-QString EvalCsvColumnDefault(const QString& expression, const QStringList& fields, int rowNumber);

@@ -41,11 +41,8 @@ public:
     QString GetMaterialName(int index) override;
     CsMaterialRec* FindMaterial(const QString& code) override;
 
-    const QString& Folder() const { return m_folder; }
     QString MaterialFilePath() const;
     QString StockFilePath() const;
-    const CsMateDb& MaterialLibrary() const { return *m_library; }
-    void SetDialogs(std::unique_ptr<CsInventoryDialogs> dialogs) { m_dialogs = std::move(dialogs); }
 
 private:
     // The lock of the file at `path` (`what` names it in messages), or null

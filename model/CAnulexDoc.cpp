@@ -74,11 +74,6 @@ void CAnulexDoc::DeleteDiscEntries() {
     DeleteEntriesOfKind(EPartKind::Disc);
 }
 
-void CAnulexDoc::DeleteAllRings() {
-    DeleteDiscEntries();
-    DeleteRingEntries();
-}
-
 int CAnulexDoc::FindRingByName(const QString& name) const {
     const CRingArray& rings = m_job.GetRings();
     for (std::size_t i = 0; i < rings.size(); ++i)

@@ -66,7 +66,6 @@ public:
     // refer to entries by index.
     void DeleteRingEntries();
     void DeleteDiscEntries();
-    void DeleteAllRings();
     // Index of the first entry of exactly that name, or -1.
     int FindRingByName(const QString& name) const;
 

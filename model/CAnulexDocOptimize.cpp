@@ -74,21 +74,27 @@ int CAnulexDoc::GetGroupKeys(QStringList& keys) const {
 
 int CAnulexDoc::CollectGroupStocks(const QString& key, std::vector<std::unique_ptr<CRmStock>>& plates) const {
     plates.clear();
-    for (const auto& s : m_job.GetStocks())
-        if (s->GetQuantity() != 0 && s->GetGroupKey() == key)
-            plates.push_back(std::make_unique<CRmStock>(s.get(), s->GetUsableLength(), s->GetUsableWidth(),
-                                                        s->GetQuantity(), EPlateShape::Rectangle));
+    const CStockArray& stocks = m_job.GetStocks();
+    for (std::size_t i = 0; i < stocks.size(); ++i) {
+        const CStock& s = *stocks[i];
+        if (s.GetQuantity() != 0 && s.GetGroupKey() == key)
+            plates.push_back(std::make_unique<CRmStock>(static_cast<std::int32_t>(i), s.GetUsableLength(),
+                                                        s.GetUsableWidth(), s.GetQuantity(),
+                                                        EPlateShape::Rectangle));
+    }
     return static_cast<int>(plates.size());
 }
 
 int CAnulexDoc::CollectGroupParts(const QString& key, std::vector<std::unique_ptr<CRmPart>>& parts) const {
     parts.clear();
-    for (const auto& r : m_job.GetRings()) {
-        if (r->GetQuantity() == 0 || r->GetGroupKey() != key)
+    const CRingArray& rings = m_job.GetRings();
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const CRing& r = *rings[i];
+        if (r.GetQuantity() == 0 || r.GetGroupKey() != key)
             continue;
-        const double inner = r->GetKind() == EPartKind::Disc ? 0.0 : r->GetInnerDiameter();
-        parts.push_back(std::make_unique<CRmPart>(r.get(), r->GetName().toStdU16String(),
-                                                  r->GetOuterDiameter(), inner, r->GetQuantity()));
+        const double inner = r.GetKind() == EPartKind::Disc ? 0.0 : r.GetInnerDiameter();
+        parts.push_back(std::make_unique<CRmPart>(static_cast<std::int32_t>(i), r.GetName().toStdU16String(),
+                                                  r.GetOuterDiameter(), inner, r.GetQuantity()));
     }
     return static_cast<int>(parts.size());
 }
@@ -103,7 +109,8 @@ std::unique_ptr<CLayout> CAnulexDoc::CreateLayout(const CRmLayout& layout) const
     CPatternRingArray parts;
     for (const CRmPattern& root : layout.GetRoots())
         parts.push_back(CreatePatternRing(root));
-    const CStock* stock = layout.GetPlate() ? layout.GetPlate()->plate : nullptr;
+    const CRmStock* plate = layout.GetPlate();
+    const CStock* stock = plate && plate->id >= 0 ? GetStockAt(plate->id) : nullptr;
     return std::make_unique<CLayout>(&m_job, stock, layout.GetRepeatCount(), std::move(parts), true);
 }
 

@@ -17,7 +17,6 @@ public:
     void SetMaterialPerStock(bool perStock) { m_materialPerStock = perStock; }
     // Stored and read back; nothing else uses it.
     bool GetSecondFlag() const { return m_secondFlag; }
-    void SetSecondFlag(bool flag) { m_secondFlag = flag; }
 
     void Serialize(CArchiveWriter& ar) const;
     void Serialize(CArchiveReader& ar);

@@ -46,10 +46,6 @@ void CPagePrinter::NewPage() {
     m_y = 0.0;
 }
 
-void CPagePrinter::Space(double height) {
-    m_y = std::min(m_height, m_y + height);
-}
-
 void CPagePrinter::Heading(const QString& text) {
     const double h = QFontMetricsF(m_heading, &m_device).height() + kGap;
     Reserve(h * 2.0);

@@ -45,13 +45,9 @@ public:
     // A box of the given height, as wide as the page (the rest of this page
     // when it is taller than that); `paint` draws into it.
     void Picture(double height, const std::function<void(QPainter&, const QRectF&)>& paint);
-    void Space(double height);
 
     int GetPageCount() const { return m_pages; }
-    double GetPageWidth() const { return m_width; }
     double GetPageHeight() const { return m_height; }
-    // What is left of the current page.
-    double GetRemainingHeight() const { return m_height - m_y; }
 
 private:
     // Starts a new page when less than `height` is left on this one.

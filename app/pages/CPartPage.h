@@ -39,7 +39,6 @@ public:
     ~CPartPage() override;
 
     bool IsRingPage() const { return m_kind == EPartKind::Ring; }
-    EPartKind GetKind() const { return m_kind; }
     CSGridWnd* Grid() const { return m_grid; }
 
     bool DoDataExchange(bool store) override;
@@ -61,7 +60,6 @@ public:
     void ApplyNamePattern(const QString& pattern);
 
     QPushButton* CombineButton() const { return m_combine; }
-    QPushButton* AutoNameButton() const { return m_autoName; }
     QPushButton* ImportButton() const { return m_import; }
 
 protected:

@@ -18,10 +18,6 @@ CSPage::CSPage(const QString& caption, const QString& pageText, CSSheet& sheet)
 
 CSPage::~CSPage() = default;
 
-const QFont* CSPage::SharedBoldFont() {
-    return BoldFont().get();
-}
-
 bool CSPage::OnInitDialog() {
     if (!BoldFont()) {
         auto bold = std::make_unique<QFont>(font());

@@ -45,8 +45,6 @@ public:
     void SetModified(bool modified = true);
 
     bool SetBoldFont(QWidget* control);
-    // The one bold font of all pages, made by the first page initialised.
-    static const QFont* SharedBoldFont();
 
 protected:
     // Builds the controls; derived pages call this at the end of their own.

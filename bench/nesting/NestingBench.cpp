@@ -18,7 +18,7 @@ struct DiscJob {
     std::vector<std::unique_ptr<CRmCompositeRing>> composites;
 
     explicit DiscJob(double outer) {
-        part = std::make_unique<CRmPart>(nullptr, u"D", outer, 0, 100000);
+        part = std::make_unique<CRmPart>(0, u"D", outer, 0, 100000);
         size = std::make_unique<CRmPpRing>(outer, 0);
         size->AddPart(part.get());
         composites.push_back(std::make_unique<CRmCompositeRing>(size.get(), 100000));
@@ -32,7 +32,7 @@ const double kPlates[][2] = {{1100, 500},  {1100, 1000}, {2200, 1000},
 
 void BM_TrialEqualDiscs(benchmark::State& state) {
     const auto* dims = kPlates[state.range(0)];
-    const CRmStock plate(nullptr, dims[0], dims[1], 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, dims[0], dims[1], 1, EPlateShape::Rectangle);
     DiscJob job(50);
     std::size_t placed = 0;
     for (auto _ : state) {
@@ -49,7 +49,7 @@ BENCHMARK(BM_TrialEqualDiscs)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_OracleTrialEqualDiscs(benchmark::State& state) {
     const auto* dims = kPlates[state.range(0)];
-    const CRmStock plate(nullptr, dims[0], dims[1], 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, dims[0], dims[1], 1, EPlateShape::Rectangle);
     DiscJob job(50);
     std::size_t placed = 0;
     for (auto _ : state) {
@@ -80,13 +80,13 @@ struct MixedJob {
                                    {130, 0, 80},   {110, 60, 100}, {95, 0, 120},   {80, 40, 150},
                                    {70, 0, 200},   {60, 0, 250},   {50, 0, 300},   {40, 0, 400}};
         for (const auto& s : sizes) {
-            owned.push_back(std::make_unique<CRmPart>(nullptr, u"P", s[0], s[1], static_cast<int>(s[2])));
+            owned.push_back(std::make_unique<CRmPart>(0, u"P", s[0], s[1], static_cast<int>(s[2])));
             parts.push_back(owned.back().get());
         }
         const double plateSizes[][3] = {{3000, 1500, 20}, {2500, 1250, 20}, {2000, 1000, 30}};
         for (const auto& p : plateSizes) {
-            ownedPlates.push_back(std::make_unique<CRmStock>(nullptr, p[0], p[1], static_cast<int>(p[2]),
-                                                             EPlateShape::Rectangle));
+            ownedPlates.push_back(
+                std::make_unique<CRmStock>(0, p[0], p[1], static_cast<int>(p[2]), EPlateShape::Rectangle));
             plates.push_back(ownedPlates.back().get());
         }
     }
@@ -119,9 +119,9 @@ namespace {
 void BM_NestEqualDiscsLargePlate(benchmark::State& state) {
     std::size_t circles = 0;
     for (auto _ : state) {
-        CRmPart part(nullptr, u"D", 50, 0, 20000);
+        CRmPart part(0, u"D", 50, 0, 20000);
         std::vector<CRmPart*> parts{&part};
-        CRmStock plate(nullptr, 6000, 2000, 3, EPlateShape::Rectangle);
+        CRmStock plate(0, 6000, 2000, 3, EPlateShape::Rectangle);
         std::vector<CRmStock*> plates{&plate};
         CNestParams params;
         CRmNestJob nest(plates, parts, params);
@@ -146,7 +146,7 @@ void BM_NestEightyPlateTypes(benchmark::State& state) {
         const double sizes[][3] = {{220, 120, 200}, {160, 0, 300}, {120, 60, 400},
                                    {90, 0, 500},    {60, 0, 700},  {40, 0, 900}};
         for (const auto& s : sizes) {
-            owned.push_back(std::make_unique<CRmPart>(nullptr, u"P", s[0], s[1], static_cast<int>(s[2])));
+            owned.push_back(std::make_unique<CRmPart>(0, u"P", s[0], s[1], static_cast<int>(s[2])));
             parts.push_back(owned.back().get());
         }
         std::vector<std::unique_ptr<CRmStock>> ownedPlates;
@@ -156,7 +156,7 @@ void BM_NestEightyPlateTypes(benchmark::State& state) {
             const double width = 400.0 + 10.0 * (i % 37);
             const EPlateShape kind = i % 10 == 9 ? EPlateShape::Circle : EPlateShape::Rectangle;
             ownedPlates.push_back(std::make_unique<CRmStock>(
-                nullptr, length, kind == EPlateShape::Circle ? length : width, 1 + i % 2, kind));
+                0, length, kind == EPlateShape::Circle ? length : width, 1 + i % 2, kind));
             plates.push_back(ownedPlates.back().get());
         }
         CNestParams params;

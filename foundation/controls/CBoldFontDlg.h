@@ -20,7 +20,6 @@ public:
     int DoModal();
     // Gives a label the bold font once it exists; always 1.
     int SetBoldFont(QWidget* control);
-    bool HasBoldFont() const { return m_bold.has_value(); }
     // Runs OnInitDialog unless it already ran.
     void EnsureInitialized();
 

@@ -34,8 +34,6 @@ public:
     CSGridWnd* Grid() const { return m_grid; }
     QLabel* MaximumLabel() const { return m_maximum; }
     QLabel* WidthLabel() const { return m_width; }
-    // The names collected from the grid at the last exchange.
-    const QStringList& CollectedNames() const { return m_names; }
 
     // The non-empty names of the grid's rows, trimmed, in row order.
     void CollectNames();

@@ -44,8 +44,6 @@ public:
     void SetVisited(bool visited);
     bool GetVisited() const { return m_visited; }
     bool IsHovering() const { return m_hovering; }
-    void SetUnderline(bool underline) { m_underline = underline; }
-    void SetAutoSize(bool adjust) { m_adjustSize = adjust; }
     // The colour the text is drawn in now (hover, visited or link colour).
     std::uint32_t CurrentColour() const;
 

@@ -34,7 +34,6 @@ public:
 
     CSGridWnd* Grid() const { return m_grid; }
     QRadioButton* SystemRadio(int system) const;
-    int SystemChoice() const { return m_system; }
 
     // Clicks a system's radio button as the user would.
     void ChooseSystem(int system);

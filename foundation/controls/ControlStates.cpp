@@ -33,11 +33,6 @@ void SetControlId(QWidget* control, int id) {
     control->setProperty(kIdProperty, id);
 }
 
-int GetControlId(const QWidget* control) {
-    const QVariant v = control->property(kIdProperty);
-    return v.isValid() ? v.toInt() : 0;
-}
-
 QWidget* FindControlById(QWidget* dialog, int id) {
     if (!dialog)
         return nullptr;

@@ -18,7 +18,6 @@ struct CControlState {
 // Controls of a dialog are known by number: the number is set on the widget
 // and found among the dialog's descendants.
 void SetControlId(QWidget* control, int id);
-int GetControlId(const QWidget* control);
 QWidget* FindControlById(QWidget* dialog, int id);
 
 int CountControlStates(const CControlState* table);

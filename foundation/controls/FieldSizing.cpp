@@ -41,10 +41,6 @@ void SetNotesBox(QPlainTextEdit& box, int chars, int lines) {
     box.setFixedSize(FieldWidthForChars(box, chars), metrics.lineSpacing() * lines + frame);
 }
 
-int TableWidthForColumns(const QTableView& table) {
-    return TableWidthForColumns(table, table.horizontalHeader()->count());
-}
-
 int TableWidthForColumns(const QTableView& table, int wanted) {
     const QHeaderView& header = *table.horizontalHeader();
     int columns = 0;

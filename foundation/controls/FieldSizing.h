@@ -28,14 +28,12 @@ void SetNotesBox(QPlainTextEdit& box, int chars, int lines);
 
 class QTableView;
 
-// The width the table needs to show all its visible columns side by side,
-// with its row headings, frame and a vertical scroll bar.
-int TableWidthForColumns(const QTableView& table);
-// The same for the first `columns` visible columns only.
+// The width the table needs to show its first `columns` visible columns side
+// by side, with its row headings, frame and a vertical scroll bar.
 int TableWidthForColumns(const QTableView& table, int columns);
-// Keeps the table at least that wide as its columns are shown, hidden or
-// resized, so that a layout never squeezes a column out of sight; where the
-// window is narrower, the page around it scrolls.
+// Keeps the table at least as wide as all its visible columns as they are
+// shown, hidden or resized, so that a layout never squeezes a column out of
+// sight; where the window is narrower, the page around it scrolls.
 void KeepColumnsInView(QTableView& table);
 // Keeps only the first `columns` visible columns in view; the table scrolls
 // to the others where the window is narrow, and shows them all where it

@@ -8,7 +8,6 @@
 class CBitmapCache {
 public:
     const QImage& GetBitmap(int bitmapId);
-    void Clear() { m_bitmaps.clear(); }
 
 private:
     std::unordered_map<int, QImage> m_bitmaps;

@@ -3,10 +3,6 @@
 #include "foundation/grid/CGxUnitValCtrl.h"
 
 namespace {
-std::unique_ptr<CGridControlFactory>& FactorySlot() {
-    static std::unique_ptr<CGridControlFactory> factory;
-    return factory;
-}
 bool g_pasteConversion = false;
 } // namespace
 
@@ -43,19 +39,11 @@ const CGridControl& CGridControls::Get(EGridControl control) const {
     return *m_controls[i];
 }
 
-std::unique_ptr<CGridControlFactory> InstallGridControlFactory(std::unique_ptr<CGridControlFactory> factory) {
-    auto previous = std::move(FactorySlot());
-    FactorySlot() = std::move(factory);
-    return previous;
-}
-
+// The program's own factory serves every grid, so unit cells convert in
+// every grid, tests and tools included.
 CGridControlFactory& GridControlFactory() {
-    auto& slot = FactorySlot();
-    // Without an installed factory the program's own serves, so unit cells
-    // convert in every grid, tests and tools included.
-    if (!slot)
-        slot = std::make_unique<CSGxControlFactory>();
-    return *slot;
+    static CSGxControlFactory factory;
+    return factory;
 }
 
 bool IsPasteConversionOn() {

@@ -22,8 +22,8 @@ public:
     virtual bool ConvertControlTextToValue(QString& text, const CGridStyle& style) const;
 };
 
-// Makes the control objects of each grid. The program's own factory
-// (CSGxControlFactory) serves until another is installed; the kit owns it.
+// Makes the control objects of each grid. The kit uses the program's own
+// factory (CSGxControlFactory), which adds the unit-valued control.
 class CGridControlFactory {
 public:
     virtual ~CGridControlFactory();
@@ -40,9 +40,7 @@ private:
     std::array<std::unique_ptr<CGridControl>, kGridControlKinds> m_controls;
 };
 
-// Makes `factory` the one every grid made from now on uses and hands back the
-// one it replaces (null: the program's own serves).
-std::unique_ptr<CGridControlFactory> InstallGridControlFactory(std::unique_ptr<CGridControlFactory> factory);
+// The factory every grid uses.
 CGridControlFactory& GridControlFactory();
 
 // Process-wide: while set, typed-in-unit texts that are pasted or filled go

@@ -149,15 +149,6 @@ bool CGridModel::RemoveRows(int first, int last) {
     return true;
 }
 
-bool CGridModel::InsertRows(int before, int count) {
-    if (count <= 0 || before < 1 || before > m_rowCount + 1)
-        return false;
-    PutRows(before, std::vector<CGridRowPtr>(size_t(count)));
-    if (Recording())
-        Record(new CGridRowsCommand(*this, before, count));
-    return true;
-}
-
 bool CGridModel::RemoveCols(int first, int last) {
     first = std::max(first, 1);
     last = std::min(last, m_colCount);

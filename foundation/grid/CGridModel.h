@@ -41,7 +41,6 @@ public:
     // Inclusive grid row and column numbers; false when nothing was removed.
     bool RemoveRows(int first, int last);
     bool RemoveCols(int first, int last);
-    bool InsertRows(int before, int count);
 
     // The effective style: table, column, row and cell styles laid over one another.
     CGridStyle GetStyle(int row, int col) const;
@@ -49,7 +48,6 @@ public:
     CGridStyle GetCellStyle(int row, int col) const;
     const CGridStyle& GetColStyle(int col) const;
     const CGridStyle& GetRowStyle(int row) const;
-    const CGridStyle& GetTableStyle() const { return m_tableStyle; }
 
     enum class EStyleMode {
         Override, // the given parts replace the ones there
@@ -71,14 +69,12 @@ public:
 
     // The control objects that turn stored values into shown text and back.
     void SetControls(CGridControls* controls) { m_controls = controls; }
-    CGridControls* Controls() const { return m_controls; }
     // The text a cell shows (a unit cell in the user's unit, a check box none).
     QString GetDisplayText(int row, int col) const;
 
     // Undo: changes are recorded while undo is on and recording is not held.
     QUndoStack* UndoStack() { return &m_undo; }
     void SetUndoEnabled(bool on) { m_undoEnabled = on; }
-    bool IsUndoEnabled() const { return m_undoEnabled; }
     // While held (nestable), nothing is recorded: programmatic filling.
     void HoldRecording(bool hold) { m_recordHold += hold ? 1 : -1; }
     void BeginTransaction(const QString& text);

@@ -473,23 +473,6 @@ bool CGridView::SortRows(int col, bool ascending) {
     return true;
 }
 
-bool CGridView::SortCols(int row, bool ascending) {
-    if (!StoreCurrentCell())
-        return false;
-    std::vector<std::pair<int, bool>> looks; // width and hidden state per old column
-    for (int c = 1; c <= GetColCount(); ++c)
-        looks.emplace_back(columnWidth(c - 1), isColumnHidden(c - 1));
-    const std::vector<int> order = m_model->SortCols(row, ascending);
-    // The columns take their widths and hidden states with them.
-    for (int i = 0; i < int(order.size()); ++i) {
-        const auto& [width, hidden] = looks[size_t(order[size_t(i)] - 1)];
-        setColumnWidth(i, width);
-        setColumnHidden(i, hidden);
-    }
-    OnColsSorted();
-    return true;
-}
-
 void CGridView::HeadingDoubleClicked(int section) {
     if (!m_sortByHeading)
         return;
@@ -532,7 +515,6 @@ void CGridView::OnCellDblClk(int, int) {}
 void CGridView::OnActivated() {}
 void CGridView::OnDeactivated() {}
 void CGridView::OnRowsSorted() {}
-void CGridView::OnColsSorted() {}
 void CGridView::OnFillDone() {}
 bool CGridView::ProcessKeys(QKeyEvent*) {
     return false;

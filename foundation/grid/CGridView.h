@@ -25,7 +25,6 @@ public:
 
     CGridModel& Model() { return *m_model; }
     const CGridModel& Model() const { return *m_model; }
-    const CGridControls& Controls() const { return *m_controls; }
 
     // Shape (counts exclude the headings).
     int GetRowCount() const { return m_model->GetRowCount(); }
@@ -56,7 +55,6 @@ public:
     // Widens the shown columns of the range whose bold heading does not fit;
     // run whenever a heading changes or a column is shown.
     void FitColumnsToHeadings(int first, int last);
-    int GetFrozenCols() const { return m_frozenCols; }
     void SetFrozenCols(int cols) { m_frozenCols = cols; }
     int LastVisibleCol() const;
     int FirstUnfrozenCol() const;
@@ -117,7 +115,6 @@ public:
     // Sorting from the column headings (double click).
     void SetSortByHeading(bool on) { m_sortByHeading = on; }
     bool SortRows(int col, bool ascending);
-    bool SortCols(int row, bool ascending);
 
     void RunFindDialog();
     // The next cell of the current column from the current row down (wrapping) whose
@@ -149,7 +146,6 @@ protected:
     virtual void OnActivated();
     virtual void OnDeactivated();
     virtual void OnRowsSorted();
-    virtual void OnColsSorted();
     virtual bool OnFillCells(const CGridRange& source, const CGridRange& target);
     virtual void OnFillDone();
     // Keys before the kit's own handling; true when consumed.

@@ -204,10 +204,6 @@ void CSGridWnd::OnRowsSorted() {
     Notify(kGridNotifyRowsSorted);
 }
 
-void CSGridWnd::OnColsSorted() {
-    Notify(kGridNotifyColsSorted);
-}
-
 bool CSGridWnd::OnFillCells(const CGridRange& source, const CGridRange& target) {
     // Filled texts are in the user's units, as pasted ones are.
     CPasteConversionScope conversion;

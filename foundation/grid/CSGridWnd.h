@@ -23,7 +23,6 @@ public:
     ~CSGridWnd() override;
 
     int ControlId() const { return m_controlId; }
-    void SetControlId(int id) { m_controlId = id; }
 
     // Loads the layout named by the window text (set it first, or pass it
     // here) when the grid has none yet; `translate` translates the headings
@@ -90,7 +89,6 @@ public:
     // Column widths in the profile section "Grid" under the layout name.
     void LoadColumnLayout(const QString& layoutName);
     void SaveColumnLayout();
-    QString GetLayoutName() const { return m_layoutName; }
     // A width change that leaves the modified flag as it was.
     void SetColWidthKeepModified(int col, int width);
 
@@ -139,7 +137,6 @@ protected:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnRowsSorted() override;
-    void OnColsSorted() override;
     bool OnFillCells(const CGridRange& source, const CGridRange& target) override;
     void OnFillDone() override;
     bool ProcessKeys(QKeyEvent* event) override;

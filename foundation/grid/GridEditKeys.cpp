@@ -41,10 +41,6 @@ QString KeyName(Qt::Key key) {
 
 } // namespace
 
-std::span<const CGridEditKey> GridEditKeys() {
-    return kKeys;
-}
-
 EGridEditCommand GridEditCommandFor(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & kCompared;
     for (const CGridEditKey& k : kKeys)

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <Qt>
-#include <span>
 
 class QKeyEvent;
 
@@ -16,12 +15,12 @@ struct CGridEditKey {
     EGridEditCommand command;
 };
 
-// The grid's edit keys, the usual ones with the alternate ones of the
+// The grid's edit keys are the usual ones with the alternate ones of the
 // program's accelerators (Ctrl+Insert copy, Shift+Insert paste, Shift+Delete
 // cut, Alt+Backspace undo). The first key of a command is the one its
 // pop-up menu entry names.
-std::span<const CGridEditKey> GridEditKeys();
-// The command of a key press; None for a key the table does not hold.
+
+// The command of a key press; None for a key the grid does not hold.
 EGridEditCommand GridEditCommandFor(const QKeyEvent& event);
 // The menu form of the first key of a command ("Ctrl-X", "Del"); empty for
 // a command without a key.

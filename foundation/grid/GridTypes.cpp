@@ -20,14 +20,6 @@ constexpr ControlNameRow kControlNames[] = {
 };
 } // namespace
 
-QString GridControlName(EGridControl control) {
-    for (const auto& row : kControlNames) {
-        if (row.control == control)
-            return QString::fromLatin1(row.name);
-    }
-    return QString::fromLatin1(kCtrlNameEdit);
-}
-
 bool GridControlFromName(const QString& name, EGridControl& control) {
     for (const auto& row : kControlNames) {
         if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0) {

@@ -30,9 +30,6 @@ struct CGridRange {
     }
     static CGridRange Table() { return {0, 0, kGridRangeOpen, kGridRangeOpen, EGridRangeKind::Table}; }
     bool IsValid() const { return top <= bottom && left <= right; }
-    bool Contains(int row, int col) const {
-        return row >= top && row <= bottom && col >= left && col <= right;
-    }
     // The range cut to a table of `rows` x `cols` (headings included).
     CGridRange Clipped(int rows, int cols) const;
     bool operator==(const CGridRange&) const = default;
@@ -79,7 +76,6 @@ inline constexpr int kToolTipAttribute = 6042;
 // "." whatever the locale. With `whole`, nothing may follow it.
 bool GridReadNumber(const QString& text, double& out, bool whole);
 
-QString GridControlName(EGridControl control);
 // False when the name is no control; `control` is then left alone.
 bool GridControlFromName(const QString& name, EGridControl& control);
 bool IsCheckBoxControl(EGridControl control);

@@ -56,7 +56,6 @@ public:
     int LinesToSkip() const { return m_linesToSkip; }
     bool HasHeaders() const { return m_headers; }
     bool CombineDuplicates() const { return m_combine; }
-    int DelimiterChoice() const { return m_delimiterChoice; }
     // Entry 0 "<Expression>", then the file's column names.
     const QStringList& ColumnList() const { return m_columnList; }
     // Per target field after OK: 0 default expression, k >= 1 file column k.

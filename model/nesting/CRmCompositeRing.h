@@ -20,7 +20,6 @@ public:
     void AddInnerParts(const std::vector<std::unique_ptr<CRmPlacedCompRing>>& inner);
 
     const std::vector<CRmPlacedPpRing>& GetPlacedParts() const { return m_placed; }
-    const CRmPpRing* GetRing() const { return m_placed.front().part; }
     double GetOuterRadius() const { return m_outerRadius; }
     double GetDiameter() const { return 2.0 * m_outerRadius; }
     double GetFilledArea() const { return m_filledArea; }

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <string>
 
-class CRing;
-
 // One part entry of a nesting run, as entered (no spacing). The driver finds
 // the entry again by its name.
 class CRmPart {
 public:
-    CRmPart(const CRing* entry, std::u16string name, double outerDiameter, double innerDiameter,
+    CRmPart(std::int32_t id, std::u16string name, double outerDiameter, double innerDiameter,
             std::int32_t quantity);
 
     std::u16string name;
@@ -18,5 +16,6 @@ public:
     std::int32_t quantity;
     // (outer + inner) x (outer - inner) x pi / 4
     double area;
-    const CRing* entry;
+    // The driver's number for the part entry; the engine never reads it.
+    std::int32_t id;
 };

@@ -22,7 +22,6 @@ public:
     double GetArea() const { return m_area; }
     std::int32_t GetTotalCount() const { return m_totalCount; }
     const CRmPart* GetFirstPart() const { return m_parts.front(); }
-    const std::vector<const CRmPart*>& GetParts() const { return m_parts; }
 
 private:
     double m_outer;

@@ -2,9 +2,8 @@
 
 #include "foundation/util/Angles.h"
 
-CRmStock::CRmStock(const CStock* plate_, double length_, double width_, std::int32_t quantity_,
-                   EPlateShape kind_)
-    : length(length_), width(width_), quantity(quantity_), kind(kind_), remaining(quantity_), plate(plate_) {}
+CRmStock::CRmStock(std::int32_t id_, double length_, double width_, std::int32_t quantity_, EPlateShape kind_)
+    : length(length_), width(width_), quantity(quantity_), kind(kind_), remaining(quantity_), id(id_) {}
 
 double CRmStock::GetArea() const {
     if (kind == EPlateShape::Rectangle)

@@ -28,7 +28,6 @@ public:
     CQuorColorCombo* CuttingLineColourCombo() const { return m_cuttingLine; }
     CQuorColorCombo* PartColourCombo() const { return m_parts; }
     QCheckBox* PartNameCheck() const { return m_partName; }
-    QCheckBox* PartSizesCheck() const { return m_partSizes; }
     QCheckBox* PartRemarksCheck() const { return m_partRemarks; }
     QCheckBox* UseColoursCheck() const { return m_useColours; }
 

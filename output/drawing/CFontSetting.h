@@ -30,7 +30,6 @@ public:
     const CLogFont& Font() const { return m_font; }
     ColourValue Colour() const { return m_colour; }
     std::int32_t PointSize() const { return m_pointSize; }
-    const QString& Name() const { return m_name; }
 
 private:
     CLogFont m_font;

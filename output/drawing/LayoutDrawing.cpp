@@ -270,18 +270,6 @@ void DrawLayoutCornerMark(const CStock& stock, CScaleDc& dc) {
     dc.TextOut(stock.GetLength(), stock.GetWidth(), QStringLiteral("BL"));
 }
 
-void DrawPlacedParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& settings, double offsetX,
-                     double offsetY, CInfoTipArray& tips) {
-    PartSink sink(&tips);
-    DrawParts(layout, dc, settings, offsetX, offsetY, sink);
-}
-
-void DrawPatternRing(const CPatternRing& part, const CJobData& job, CScaleDc& dc,
-                     const CDrawSettings& settings, double offsetX, double offsetY, CInfoTipArray& tips) {
-    PartSink sink(&tips);
-    DrawPart(part, job, dc, settings, offsetX, offsetY, sink);
-}
-
 void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, double cy, double outerDiameter,
                    double innerDiameter, ColourValue fill) {
     CDrawContext& context = dc.Context();

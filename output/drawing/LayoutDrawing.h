@@ -4,9 +4,7 @@
 #include "output/drawing/CInfoTipData.h"
 
 class CDrawSettings;
-class CJobData;
 class CLayout;
-class CPatternRing;
 class CRing;
 class CScaleDc;
 class CStock;
@@ -38,12 +36,6 @@ void DrawLayoutStock(const CStock& stock, CScaleDc& dc, const CDrawSettings& set
 // The text "BL" at the model point (length, width).
 void DrawLayoutCornerMark(const CStock& stock, CScaleDc& dc);
 
-void DrawPlacedParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& settings, double offsetX,
-                     double offsetY, CInfoTipArray& tips);
-// One placed part, then every part in its hole (same offsets). A part whose
-// entry index is outside the job's entries is left out with what it holds.
-void DrawPatternRing(const CPatternRing& part, const CJobData& job, CScaleDc& dc,
-                     const CDrawSettings& settings, double offsetX, double offsetY, CInfoTipArray& tips);
 // Two circles in one path: filled between them (alternate rule) in the colour
 // when colours are on, else only outlined. A disc's inner circle has radius
 // 0 and adds nothing, so the disc is filled whole.

@@ -30,8 +30,6 @@ public:
     bool Write(bool inchUnit, QString* error = nullptr);
 
     void SetTimestamp(const QDateTime& when) { m_timestamp = when; }
-    const CDxfDrawing& GetDrawing() const { return m_drawing; }
-    const QString& GetFileName() const { return m_fileName; }
 
 private:
     bool IsOn(const QString& item) const { return m_settings.GetItemOutput(item) != 0; }

@@ -22,7 +22,6 @@ public:
 
     const QString& GetText() const { return m_text; }
     double GetHeight() const { return m_height; }
-    double GetAngle() const { return m_angle; }
 
 protected:
     CEntText(const CEntText& other) = default;

@@ -49,7 +49,6 @@ public:
     virtual void Scale(double factor) = 0;
 
     int GetType() const { return m_type; }
-    const QString& GetName() const { return m_name; }
     void SetLayer(const QString& layer) { m_attributes.layer = layer; }
     void AddUserAttribute(const QString& key, const QString& value);
     const CEntAttributes& GetAttributes() const { return m_attributes; }

@@ -47,7 +47,6 @@ public:
     static CDxfSegment Arc(const CDxfPoint& centre, double radius, double startAngle, double sweep);
     static CDxfSegment Circle(const CDxfPoint& centre, double radius);
 
-    Kind GetKind() const { return m_kind; }
     bool IsLine() const { return m_kind == Kind::Line; }
     bool IsFullCircle() const;
 

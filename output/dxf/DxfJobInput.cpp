@@ -1,7 +1,7 @@
 #include "output/dxf/DxfJobInput.h"
 
 #include "model/CJobData.h"
-#include "output/nc/NcJobInput.h"
+#include "output/layout/PlacedPartTree.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ CDxfJob DxfJobFromModel(const CJobData& job, const QString& jobPath, bool inchUn
         l.plate = Plate(layout->GetStock());
         l.timesToCut = layout->GetTimesToCut();
         l.utilisation = layout->GetUtilization();
-        for (const auto& ring : layout->GetPlacedParts())
-            l.parts.push_back(PlacedPartTree(*ring));
+        l.parts = PlacedPartTrees(*layout);
         out.layouts.push_back(std::move(l));
     }
     return out;

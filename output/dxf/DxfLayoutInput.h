@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/nc/NcCutTypes.h"
+#include "output/layout/PlacedPartTree.h"
 
 #include <QString>
 #include <vector>
@@ -20,7 +20,7 @@ struct CDxfPartEntry {
 };
 
 // A placed part: the same tree the NC programs read.
-using CDxfPlacedPart = CNcPlacedPart;
+using CDxfPlacedPart = CPlacedPart;
 
 struct CDxfPlate {
     QString name;

@@ -4,7 +4,7 @@
 #include "foundation/util/FilePaths.h"
 #include "foundation/util/NumberText.h"
 #include "output/dxf/CDxfExport.h"
-#include "output/nc/JobOutputNames.h"
+#include "output/layout/JobOutputNames.h"
 
 #include <QDir>
 #include <exception>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/layout/PlacedPartTree.h"
+
 #include <vector>
 
 // The plain cut data of one plate, copied out of the job model so that the cut
@@ -11,14 +13,8 @@ struct CNcPartEntry {
     double innerDiameter = 0.0;
 };
 
-// One placed part: its centre relative to the corner of the plate's usable
-// area, the index of its part entry (-1 for none) and the parts in its hole.
-struct CNcPlacedPart {
-    double x = 0.0;
-    double y = 0.0;
-    int partIndex = -1;
-    std::vector<CNcPlacedPart> nested;
-};
+// One placed part with the parts in its hole: the same tree the DXF export reads.
+using CNcPlacedPart = CPlacedPart;
 
 // One layout of the result as the programs need it.
 struct CNcLayout {

@@ -3,16 +3,6 @@
 #include "foundation/util/CUiServices.h"
 #include "model/CJobData.h"
 
-CNcPlacedPart PlacedPartTree(const CPatternRing& ring) {
-    CNcPlacedPart part;
-    part.x = ring.GetX();
-    part.y = ring.GetY();
-    part.partIndex = ring.GetPartIndex();
-    for (const auto& inner : ring.GetNested())
-        part.nested.push_back(PlacedPartTree(*inner));
-    return part;
-}
-
 std::vector<CNcPartEntry> NcPartEntries(const CJobData& job) {
     std::vector<CNcPartEntry> entries;
     for (const auto& ring : job.GetRings())
@@ -25,8 +15,7 @@ std::vector<CNcLayout> NcLayouts(const CJobData& job) {
     for (const auto& layout : job.GetResult().GetLayouts()) {
         CNcLayout out;
         out.accepted = layout->IsAccepted();
-        for (const auto& ring : layout->GetPlacedParts())
-            out.parts.push_back(PlacedPartTree(*ring));
+        out.parts = PlacedPartTrees(*layout);
         layouts.push_back(std::move(out));
     }
     return layouts;

@@ -6,10 +6,6 @@
 #include <vector>
 
 class CJobData;
-class CPatternRing;
-
-// A placed part of the result with the parts placed in its hole, at every depth.
-CNcPlacedPart PlacedPartTree(const CPatternRing& ring);
 
 // The cut data of a job as the NC programs read it: the diameters of every
 // part entry and every layout of the result with its placed parts.

@@ -1,8 +1,8 @@
 #include "output/nc/NcPrograms.h"
 
 #include "foundation/util/CCheckedFile.h"
+#include "output/layout/JobOutputNames.h"
 #include "output/nc/CRingsNcBrenlowPGM.h"
-#include "output/nc/JobOutputNames.h"
 
 #include <QDir>
 

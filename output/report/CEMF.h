@@ -14,7 +14,6 @@ public:
     // type 1, the " EMF" signature, a header size within the file); otherwise
     // nothing is loaded.
     bool Load(const QString& path);
-    bool IsLoaded() const { return m_loaded; }
     const QString& Path() const { return m_path; }
     // Frame size in whole millimetres, each at least 1 (1 x 1 when nothing is loaded).
     void GetSizeMm(int& width, int& height) const;

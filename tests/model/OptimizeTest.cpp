@@ -59,12 +59,30 @@ TEST(Optimize, MarginsGiveTheUsableSizeAndTheCoordinatesStartAtItsCorner) {
     ASSERT_EQ(doc.CollectGroupStocks(doc.GetStockAt(0)->GetGroupKey(), plates), 1);
     EXPECT_EQ(plates[0]->length, 980.0);
     EXPECT_EQ(plates[0]->width, 490.0);
-    EXPECT_EQ(plates[0]->plate, doc.GetStockAt(0));
+    EXPECT_EQ(plates[0]->id, 0);
 
     ASSERT_EQ(doc.Optimize(), 1);
     const CPatternRing& placed = *doc.GetJob().GetResult().GetLayoutAt(0)->GetPlacedParts().at(0);
     EXPECT_DOUBLE_EQ(placed.GetX(), 50.0);
     EXPECT_DOUBLE_EQ(placed.GetY(), 50.0);
+}
+
+// The engine knows the plates only by their place in the job: each layout
+// must still name the plate entry it was cut from, across groups and when the
+// engine prefers a later plate of a group.
+TEST(Optimize, LayoutsNameThePlateEntryTheyWereCutFrom) {
+    CAnulexDoc doc;
+    doc.AddStock(Plate("S1", 300, 300, 1, "steel"));
+    doc.AddStock(Plate("A1", 300, 300, 1, "alu"));
+    doc.AddStock(Plate("S2", 200, 200, 1, "steel"));
+    doc.AddRing(Disc("D", 150, 2, "steel"));
+    doc.AddRing(Disc("E", 100, 1, "alu"));
+    ASSERT_EQ(doc.Optimize(), 3);
+    QStringList plates;
+    for (const auto& layout : doc.GetJob().GetResult().GetLayouts())
+        plates << layout->GetStock()->GetName();
+    // S2 holds one disc at a better utilisation than S1 with two.
+    EXPECT_EQ(plates, (QStringList{"S2", "S1", "A1"}));
 }
 
 TEST(Optimize, SpacingComesFromKerfAndAllowanceAndIsNeverNegative) {

@@ -27,10 +27,10 @@ TEST(HoleFilling, ConcentricRingsTakeOneDiscEach) {
     HoleJob job(1);
     CRmPart* ring = job.AddPart(100, 60, 3);
     CRmPart* disc = job.AddPart(50, 0, 5);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.BuildParts();
-    EXPECT_EQ(nest.SortParts(), 2);
-    const auto& c = nest.GetComposites();
+    CRmPartPreparation prep(job.parts, job.plates, job.params);
+    prep.BuildParts();
+    EXPECT_EQ(prep.SortParts(), 2);
+    const auto& c = prep.GetComposites();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0]->count, 3);
     EXPECT_EQ(PartsOf(*c[0]), (std::vector<const CRmPart*>{ring, disc}));
@@ -78,9 +78,9 @@ TEST_P(HoleFillingTable, CompositesHoldTheExpectedPartsAndCounts) {
         job.params.SetSpacing(hc.spacing);
     for (const PartSpec& p : hc.parts)
         job.AddPart(p.outer, p.inner, p.quantity);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Prepare();
-    const auto& c = nest.GetComposites();
+    CRmPartPreparation prep(job.parts, job.plates, job.params);
+    prep.Prepare();
+    const auto& c = prep.GetComposites();
     ASSERT_EQ(c.size(), hc.composites.size());
     for (std::size_t i = 0; i < c.size(); ++i) {
         std::vector<const CRmPart*> expected;
@@ -144,13 +144,13 @@ TEST(HoleFilling, NonConcentricPacksHolesWithinTheCounts) {
     CRmPart* ring = job.AddPart(300, 200, 4);
     CRmPart* big = job.AddPart(60, 0, 3);
     CRmPart* little = job.AddPart(40, 0, 100);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Prepare();
+    CRmPartPreparation prep(job.parts, job.plates, job.params);
+    prep.Prepare();
     int rings = 0;
     int bigs = 0;
     int littles = 0;
     bool shared = false;
-    for (const auto& c : nest.GetComposites()) {
+    for (const auto& c : prep.GetComposites()) {
         int b = 0;
         for (const CRmPart* p : PartsOf(*c)) {
             rings += c->count * (p == ring);
@@ -173,18 +173,18 @@ TEST(HoleFilling, CountRepeatsAndShift) {
     HoleJob job(0);
     job.AddPart(10, 0, 7);
     job.AddPart(20, 0, 4);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Prepare();
-    const auto& c = nest.GetComposites();
-    CRmNestJob::PlacedList list;
+    CRmPartPreparation prep(job.parts, job.plates, job.params);
+    prep.Prepare();
+    const auto& c = prep.GetComposites();
+    CRmPlacedList list;
     list.push_back(std::make_unique<CRmPlacedCompRing>(1, 2, c[1].get()));
     list.push_back(std::make_unique<CRmPlacedCompRing>(3, 4, c[0].get()));
     list.push_back(std::make_unique<CRmPlacedCompRing>(5, 6, c[1].get()));
-    EXPECT_EQ(CRmNestJob::CountRepeats(list), 3); // 7 / 2 and 4 / 1
+    EXPECT_EQ(CountRepeats(list), 3); // 7 / 2 and 4 / 1
     EXPECT_EQ(c[1]->scratch, 2);
     EXPECT_EQ(c[0]->scratch, 1);
-    EXPECT_EQ(CRmNestJob::CountRepeats({}), 10000000);
-    CRmNestJob::ShiftPlaced(list, 10, 20);
+    EXPECT_EQ(CountRepeats({}), 10000000);
+    ShiftPlaced(list, 10, 20);
     EXPECT_EQ(list[2]->x, 15);
     EXPECT_EQ(list[2]->y, 26);
 }
@@ -196,12 +196,14 @@ TEST(HoleFilling, RingTooLargeForEveryPlateKeepsItsHoleEmpty) {
     job.AddPlate(1000, 500, 1);
     CRmPart* ring = job.AddPart(600, 400, 1);
     CRmPart* disc = job.AddPart(100, 0, 3);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Run();
-    const auto& c = nest.GetComposites();
+    CRmPartPreparation prep(job.parts, job.plates, job.params);
+    prep.Prepare();
+    const auto& c = prep.GetComposites();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(PartsOf(*c[0]), (std::vector<const CRmPart*>{ring}));
     EXPECT_EQ(c[0]->count, 1);
+    CRmNestJob nest(job.plates, job.parts, job.params);
+    nest.Run();
     ASSERT_EQ(nest.GetLayouts().size(), 1u);
     const CRmLayout& layout = *nest.GetLayouts()[0];
     EXPECT_EQ(layout.GetRepeatCount(), 1);

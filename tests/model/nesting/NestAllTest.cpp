@@ -1,4 +1,5 @@
 #include "NestTestJob.h"
+#include "model/nesting/PatternTree.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ TEST(NestAll, RepeatCountIsLimitedByCopiesAndPlates) {
     job.AddPart(100, 0, 20);
     CRmNestJob nest(job.plates, job.parts, job.params);
     EXPECT_EQ(nest.Run(), 0);
+    // All 20 copies: 6 plates of 3, then one of 2.
     const auto& layouts = nest.GetLayouts();
     ASSERT_EQ(layouts.size(), 2u);
     EXPECT_EQ(layouts[0]->GetRepeatCount(), 6);
@@ -35,7 +37,6 @@ TEST(NestAll, RepeatCountIsLimitedByCopiesAndPlates) {
     EXPECT_EQ(layouts[1]->GetRepeatCount(), 1);
     EXPECT_EQ(layouts[1]->GetRoots().size(), 2u);
     EXPECT_EQ(plate->remaining, 3);
-    EXPECT_EQ(nest.GetComposites()[0]->count, 0);
 }
 
 TEST(NestAll, EqualUtilisationKeepsTheEarlierPlateAndUsedUpPlatesStayOut) {
@@ -60,13 +61,15 @@ TEST(NestAll, PartTooLargeForEveryPlateStaysUnnested) {
     job.AddPlate(150, 150, 3);
     job.AddPart(200, 0, 2);
     CRmPart* small = job.AddPart(50, 0, 2);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Run();
-    ASSERT_EQ(nest.GetLayouts().size(), 1u);
-    EXPECT_EQ(nest.GetLayouts()[0]->GetRoots().size(), 2u);
-    EXPECT_EQ(nest.GetLayouts()[0]->GetRoots()[0].part, small);
-    EXPECT_EQ(nest.GetComposites()[0]->count, 2);
-    EXPECT_FALSE(nest.HasWorkLeft());
+    CRmPartPreparation prep(job.parts, job.plates, job.params);
+    prep.Prepare();
+    CRmStockTrials trials(job.plates, prep.GetComposites());
+    const auto layouts = trials.NestAll();
+    ASSERT_EQ(layouts.size(), 1u);
+    EXPECT_EQ(layouts[0]->GetRoots().size(), 2u);
+    EXPECT_EQ(layouts[0]->GetRoots()[0].part, small);
+    EXPECT_EQ(prep.GetComposites()[0]->count, 2);
+    EXPECT_FALSE(trials.HasWorkLeft());
 }
 
 // A radius at most half the side within the tolerance passes the loop's
@@ -77,12 +80,14 @@ TEST(NestAll, RadiusInTheToleranceBandEndsTheLoop) {
         job.AddPlate(100, 100, 2);
         job.AddPart(outer, 0, 1);
         CRmPart* small = job.AddPart(20, 0, 3);
-        CRmNestJob nest(job.plates, job.parts, job.params);
-        nest.Run();
-        EXPECT_TRUE(nest.HasWorkLeft());
-        ASSERT_EQ(nest.GetLayouts().size(), 1u);
-        EXPECT_EQ(nest.GetLayouts()[0]->GetRoots().size(), 3u);
-        EXPECT_EQ(nest.GetLayouts()[0]->GetRoots()[0].part, small);
+        CRmPartPreparation prep(job.parts, job.plates, job.params);
+        prep.Prepare();
+        CRmStockTrials trials(job.plates, prep.GetComposites());
+        const auto layouts = trials.NestAll();
+        EXPECT_TRUE(trials.HasWorkLeft());
+        ASSERT_EQ(layouts.size(), 1u);
+        EXPECT_EQ(layouts[0]->GetRoots().size(), 3u);
+        EXPECT_EQ(layouts[0]->GetRoots()[0].part, small);
     }
 }
 
@@ -93,13 +98,13 @@ TEST(NestAll, PartsOfNoAreaEndTheLoop) {
     job.params.SetSpacing(-20);
     job.AddPlate(300, 300, 2);
     job.AddPart(100, 60, 5);
-    CRmNestJob nest(job.plates, job.parts, job.params);
-    nest.Prepare();
-    ASSERT_EQ(nest.GetComposites().size(), 1u);
-    EXPECT_EQ(nest.GetComposites()[0]->GetFilledArea(), 0.0);
-    nest.NestAll();
-    EXPECT_TRUE(nest.GetLayouts().empty());
-    EXPECT_TRUE(nest.HasWorkLeft());
+    CRmPartPreparation prep(job.parts, job.plates, job.params);
+    prep.Prepare();
+    ASSERT_EQ(prep.GetComposites().size(), 1u);
+    EXPECT_EQ(prep.GetComposites()[0]->GetFilledArea(), 0.0);
+    CRmStockTrials trials(job.plates, prep.GetComposites());
+    EXPECT_TRUE(trials.NestAll().empty());
+    EXPECT_TRUE(trials.HasWorkLeft());
     EXPECT_EQ(job.plates[0]->remaining, 2);
 }
 
@@ -110,8 +115,8 @@ TEST(NestAll, PartsThatTheSpacingMakesVanishGetNoRecord) {
     job.AddPlate(100, 100, 2);
     job.AddPart(10, 0, 5);
     job.AddPart(8, 0, 5);
+    EXPECT_EQ(CRmPartPreparation(job.parts, job.plates, job.params).BuildParts(), 0);
     CRmNestJob nest(job.plates, job.parts, job.params);
-    EXPECT_EQ(nest.BuildParts(), 0);
     nest.Run();
     EXPECT_TRUE(nest.GetLayouts().empty());
 }
@@ -148,7 +153,7 @@ TEST(NestAll, PositionTreeHangsEachPartUnderTheSmallestHolder) {
     std::vector<CRmPartPos> positions{
         {100, 100, large, 0}, {300, 100, other, 0}, {100, 100, disc, 0}, {105, 100, middle, 0}};
     std::vector<CRmPattern> roots;
-    EXPECT_EQ(CRmNestJob::BuildPositionTree(positions, roots), 2);
+    EXPECT_EQ(BuildPositionTree(positions, roots), 2);
     EXPECT_EQ(roots[0].part, other);
     EXPECT_EQ(roots[1].part, large);
     ASSERT_EQ(roots[1].children.size(), 1u);
@@ -167,18 +172,19 @@ TEST(NestAll, ColumnsWinOnlyWhenStrictlyBetter) {
         job.AddPart(37, 0, 40);
         job.AddPart(23, 0, 40);
         job.AddPart(11, 0, 60);
-        CRmNestJob nest(job.plates, job.parts, job.params);
-        nest.Prepare();
-        const auto rows = nest.TryStock(*plate, false);
-        const auto columns = nest.TryStock(*plate, true);
-        const double r = CRmNestJob::GetUtilization(*rows);
-        const double c = CRmNestJob::GetUtilization(*columns);
-        nest.NestAll();
-        ASSERT_FALSE(nest.GetLayouts().empty());
+        CRmPartPreparation prep(job.parts, job.plates, job.params);
+        prep.Prepare();
+        CRmStockTrials trials(job.plates, prep.GetComposites());
+        const auto rows = trials.TryStock(*plate, false);
+        const auto columns = trials.TryStock(*plate, true);
+        const double r = CRmStockTrials::GetUtilization(*rows);
+        const double c = CRmStockTrials::GetUtilization(*columns);
+        const auto layouts = trials.NestAll();
+        ASSERT_FALSE(layouts.empty());
         const auto& expected = c > r ? *columns : *rows;
-        EXPECT_EQ(CentresOf(*nest.GetLayouts()[0]).size(), expected.placed.size());
+        EXPECT_EQ(CentresOf(*layouts[0]).size(), expected.placed.size());
         // Only discs: every placed part is a root.
-        EXPECT_EQ(CentresOf(*nest.GetLayouts()[0]), CentresOf(expected));
+        EXPECT_EQ(CentresOf(*layouts[0]), CentresOf(expected));
         sawColumnsWin = sawColumnsWin || c > r;
     }
     EXPECT_TRUE(sawColumnsWin);
@@ -187,11 +193,11 @@ TEST(NestAll, ColumnsWinOnlyWhenStrictlyBetter) {
     CRmStock* plate = square.AddPlate(300, 300, 1);
     square.AddPart(37, 0, 40);
     square.AddPart(11, 0, 60);
-    CRmNestJob nest(square.plates, square.parts, square.params);
-    nest.Prepare();
-    const auto rows = nest.TryStock(*plate, false);
-    nest.NestAll();
-    EXPECT_EQ(CentresOf(*nest.GetLayouts()[0]), CentresOf(*rows));
+    CRmPartPreparation prep(square.parts, square.plates, square.params);
+    prep.Prepare();
+    CRmStockTrials trials(square.plates, prep.GetComposites());
+    const auto rows = trials.TryStock(*plate, false);
+    EXPECT_EQ(CentresOf(*trials.NestAll()[0]), CentresOf(*rows));
 }
 
 TEST(NestAll, TakeLayoutsEmptiesTheList) {

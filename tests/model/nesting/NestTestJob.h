@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/nesting/CRmNestJob.h"
+#include "model/nesting/CRmPartPreparation.h"
+#include "model/nesting/CRmStockTrials.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// The records a driver would hand the engine for one group, owned here.
+// The records a driver would hand the engine for one group, owned here; each
+// record's id is its position in its list.
 struct NestTestJob {
     std::vector<std::unique_ptr<CRmPart>> ownedParts;
     std::vector<std::unique_ptr<CRmStock>> ownedPlates;
@@ -15,14 +18,16 @@ struct NestTestJob {
     CNestParams params;
 
     CRmPart* AddPart(double outer, double inner, int quantity) {
+        const auto id = static_cast<std::int32_t>(ownedParts.size());
         ownedParts.push_back(std::make_unique<CRmPart>(
-            nullptr, u"P" + std::u16string(1, char16_t(u'A' + ownedParts.size())), outer, inner, quantity));
+            id, u"P" + std::u16string(1, char16_t(u'A' + ownedParts.size())), outer, inner, quantity));
         parts.push_back(ownedParts.back().get());
         return parts.back();
     }
 
     CRmStock* AddPlate(double length, double width, int quantity, EPlateShape kind = EPlateShape::Rectangle) {
-        ownedPlates.push_back(std::make_unique<CRmStock>(nullptr, length, width, quantity, kind));
+        const auto id = static_cast<std::int32_t>(ownedPlates.size());
+        ownedPlates.push_back(std::make_unique<CRmStock>(id, length, width, quantity, kind));
         plates.push_back(ownedPlates.back().get());
         return plates.back();
     }

@@ -45,8 +45,9 @@ int PlateIndex(const std::vector<CRmStock*>& plates, const CRmStock* plate) {
 // every layout, every centre, every count.
 void ExpectSameNesting(const NestTestJob& job) {
     NestTestJob fastJob = NestTestJob();
+    NestTestJob phasesJob = NestTestJob();
     NestTestJob slowJob = NestTestJob();
-    for (NestTestJob* copy : {&fastJob, &slowJob}) {
+    for (NestTestJob* copy : {&fastJob, &phasesJob, &slowJob}) {
         copy->params = job.params;
         for (const CRmStock* p : job.plates)
             copy->AddPlate(p->length, p->width, p->quantity, p->kind);
@@ -68,7 +69,12 @@ void ExpectSameNesting(const NestTestJob& job) {
     }
     for (std::size_t i = 0; i < job.plates.size(); ++i)
         EXPECT_EQ(fastJob.plates[i]->remaining, slowJob.plates[i]->remaining) << where;
-    const auto& composites = fast.GetComposites();
+    // What the run left of every composite: the run's two phases on their own.
+    CRmPartPreparation prep(job.parts, phasesJob.plates, job.params);
+    prep.Prepare();
+    EXPECT_EQ(CRmStockTrials(phasesJob.plates, prep.GetComposites()).NestAll().size(), layouts.size())
+        << where;
+    const auto& composites = prep.GetComposites();
     ASSERT_EQ(composites.size(), slow.composites.size()) << where;
     for (std::size_t i = 0; i < composites.size(); ++i) {
         EXPECT_EQ(composites[i]->count, slow.composites[i]->count) << where;
@@ -205,11 +211,12 @@ TEST(OracleCompare, RandomTrials) {
                 fractional ? std::uniform_real_distribution<double>(15, 90)(rng) : uniform(15, 90);
             job.AddPart(outer, 0, uniform(5, 120));
         }
-        CRmNestJob nest(job.plates, job.parts, job.params);
-        nest.Prepare();
+        CRmPartPreparation prep(job.parts, job.plates, job.params);
+        prep.Prepare();
+        const CRmStockTrials trials(job.plates, prep.GetComposites());
         for (bool columns : {false, true}) {
-            const auto trial = nest.TryStock(*plate, columns);
-            const auto slow = oracle::PlaceCircles(*plate, nest.GetComposites(), columns);
+            const auto trial = trials.TryStock(*plate, columns);
+            const auto slow = oracle::PlaceCircles(*plate, prep.GetComposites(), columns);
             ASSERT_EQ(trial->placed.size(), slow.size()) << Describe(job);
             for (std::size_t k = 0; k < slow.size(); ++k) {
                 ASSERT_EQ(trial->placed[k]->x, slow[k].x) << Describe(job) << k;

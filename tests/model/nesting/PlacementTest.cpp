@@ -16,7 +16,7 @@ struct Discs {
     Composites composites;
 
     CRmCompositeRing* Add(double radius, int count) {
-        parts.push_back(std::make_unique<CRmPart>(nullptr, u"D", 2 * radius, 0, count));
+        parts.push_back(std::make_unique<CRmPart>(0, u"D", 2 * radius, 0, count));
         sizes.push_back(std::make_unique<CRmPpRing>(2 * radius, 0));
         sizes.back()->AddPart(parts.back().get());
         composites.push_back(std::make_unique<CRmCompositeRing>(sizes.back().get(), count));
@@ -41,13 +41,13 @@ void ExpectPoint(const CCSPoint2D& p, double x, double y) {
 TEST(CircInStockAlgo, FirstCircleGoesToTheCornerOrTheBottomOfACircle) {
     Discs discs;
     discs.Add(10, 1);
-    const CRmStock rect(nullptr, 100, 50, 1, EPlateShape::Rectangle);
+    const CRmStock rect(0, 100, 50, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo inRect(rect, discs.composites);
     inRect.Run();
     ASSERT_EQ(inRect.GetPlaced().size(), 1u);
     ExpectPoint(Centres(inRect)[0], 10, 10);
 
-    const CRmStock circle(nullptr, 100, 100, 1, EPlateShape::Circle);
+    const CRmStock circle(0, 100, 100, 1, EPlateShape::Circle);
     CircInCircStockAlgo inCircle(circle, discs.composites);
     inCircle.Run();
     ASSERT_EQ(inCircle.GetPlaced().size(), 1u);
@@ -60,7 +60,7 @@ TEST(CircInStockAlgo, FirstCircleGoesToTheCornerOrTheBottomOfACircle) {
 TEST(CircInStockAlgo, TraceOfSixCirclesOnAHundredBySeventy) {
     Discs discs;
     discs.Add(15, 6);
-    const CRmStock plate(nullptr, 100, 70, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 100, 70, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo algo(plate, discs.composites);
     const double X = 100 - 1e-05;
     for (int k = 0; k < 3; ++k)
@@ -87,7 +87,7 @@ TEST(CircInStockAlgo, CompositeAsWideAsThePlateIsNotListed) {
     Discs discs;
     discs.Add(25, 1);
     discs.Add(24.99999, 1);
-    const CRmStock plate(nullptr, 100, 50, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 100, 50, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo algo(plate, discs.composites);
     ASSERT_EQ(algo.GetCircles().size(), 1u);
     EXPECT_EQ(algo.GetCircles()[0].radius, 24.99999);
@@ -100,11 +100,11 @@ TEST(CircInStockAlgo, CompositeAsWideAsThePlateIsNotListed) {
 TEST(CircInStockAlgo, PlateIsShrunkByTheTolerance) {
     Discs discs;
     discs.Add(10, 10);
-    const CRmStock longer(nullptr, 100 + 5e-06, 20.00002, 1, EPlateShape::Rectangle);
+    const CRmStock longer(0, 100 + 5e-06, 20.00002, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo five(longer, discs.composites);
     five.Run();
     EXPECT_EQ(five.GetPlaced().size(), 5u);
-    const CRmStock shorter(nullptr, 100 - 5e-06, 20.00002, 1, EPlateShape::Rectangle);
+    const CRmStock shorter(0, 100 - 5e-06, 20.00002, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo four(shorter, discs.composites);
     four.Run();
     EXPECT_EQ(four.GetPlaced().size(), 4u);
@@ -113,7 +113,7 @@ TEST(CircInStockAlgo, PlateIsShrunkByTheTolerance) {
 TEST(CircInStockAlgo, TouchingIsClearAndOverlapIsNot) {
     Discs discs;
     discs.Add(10, 2);
-    const CRmStock plate(nullptr, 100, 100, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 100, 100, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo algo(plate, discs.composites);
     ASSERT_EQ(algo.PlaceOne(0), 1); // at (10, 10)
     EXPECT_TRUE(algo.IsClearOfPlaced(10, 30, 10));
@@ -127,7 +127,7 @@ TEST(CircInStockAlgo, TouchingIsClearAndOverlapIsNot) {
 TEST(CircInStockAlgo, InsideTestIncludesTheOffsetEdge) {
     Discs discs;
     discs.Add(10, 1);
-    const CRmStock plate(nullptr, 100, 50, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 100, 50, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo rect(plate, discs.composites);
     EXPECT_TRUE(rect.IsInsideStock(10, 10, 25));
     EXPECT_TRUE(rect.IsInsideStock(10, 10 - 9e-06, 25));
@@ -135,7 +135,7 @@ TEST(CircInStockAlgo, InsideTestIncludesTheOffsetEdge) {
     EXPECT_TRUE(rect.IsInsideStock(10, rect.GetX() - 10, 25));
     EXPECT_FALSE(rect.IsInsideStock(10, rect.GetX() - 10 + 2e-05, 25));
 
-    const CRmStock disc(nullptr, 100, 100, 1, EPlateShape::Circle);
+    const CRmStock disc(0, 100, 100, 1, EPlateShape::Circle);
     CircInCircStockAlgo circ(disc, discs.composites);
     const double R = circ.GetX() / 2;
     EXPECT_TRUE(circ.IsInsideStock(10, R, 10));
@@ -145,7 +145,7 @@ TEST(CircInStockAlgo, InsideTestIncludesTheOffsetEdge) {
 TEST(CircInStockAlgo, ChooseCandidateRules) {
     Discs discs;
     discs.Add(5, 3);
-    const CRmStock plate(nullptr, 200, 100, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 200, 100, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo algo(plate, discs.composites);
     // One candidate: taken without scoring.
     EXPECT_EQ(algo.ChooseCandidate(5, {CCSPoint2D(150, 90)}), 0);
@@ -168,7 +168,7 @@ TEST(CircInStockAlgo, SmallestFailedRadiusAndRestart) {
     discs.Add(40, 5);
     discs.Add(30, 5);
     discs.Add(10, 50);
-    const CRmStock plate(nullptr, 100, 100, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 100, 100, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo algo(plate, discs.composites);
     algo.Run();
     int large = 0;
@@ -190,7 +190,7 @@ TEST(CircInStockAlgo, SmallestFailedRadiusAndRestart) {
 TEST(CircInStockAlgo, ARunDoesNotChangeTheComposites) {
     Discs discs;
     CRmCompositeRing* c = discs.Add(10, 7);
-    const CRmStock plate(nullptr, 100, 50, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 100, 50, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo algo(plate, discs.composites);
     algo.Run();
     EXPECT_EQ(algo.GetPlaced().size(), 7u);
@@ -203,7 +203,7 @@ TEST(CircInStockAlgo, ARunDoesNotChangeTheComposites) {
 TEST(CircInStockAlgo, FirstColumnFillsUpwardFromTheCorner) {
     Discs discs;
     discs.Add(10, 10);
-    const CRmStock plate(nullptr, 100, 70, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 100, 70, 1, EPlateShape::Rectangle);
     CircInRectStockAlgo algo(plate, discs.composites);
     algo.SetFillByColumns(1);
     for (int k = 0; k < 4; ++k)
@@ -218,7 +218,7 @@ TEST(CircInStockAlgo, FirstColumnFillsUpwardFromTheCorner) {
 // The look-ahead threshold comes from the smallest type still wanted more
 // than once, else from the circle being placed.
 TEST(CircInStockAlgo, ThresholdFromTheSmallestTypeStillWantedTwice) {
-    const CRmStock plate(nullptr, 200, 100, 1, EPlateShape::Rectangle);
+    const CRmStock plate(0, 200, 100, 1, EPlateShape::Rectangle);
     const std::vector<CCSPoint2D> candidates{CCSPoint2D(60, 60), CCSPoint2D(30, 61)};
     // Room above the best row: 99.99999 - 60 - 0.715 x 20 = 25.7.
     for (const auto& [smallCount, expected] : {std::pair{3, 0}, std::pair{1, 1}}) {

@@ -1,7 +1,5 @@
 #include "output/nc/NcPrograms.h"
 
-#include "output/nc/JobOutputNames.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,20 +71,4 @@ TEST(NcPrograms, ProgramThatCannotBeWrittenIsReportedByName) {
               QStringLiteral("Unable to create NC File ") +
                   QDir::toNativeSeparators(dir.filePath(QStringLiteral("plate_1.PGM"))) +
                   "\nA folder of this name is in the way.");
-}
-
-TEST(JobOutputNames, BaseKeepsDotsInFolderNames) {
-    struct Case {
-        const char* job;
-        const char* base;
-    };
-    const Case cases[] = {
-        {"/jobs/plate.anj", "/jobs/plate"},
-        {"/jobs/v1.2/plate", "/jobs/v1.2/plate"},
-        {"/jobs/v1.2/plate.a.anj", "/jobs/v1.2/plate.a"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(JobOutputBase(QString::fromUtf8(c.job)), QString::fromUtf8(c.base)) << c.job;
-    EXPECT_EQ(NcProgramFileName(QStringLiteral("/jobs/plate"), 3), QStringLiteral("/jobs/plate_3.PGM"));
-    EXPECT_EQ(DxfFileName(QStringLiteral("/jobs/plate"), 2, 3), QStringLiteral("/jobs/plate_2_3.dxf"));
 }

@@ -272,7 +272,7 @@ private:
                         break;
                     }
             } else {
-                const CRmStock hole(nullptr, Di, Di, 1, EPlateShape::Circle);
+                const CRmStock hole(-1, Di, Di, 1, EPlateShape::Circle);
                 list = Placer(hole, comps, false).Run();
             }
             for (Placed& p : list) {

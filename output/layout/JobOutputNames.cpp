@@ -1,4 +1,4 @@
-#include "output/nc/JobOutputNames.h"
+#include "output/layout/JobOutputNames.h"
 
 #include <QFileInfo>
 

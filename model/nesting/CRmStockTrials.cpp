@@ -1,12 +1,19 @@
 // The nesting loop: trials on every plate type, the best cut as often as it can.
+#include "model/nesting/CRmStockTrials.h"
+
 #include "foundation/util/Tolerance.h"
-#include "model/nesting/CRmNestJob.h"
 #include "model/nesting/CWorkerPool.h"
 #include "model/nesting/CircInStockAlgo.h"
+#include "model/nesting/PatternTree.h"
 
 #include <algorithm>
 
-int CRmNestJob::NestAll() {
+CRmStockTrials::CRmStockTrials(const std::vector<CRmStock*>& plates,
+                               std::vector<std::unique_ptr<CRmCompositeRing>>& composites)
+    : m_plates(plates), m_composites(composites) {}
+
+std::vector<std::unique_ptr<CRmLayout>> CRmStockTrials::NestAll() {
+    std::vector<std::unique_ptr<CRmLayout>> layouts;
     std::unique_ptr<CWorkerPool> pool;
     while (HasWorkLeft()) {
         const std::vector<TrialSpec> specs = ListTrials();
@@ -20,16 +27,16 @@ int CRmNestJob::NestAll() {
         if (!best)
             break;
         std::int32_t repeats = std::min(best->plate->remaining, CountRepeats(best->placed));
-        m_layouts.push_back(MakePattern(*best, repeats));
+        layouts.push_back(MakePattern(*best, repeats));
         UseCopies(best->placed, repeats);
         best->plate->remaining -= repeats;
     }
-    return 0;
+    return layouts;
 }
 
 // Plate order, and rows before columns on each plate: the order in which the
 // best of equal utilisations is the first.
-std::vector<CRmNestJob::TrialSpec> CRmNestJob::ListTrials() const {
+std::vector<CRmStockTrials::TrialSpec> CRmStockTrials::ListTrials() const {
     std::vector<TrialSpec> specs;
     for (CRmStock* plate : m_plates) {
         if (plate->remaining < 1)
@@ -43,8 +50,8 @@ std::vector<CRmNestJob::TrialSpec> CRmNestJob::ListTrials() const {
 
 // The trials only read the job: each builds its own placement with its own
 // copies of the counts, and writes only its own slot of the results.
-std::unique_ptr<CRmTrial> CRmNestJob::RunBestTrial(CWorkerPool& pool,
-                                                   const std::vector<TrialSpec>& specs) const {
+std::unique_ptr<CRmTrial> CRmStockTrials::RunBestTrial(CWorkerPool& pool,
+                                                       const std::vector<TrialSpec>& specs) const {
     std::vector<std::unique_ptr<CRmTrial>> trials(specs.size());
     std::vector<double> utilizations(specs.size(), 0.0);
     pool.Run(specs.size(), [&](std::size_t i) {
@@ -62,14 +69,14 @@ std::unique_ptr<CRmTrial> CRmNestJob::RunBestTrial(CWorkerPool& pool,
     return best;
 }
 
-bool CRmNestJob::HasWorkLeft() const {
+bool CRmStockTrials::HasWorkLeft() const {
     for (const CRmStock* plate : m_plates)
         if (plate->remaining != 0 && CanStockTakeAnyPart(*plate))
             return true;
     return false;
 }
 
-bool CRmNestJob::CanStockTakeAnyPart(const CRmStock& plate) const {
+bool CRmStockTrials::CanStockTakeAnyPart(const CRmStock& plate) const {
     if (!(plate.remaining > 0))
         return false;
     const double half = 0.5 * std::min(plate.length, plate.width);
@@ -79,7 +86,7 @@ bool CRmNestJob::CanStockTakeAnyPart(const CRmStock& plate) const {
     return false;
 }
 
-std::unique_ptr<CRmTrial> CRmNestJob::TryStock(CRmStock& plate, bool fillByColumns) const {
+std::unique_ptr<CRmTrial> CRmStockTrials::TryStock(CRmStock& plate, bool fillByColumns) const {
     std::unique_ptr<CircInStockAlgo> algo;
     if (plate.kind == EPlateShape::Rectangle) {
         algo = std::make_unique<CircInRectStockAlgo>(plate, m_composites);
@@ -96,7 +103,7 @@ std::unique_ptr<CRmTrial> CRmNestJob::TryStock(CRmStock& plate, bool fillByColum
     return trial;
 }
 
-double CRmNestJob::GetUtilization(const CRmTrial& trial) {
+double CRmStockTrials::GetUtilization(const CRmTrial& trial) {
     double filled = 0.0;
     for (const auto& record : trial.placed)
         filled += record->composite->GetFilledArea();

@@ -1,18 +1,11 @@
 // Hole filling: turns the part-size records into composite rings.
 #include "foundation/util/Tolerance.h"
-#include "model/nesting/CRmNestJob.h"
+#include "model/nesting/CRmPartPreparation.h"
 #include "model/nesting/CircInStockAlgo.h"
 
 #include <algorithm>
 
-namespace {
-
-// The result of CountRepeats for an empty list.
-constexpr std::int32_t kNoLimit = 10000000;
-
-} // namespace
-
-int CRmNestJob::BuildComposites() {
+int CRmPartPreparation::BuildComposites() {
     for (const auto& part : m_partSizes)
         FillPartHoles(*part);
     std::erase_if(m_composites, [](const std::unique_ptr<CRmCompositeRing>& c) { return c->count < 1; });
@@ -21,7 +14,7 @@ int CRmNestJob::BuildComposites() {
 
 // Fills the holes of all copies of one ring, one filling at a time, as long
 // as copies are left; each filling becomes its own composite ring.
-void CRmNestJob::FillPartHoles(const CRmPpRing& part) {
+void CRmPartPreparation::FillPartHoles(const CRmPpRing& part) {
     std::int32_t left = part.GetTotalCount();
     const double outer = part.GetOuterDiameter();
     const double inner = part.GetInnerDiameter();
@@ -32,7 +25,7 @@ void CRmNestJob::FillPartHoles(const CRmPpRing& part) {
         return;
     }
     while (left > 0) {
-        PlacedList list;
+        CRmPlacedList list;
         const int filled = m_params.IsConcentric() ? FillHoleConcentric(inner, list)
                                                    : FillHoleNonConcentric(inner * 0.5, list);
         ShiftPlaced(list, outer * 0.5 - inner * 0.5, outer * 0.5 - inner * 0.5);
@@ -49,18 +42,9 @@ void CRmNestJob::FillPartHoles(const CRmPpRing& part) {
     }
 }
 
-// Each composite of the list loses `repeats` copies per occurrence, once: the
-// scratch count holds its occurrences and is cleared on the first of them.
-void CRmNestJob::UseCopies(const PlacedList& list, std::int32_t repeats) {
-    for (const auto& record : list) {
-        CRmCompositeRing& composite = *record->composite;
-        composite.count -= composite.scratch * repeats;
-        composite.scratch = 0;
-    }
-}
-
-// The same tolerant test as CanStockTakeAnyPart, over the plates not used up.
-bool CRmNestJob::CanAnyPlateTake(double outerRadius) const {
+// The same tolerant test as CRmStockTrials::CanStockTakeAnyPart, over the
+// plates not used up.
+bool CRmPartPreparation::CanAnyPlateTake(double outerRadius) const {
     for (const CRmStock* plate : m_plates)
         if (plate->remaining > 0 && IsLessOrEqual(outerRadius, 0.5 * std::min(plate->length, plate->width)))
             return true;
@@ -68,7 +52,7 @@ bool CRmNestJob::CanAnyPlateTake(double outerRadius) const {
 }
 
 // The last-created composite that fits goes to the hole's centre.
-int CRmNestJob::FillHoleConcentric(double holeDiameter, PlacedList& list) {
+int CRmPartPreparation::FillHoleConcentric(double holeDiameter, CRmPlacedList& list) {
     for (auto it = m_composites.rbegin(); it != m_composites.rend(); ++it) {
         CRmCompositeRing& composite = **it;
         if (composite.GetDiameter() < holeDiameter && composite.count >= 1) {
@@ -81,30 +65,12 @@ int CRmNestJob::FillHoleConcentric(double holeDiameter, PlacedList& list) {
 }
 
 // The hole is packed like a small circular plate with everything made so far.
-int CRmNestJob::FillHoleNonConcentric(double holeRadius, PlacedList& list) {
-    const CRmStock hole(nullptr, 2.0 * holeRadius, 2.0 * holeRadius, 1, EPlateShape::Circle);
+int CRmPartPreparation::FillHoleNonConcentric(double holeRadius, CRmPlacedList& list) {
+    const CRmStock hole(-1, 2.0 * holeRadius, 2.0 * holeRadius, 1, EPlateShape::Circle);
     CircInCircStockAlgo algo(hole, m_composites);
     algo.Run();
     for (auto& record : algo.GetPlaced())
         list.push_back(std::move(record));
     algo.GetPlaced().clear();
     return static_cast<int>(list.size());
-}
-
-std::int32_t CRmNestJob::CountRepeats(const PlacedList& list) {
-    for (const auto& record : list)
-        record->composite->scratch = 0;
-    for (const auto& record : list)
-        ++record->composite->scratch;
-    std::int32_t repeats = kNoLimit;
-    for (const auto& record : list)
-        repeats = std::min(repeats, record->composite->count / record->composite->scratch);
-    return repeats;
-}
-
-void CRmNestJob::ShiftPlaced(PlacedList& list, double dx, double dy) {
-    for (auto& record : list) {
-        record->x += dx;
-        record->y += dy;
-    }
 }
