@@ -43,8 +43,8 @@ void CChildFrame::UpdateWindowTitle() {
     setWindowTitle(m_number > 0 ? QStringLiteral("%1:%2").arg(m_title).arg(m_number) : m_title);
 }
 
-void CChildFrame::StoreViewData() {
-    m_view->ExchangeActivePage(true);
+bool CChildFrame::StoreViewData() {
+    return m_view->ExchangeActivePage(true);
 }
 
 void CChildFrame::ShowViewData() {

@@ -29,8 +29,9 @@ public:
     // shown after the title (":1"); 0 shows the title alone.
     void SetWindowNumber(int number);
 
-    // Lets the job view's active page store its edits into the document.
-    void StoreViewData();
+    // Lets the job view's active page store its edits into the document;
+    // false when the page refused them (it has said why).
+    bool StoreViewData();
     // Lets the job view's active page show the document as it stands.
     void ShowViewData();
     // Closes without asking again (the question has been answered).

@@ -180,8 +180,10 @@ CChildFrame* CDocManager::OpenDocumentFile(const QString& path) {
 
 bool CDocManager::DoSave(CChildFrame& frame, const QString& path) {
     // The page being edited hands its grid over first, or the file would
-    // miss the last edits.
-    frame.StoreViewData();
+    // miss the last edits; a page that refuses them keeps the job unsaved
+    // rather than have the file lack what the page shows.
+    if (!frame.StoreViewData())
+        return false;
     CAnulexDoc& doc = frame.GetDocument();
     const CJobFileResult result = doc.Save(path);
     if (!result.Ok()) {
@@ -220,7 +222,7 @@ bool CDocManager::SaveDocumentAs(CChildFrame& frame) {
 }
 
 bool CDocManager::SaveModified(CChildFrame& frame) {
-    frame.StoreViewData();
+    const bool stored = frame.StoreViewData();
     if (!frame.GetDocument().IsModified())
         return true;
     const MsgAnswer answer = ShowMessageBox(QStringLiteral("Save changes to %1?").arg(frame.GetDocTitle()),
@@ -229,11 +231,16 @@ bool CDocManager::SaveModified(CChildFrame& frame) {
         return false;
     if (answer == MsgAnswer::No)
         return true;
+    // The page has said why it refused its edits: the window stays open to
+    // mend them, since saving now would lose them.
+    if (!stored)
+        return false;
     return SaveDocument(frame);
 }
 
 void CDocManager::SaveAsDefault(CChildFrame& frame) {
-    frame.StoreViewData();
+    if (!frame.StoreViewData())
+        return;
     if (frame.GetDocument().OnSaveAsDefault(m_settings.paths) != CAnulexDoc::SaveAsDefaultOutcome::Saved)
         return;
     // The job closes with every window it has.
@@ -243,7 +250,8 @@ void CDocManager::SaveAsDefault(CChildFrame& frame) {
 
 void CDocManager::SendMail(CChildFrame& frame) {
     CAnulexDoc& doc = frame.GetDocument();
-    frame.StoreViewData();
+    if (!frame.StoreViewData())
+        return;
     // The attachment is the file itself, so it has to hold the job as shown.
     if ((doc.IsModified() || doc.GetPathName().isEmpty()) && !SaveDocument(frame))
         return;

@@ -108,9 +108,8 @@ std::vector<EditCase> Edits() {
     };
 }
 
-using OutputCase = std::tuple<CommandCase, EditCase>;
-
-class OutputCommandsTest : public ::testing::TestWithParam<OutputCase> {
+// The program with a saved job open in its window, printing to a file.
+class JobWindowBed : public ::testing::Test {
 protected:
     void SetUp() override {
         frame = bed.StartApp().GetMainFrame();
@@ -162,6 +161,10 @@ private:
     QObject m_context; // ends the dialog watch with the test
 };
 
+using OutputCase = std::tuple<CommandCase, EditCase>;
+
+class OutputCommandsTest : public JobWindowBed, public ::testing::WithParamInterface<OutputCase> {};
+
 TEST_P(OutputCommandsTest, StoreTheActivePageFirstOrStopWithItsMessage) {
     const auto& [command, edit] = GetParam();
     CJobView& view = *job->GetView();
@@ -211,6 +214,59 @@ std::string CaseName(const ::testing::TestParamInfo<OutputCase>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryCommandAndEdit, OutputCommandsTest,
                          ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::ValuesIn(Edits())),
                          CaseName);
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<EditCase> RefusedEdits() {
+    std::vector<EditCase> refused;
+    for (EditCase& edit : Edits()) {
+        if (edit.refusal)
+            refused.push_back(std::move(edit));
+    }
+    return refused;
+}
+
+class SaveRefusedEditTest : public JobWindowBed, public ::testing::WithParamInterface<EditCase> {};
+
+// Saving reads the job as the page shows it: when the page refuses what it
+// holds, nothing is written, so the file never lacks an edit the window
+// still shows, and the job stays unsaved.
+TEST_P(SaveRefusedEditTest, SaveStopsWithThePagesMessageAndLeavesTheFile) {
+    const EditCase& edit = GetParam();
+    const QString path = job->GetDocument().GetPathName();
+    const QByteArray before = FileBytes(path);
+    job->GetDocument().SetModifiedFlag(true);
+    ASSERT_TRUE(job->GetView()->GetSheet().SetActivePage(edit.page));
+    edit.edit(*job->GetView());
+    bed.ui->messages.clear();
+    frame->Action(AppId::kFileSave)->trigger();
+    EXPECT_EQ(bed.ui->MessageTexts(), QStringList{QString::fromUtf8(edit.refusal)});
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_TRUE(job->GetDocument().IsModified());
+}
+
+// Closing asks whether to save; answered Yes while the page refuses its
+// edits, the window stays open with them instead of saving without them.
+TEST_P(SaveRefusedEditTest, AYesToTheSaveQuestionKeepsTheWindowOpen) {
+    const EditCase& edit = GetParam();
+    const QString path = job->GetDocument().GetPathName();
+    const QByteArray before = FileBytes(path);
+    job->GetDocument().SetModifiedFlag(true);
+    ASSERT_TRUE(job->GetView()->GetSheet().SetActivePage(edit.page));
+    edit.edit(*job->GetView());
+    bed.ui->messages.clear();
+    bed.ui->messageAnswers = {MsgAnswer::Yes};
+    EXPECT_FALSE(bed.App()->GetDocManager().CanCloseFrame(*job));
+    EXPECT_EQ(bed.ui->MessageTexts(),
+              (QStringList{QString::fromUtf8(edit.refusal), QStringLiteral("Save changes to job.anj?")}));
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedEdits, SaveRefusedEditTest, ::testing::ValuesIn(RefusedEdits()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A new job is dated today as the Setting page shows it, also when the
 // defaults job holds no date, and the report prints that date.
