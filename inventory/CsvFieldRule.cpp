@@ -3,6 +3,7 @@
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/DecimalText.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/units/UnitShortcuts.h"
 
@@ -34,7 +35,7 @@ bool CheckMinimum(const CCsvFieldRule& rule, const QString& fieldName, const QSt
     const bool length = rule.kind == CsvFieldKind::Length;
     double number = 0.0;
     if (length)
-        number = ParseLength(value);
+        number = ParseLengthUnbounded(value);
     else
         ParseWholeDouble(value, number);
     if (number >= *rule.minimum)
@@ -46,6 +47,35 @@ bool CheckMinimum(const CCsvFieldRule& rule, const QString& fieldName, const QSt
                : QString::number(*rule.minimum);
     problem = QStringLiteral("%1 %2 is less than %3").arg(fieldName, Quoted(value), smallest);
     return false;
+}
+
+// A number or length that read and passed its minimum: false with the
+// problem when it lies beyond what its field holds (every length: the
+// largest a job holds).
+bool CheckMaximum(const CCsvFieldRule& rule, const QString& fieldName, const QString& value,
+                  QString& problem) {
+    double number = 0.0;
+    QString limit;
+    if (rule.kind == CsvFieldKind::Length) {
+        number = ParseLengthUnbounded(value);
+        if (IsJobLength(number))
+            return true;
+        limit = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    } else {
+        ParseWholeDouble(value, number);
+        if (!rule.maximum || number <= *rule.maximum)
+            return true;
+        limit = LimitText(*rule.maximum);
+    }
+    problem = OutOfLimitMessage(fieldName, Shown(value), number, limit);
+    return false;
+}
+
+// A number or length that read: false with the problem when it is below its
+// minimum or beyond its maximum.
+bool CheckBounds(const CCsvFieldRule& rule, const QString& fieldName, const QString& value,
+                 QString& problem) {
+    return CheckMinimum(rule, fieldName, value, problem) && CheckMaximum(rule, fieldName, value, problem);
 }
 
 } // namespace
@@ -65,14 +95,14 @@ bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString&
         double number = 0.0;
         if (ParseWholeDouble(value, number)) {
             value = value.trimmed();
-            return CheckMinimum(rule, fieldName, value, problem);
+            return CheckBounds(rule, fieldName, value, problem);
         }
         break;
     }
     case CsvFieldKind::Length:
         if (ReadsWhollyAsLength(value)) {
             value = value.trimmed();
-            return CheckMinimum(rule, fieldName, value, problem);
+            return CheckBounds(rule, fieldName, value, problem);
         }
         break;
     case CsvFieldKind::Quantity: {
