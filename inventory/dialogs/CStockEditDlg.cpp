@@ -67,6 +67,19 @@ std::uint16_t ToUint16(double value) {
     return static_cast<std::uint16_t>(std::min(std::trunc(value), 65535.0));
 }
 
+// A number of the table read back into its field. The file's "inf" and
+// "nan" stay what they were: a job refuses such a plate when it takes it,
+// where read as 0 it would be a plate of no size. (Editing refuses them
+// before they are read.)
+float RecordNumber(const QString& text) {
+    if (!IsNonFiniteNumberText(text))
+        return static_cast<float>(ParseDouble(text));
+    if (text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+        return std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    return text.trimmed().startsWith(u'-') ? -infinity : infinity;
+}
+
 QStringList TypeChoices() {
     QStringList choices;
     for (int i = 0; !kStockTypeChoices[i].IsEnd(); ++i)
@@ -239,7 +252,7 @@ bool CStockEditDlg::ReadGrid() {
     if (!m_selectionMode && HasRefusedNumber())
         return false;
     auto text = [this](int row, int col) { return m_grid->GetValueRowCol(row, col); };
-    auto number = [&text](int row, int col) { return static_cast<float>(ParseDouble(text(row, col))); };
+    auto number = [&text](int row, int col) { return RecordNumber(text(row, col)); };
     auto whole = [&text](int row, int col) { return ToUint16(ParseLeadingInt(text(row, col))); };
     std::vector<CsStockRec> records;
     for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
