@@ -35,10 +35,14 @@ QString OutOfLimitMessage(const QString& fieldName, const QString& shown, double
 }
 
 double ParseLengthUnbounded(const QString& text) {
-    // The leading number in millimetres overflows exactly where the whole
-    // length does: only its sign and size matter then.
+    const double millimetres = ParseLength(text);
+    if (millimetres != 0.0)
+        return millimetres;
+    // 0 is also what an overflowing conversion gives. The leading number in
+    // millimetres overflows exactly where the whole length does: only its
+    // sign and size matter then.
     const double leading = LengthFromUserUnit(ParseDouble(text));
-    return std::isfinite(leading) ? ParseLength(text) : leading;
+    return std::isfinite(leading) ? 0.0 : leading;
 }
 
 QString JobLengthTextProblem(const QString& fieldName, const QString& text) {

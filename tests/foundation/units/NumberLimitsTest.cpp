@@ -66,6 +66,7 @@ TEST_F(UnitStateTest, LengthTextsBeyondTheJobBoundAreNamedWithTheBoundInTheUserU
         {"mm", "1e999", "F \"1e999\" is not a number"},
         {"inch", "3937007", ""},
         {"inch", "3937008", "F \"3937008\" is more than 3937007.874 inch"},
+        {"inch", "1e9", "F \"1e9\" is more than 3937007.874 inch"},
         // Read in inches, 1e308 overflows to 0: it is still beyond the bound.
         {"inch", "1e308", "F \"1e308\" is more than 3937007.874 inch"},
         {"inch", "-1e308", "F \"-1e308\" is less than -3937007.874 inch"},
