@@ -325,6 +325,29 @@ TEST_F(JobNumberRoutesTest, AnInventoryPlateTheJobFileWouldRefuseIsNotTaken) {
     ExpectSavedJobReopens();
 }
 
+// "Stock Margins..." stores the table before it changes the mode and then
+// copies the one margin into the others: a margin no job holds goes neither
+// into the job nor, copied, past the next check.
+TEST_F(JobNumberRoutesTest, ChangingTheMarginModeCarriesNoRefusedMarginIntoTheJob) {
+    CSGridWnd& grid = Open(CSSheet::kStocks);
+    CStockPage& page = m_view->GetSheet().StockPage();
+    Type(grid, 1, CStockPage::kLeftMargin, QStringLiteral("1e9"));
+    m_ui->messages.clear();
+    page.ApplyMarginMode(1);
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{"Lm \"1e9\" is more than 100000000"});
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetLeftMargin(), 0.0);
+    m_ui->messages.clear();
+    EXPECT_FALSE(Leave());
+    EXPECT_EQ(m_ui->MessageTexts(), QStringList{"Margin \"1e9\" is more than 100000000"});
+    page.ApplyMarginMode(0);
+    m_ui->messages.clear();
+    ASSERT_TRUE(Leave()) << m_ui->MessageTexts().join('|').toStdString();
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetLeftMargin(), 0.0);
+    EXPECT_EQ(m_doc.GetStockAt(0)->GetBottomMargin(), 0.0);
+    EXPECT_TRUE(JobHoldsOnlyFileNumbers());
+    ExpectSavedJobReopens();
+}
+
 TEST_F(JobNumberRoutesTest, AKerfOrAllowanceTheJobFileRefusesKeepsTheSettingPageOpen) {
     ASSERT_TRUE(m_view->GetSheet().SetActivePage(CSSheet::kSetting));
     CSettingPage& page = m_view->GetSheet().SettingPage();
