@@ -3,6 +3,7 @@
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/DecimalText.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/units/UnitShortcuts.h"
 
@@ -25,27 +26,51 @@ QString Quoted(const QString& value) {
     return QStringLiteral("\"") + Shown(value) + QStringLiteral("\"");
 }
 
-// A number or length that read: false with the problem when it is below
-// the rule's minimum.
-bool CheckMinimum(const CCsvFieldRule& rule, const QString& fieldName, const QString& value,
+// A number or length that read (`number`, a length in millimetres): false
+// with the problem when it is below the rule's minimum.
+bool CheckMinimum(const CCsvFieldRule& rule, const QString& fieldName, const QString& value, double number,
                   QString& problem) {
-    if (!rule.minimum)
-        return true;
-    const bool length = rule.kind == CsvFieldKind::Length;
-    double number = 0.0;
-    if (length)
-        number = ParseLength(value);
-    else
-        ParseWholeDouble(value, number);
-    if (number >= *rule.minimum)
+    if (!rule.minimum || number >= *rule.minimum)
         return true;
     // Written in full: the user's length form may round 0.1 mm to nothing.
     const CMeasureBase& unit = *FindMeasureKind(QStringLiteral("Length"));
     const QString smallest =
-        length ? QString::number(unit.BaseToCurrentUnit(*rule.minimum)) + u' ' + unit.GetCurrentUnit()
-               : QString::number(*rule.minimum);
+        rule.kind == CsvFieldKind::Length
+            ? QString::number(unit.BaseToCurrentUnit(*rule.minimum)) + u' ' + unit.GetCurrentUnit()
+            : QString::number(*rule.minimum);
     problem = QStringLiteral("%1 %2 is less than %3").arg(fieldName, Quoted(value), smallest);
     return false;
+}
+
+// The same for what lies beyond the field: every length beyond the largest a
+// job holds, a number above the rule's maximum.
+bool CheckMaximum(const CCsvFieldRule& rule, const QString& fieldName, const QString& value, double number,
+                  QString& problem) {
+    QString limit;
+    if (rule.kind == CsvFieldKind::Length) {
+        if (IsJobLength(number))
+            return true;
+        limit = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    } else {
+        if (!rule.maximum || number <= *rule.maximum)
+            return true;
+        limit = LimitText(*rule.maximum);
+    }
+    problem = OutOfLimitMessage(fieldName, Shown(value), number, limit);
+    return false;
+}
+
+// A number or length that read: false with the problem when it is below its
+// minimum or beyond its maximum.
+bool CheckBounds(const CCsvFieldRule& rule, const QString& fieldName, const QString& value,
+                 QString& problem) {
+    double number = 0.0;
+    if (rule.kind == CsvFieldKind::Length)
+        number = ParseLengthUnbounded(value);
+    else
+        ParseWholeDouble(value, number);
+    return CheckMinimum(rule, fieldName, value, number, problem) &&
+           CheckMaximum(rule, fieldName, value, number, problem);
 }
 
 } // namespace
@@ -65,14 +90,14 @@ bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString&
         double number = 0.0;
         if (ParseWholeDouble(value, number)) {
             value = value.trimmed();
-            return CheckMinimum(rule, fieldName, value, problem);
+            return CheckBounds(rule, fieldName, value, problem);
         }
         break;
     }
     case CsvFieldKind::Length:
         if (ReadsWhollyAsLength(value)) {
             value = value.trimmed();
-            return CheckMinimum(rule, fieldName, value, problem);
+            return CheckBounds(rule, fieldName, value, problem);
         }
         break;
     case CsvFieldKind::Quantity: {

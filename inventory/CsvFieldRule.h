@@ -20,16 +20,24 @@ struct CCsvFieldRule {
     // The smallest number or length (in millimetres) taken, as the table the
     // values go into refuses smaller ones when they are typed.
     std::optional<double> minimum;
+    // The largest number taken; a length is always held to the largest a
+    // job holds (kMaxJobLength) instead.
+    std::optional<double> maximum;
 
     static CCsvFieldRule Text() { return {}; }
-    static CCsvFieldRule Number() { return {CsvFieldKind::Number, INT32_MAX, std::nullopt}; }
-    static CCsvFieldRule Length() { return {CsvFieldKind::Length, INT32_MAX, std::nullopt}; }
+    static CCsvFieldRule Number() { return {CsvFieldKind::Number, INT32_MAX, std::nullopt, std::nullopt}; }
+    static CCsvFieldRule Length() { return {CsvFieldKind::Length, INT32_MAX, std::nullopt, std::nullopt}; }
     static CCsvFieldRule Quantity(std::int64_t max = INT32_MAX) {
-        return {CsvFieldKind::Quantity, max, std::nullopt};
+        return {CsvFieldKind::Quantity, max, std::nullopt, std::nullopt};
     }
     CCsvFieldRule AtLeast(double smallest) const {
         CCsvFieldRule rule = *this;
         rule.minimum = smallest;
+        return rule;
+    }
+    CCsvFieldRule AtMost(double largest) const {
+        CCsvFieldRule rule = *this;
+        rule.maximum = largest;
         return rule;
     }
 };
@@ -40,7 +48,8 @@ struct CCsvFieldRule {
 // its plain decimal text ("1e2" and "100.0" are "100"). False when the value
 // does not read as the rule asks; `problem` then says why, naming the field
 // and showing the value with its control characters made visible. A number or
-// length below the rule's minimum is refused the same way.
+// length below the rule's minimum or above its maximum, and a length beyond
+// the largest a job holds, are refused the same way.
 bool CheckCsvValue(const CCsvFieldRule& rule, const QString& fieldName, QString& value, QString& problem);
 
 // The text with NUL and every other control character removed, tab kept.

@@ -13,7 +13,7 @@ double Refused(CArchiveReader& ar) {
 
 double ReadArchiveLength(CArchiveReader& ar) {
     const double v = ReadArchiveNumber(ar);
-    return std::fabs(v) <= kMaxJobLength ? v : Refused(ar);
+    return IsJobLength(v) ? v : Refused(ar);
 }
 
 double ReadArchiveNumber(CArchiveReader& ar) {

@@ -3,6 +3,7 @@
 #include "foundation/util/CCheckedFile.h"
 #include "foundation/util/ObjectArchive.h"
 #include "model/CJobData.h"
+#include "model/JobNumberCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,17 @@ CJobFileResult Failure(EJobFileStatus status, const QString& message) {
 // files being opened is damaged.
 QString UnexpectedFormatText(const QString& fileName) {
     return fileName + QStringLiteral("\nUnexpected file format.");
+}
+
+// The last guard: a file the reader would refuse is never written. The
+// format number of the file read last is no business of a save.
+bool ReadsBack(const std::vector<std::uint8_t>& bytes) {
+    const std::uint16_t readLast = g_formatNumber;
+    CArchiveReader ar(bytes);
+    CJobData copy;
+    const bool ok = ReadJob(ar, copy);
+    g_formatNumber = readLast;
+    return ok;
 }
 
 } // namespace
@@ -104,9 +116,16 @@ CJobFileResult LoadJobFile(const QString& path, CJobData& job) {
 }
 
 CJobFileResult SaveJobFile(const QString& path, const CJobData& job) {
+    const QString problem = JobNumberProblem(job);
+    if (!problem.isEmpty())
+        return Failure(EJobFileStatus::NotStorable, QStringLiteral("Failed to save document.\n") + problem);
     CArchiveWriter ar;
     WriteJob(ar, job);
     const std::vector<std::uint8_t>& bytes = ar.Bytes();
+    if (!ReadsBack(bytes))
+        return Failure(
+            EJobFileStatus::NotStorable,
+            QStringLiteral("Failed to save document.\nThe job holds data that its file cannot keep."));
     const CWriteResult written =
         WriteWholeFile(path, reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     switch (written.fault) {

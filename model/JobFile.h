@@ -36,6 +36,8 @@ enum class EJobFileStatus {
     DiskFull,
     WriteDenied,
     WriteFailed,
+    // The job holds a number (or anything else) its file cannot keep.
+    NotStorable,
 };
 
 struct CJobFileResult {
@@ -52,5 +54,8 @@ CJobFileResult LoadJobFile(const QString& path, CJobData& job);
 // Writes through the checked writer: the old file is replaced only once the
 // new one is whole on disk. A failure gives "Destination disk drive is
 // full.", the read-only text or "Failed to save document.", the last two
-// followed by the reason on a line of its own.
+// followed by the reason on a line of its own. A job that its file would
+// not give back (a number beyond the reader's limits, JobNumberCheck.h; or
+// anything else ReadJob refuses) is not written at all: "Failed to save
+// document." and the reason.
 CJobFileResult SaveJobFile(const QString& path, const CJobData& job);

@@ -9,6 +9,7 @@
 #include "foundation/controls/GridExpressionEditor.h"
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
@@ -119,6 +120,9 @@ bool CPartPage::OnInitDialog() {
         m_grid->HideCols(kId, kId);
     ShowMaterialColumns();
     m_grid->SetColUnitKind(kThk, QStringLiteral("Length"));
+    for (int col : {kOd, kId, kThk})
+        m_grid->SetColNumberLimit(col, kMaxJobLength);
+    m_grid->SetColNumberLimit(kValue, kAnyFiniteNumber);
     m_grid->SetColQuantity(kQty, kQuantityRule.maxQuantity);
     m_grid->SetColUnitKind(kArea, QStringLiteral("Area"));
     m_grid->SetColReadOnly(kArea, true);
@@ -206,6 +210,10 @@ bool CPartPage::ValidatePartGrid() {
         return false;
     if (m_grid->CheckColQuantities(kQty, true))
         return false;
+    // What is stored must be what the job file keeps, however it got here.
+    for (int col : {kOd, kId, kThk, kValue})
+        if (m_grid->GetModifiedFlag() && m_grid->CheckColNumbers(col, true))
+            return false;
     const QSet<QString> otherKindNames = OtherKindNames();
     for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
         if (IsRingPage()) {

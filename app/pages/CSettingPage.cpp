@@ -7,6 +7,7 @@
 #include "foundation/controls/UnitExchange.h"
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
@@ -158,12 +159,17 @@ void CSettingPage::RememberShown() {
 }
 
 bool CSettingPage::CheckLength(CMeasureEdit& edit, const QString& shown, const QString& fieldName) {
-    if (edit.text() == shown || ReadsWhollyAsLength(edit.text()))
+    if (edit.text() == shown)
         return true;
-    ShowMessageBox(
-        QStringLiteral("%1 \"%2\" is not a length in %3. Please enter a valid length.")
-            .arg(fieldName, edit.text(), FindMeasureKind(QStringLiteral("Length"))->GetCurrentUnit()),
-        MsgButtons::Ok, MsgIcon::Warning);
+    const QString problem =
+        ReadsWhollyAsLength(edit.text())
+            ? JobLengthTextProblem(fieldName, edit.text())
+            : QStringLiteral("%1 \"%2\" is not a length in %3")
+                  .arg(fieldName, edit.text(), FindMeasureKind(QStringLiteral("Length"))->GetCurrentUnit());
+    if (problem.isEmpty())
+        return true;
+    ShowMessageBox(problem + QStringLiteral(". Please enter a valid length."), MsgButtons::Ok,
+                   MsgIcon::Warning);
     edit.setFocus();
     edit.selectAll();
     return false;

@@ -10,6 +10,7 @@
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/DecimalText.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 const QString kLayoutName = QStringLiteral("IDR_STOCK_OGL");
@@ -43,9 +45,29 @@ const QString kOtherMaterial = QStringLiteral(
 // A plate's count, typed or imported: what the model's quantity holds.
 const CCsvFieldRule kQuantityRule = CCsvFieldRule::Quantity();
 const QString kAlreadyThere = QStringLiteral("Stocks of following names already exist and are not added :\n");
+// The columns of the page's lengths, all in millimetres.
+constexpr int kLengthCols[] = {CStockPage::kLength,      CStockPage::kWidth,       CStockPage::kThk,
+                               CStockPage::kLeftMargin,  CStockPage::kRightMargin, CStockPage::kTopMargin,
+                               CStockPage::kBottomMargin};
 
 QString FloatText(float value) {
     return QString::asprintf("%.7g", static_cast<double>(value));
+}
+
+// A record whose numbers a job holds: the inventory's file is read as it is,
+// and a plate from it must not make the job unsaveable.
+bool FitsJob(const CsStockRec& rec) {
+    for (float length : {rec.length, rec.width, rec.thickness, rec.leftMargin, rec.rightMargin, rec.topMargin,
+                         rec.bottomMargin})
+        if (!IsJobLength(length))
+            return false;
+    return std::isfinite(rec.costPerSheet);
+}
+
+QString NoJobNumbersText() {
+    return QStringLiteral("Stocks of following names have a size or cost that is not a number, or a size "
+                          "beyond %1, and are not added :\n")
+        .arg(LimitText(kMaxJobLength, QStringLiteral("Length")));
 }
 
 QString RecordRemarks(const CsStockRec& rec) {
@@ -117,6 +139,9 @@ bool CStockPage::OnInitDialog() {
     connect(importDb, &QPushButton::clicked, this, &CStockPage::OnImportFromInventory);
 
     m_grid->SetColsUnitKind(kLength, kWidth, QStringLiteral("Length"));
+    for (int col : kLengthCols)
+        m_grid->SetColNumberLimit(col, kMaxJobLength);
+    m_grid->SetColNumberLimit(kCost, kAnyFiniteNumber);
     m_grid->SetColQuantity(kQty, kQuantityRule.maxQuantity);
     m_grid->HideCols(kCost, kCost);
     m_grid->HideCols(kLeftMargin, kLocation);
@@ -199,7 +224,15 @@ bool CStockPage::ValidateStockGrid() {
         return false;
     if (m_grid->CheckColNotEmpty(kName, &CSGridWnd::IsRowEmpty, true))
         return false;
-    return !m_grid->CheckColQuantities(kQty, true);
+    if (m_grid->CheckColQuantities(kQty, true))
+        return false;
+    // What is stored must be what the job file keeps, however it got here.
+    if (!m_grid->GetModifiedFlag())
+        return true;
+    for (int col : kLengthCols)
+        if (m_grid->CheckColNumbers(col, true))
+            return false;
+    return !m_grid->CheckColNumbers(kCost, true);
 }
 
 void CStockPage::StoreStockGrid() {
@@ -348,8 +381,13 @@ void CStockPage::ImportStockRecords(const std::vector<CsStockRec>& records) {
     m_grid->SetRowCount(r0 + static_cast<int>(records.size()));
     int target = r0 + 1;
     QString skipped;
+    QString unfit;
     for (const CsStockRec& rec : records) {
         const QString id = QString::number(rec.id);
+        if (!FitsJob(rec)) {
+            unfit += id + QStringLiteral("\n");
+            continue;
+        }
         if (namesThere.contains(id)) {
             skipped += id + QStringLiteral("\n");
             continue;
@@ -383,6 +421,8 @@ void CStockPage::ImportStockRecords(const std::vector<CsStockRec>& records) {
     m_grid->Model().EndBatch();
     if (!skipped.isEmpty())
         ShowMessageBox(kAlreadyThere + skipped, MsgButtons::Ok, MsgIcon::Question);
+    if (!unfit.isEmpty())
+        ShowMessageBox(NoJobNumbersText() + unfit, MsgButtons::Ok, MsgIcon::Warning);
     m_grid->SetRowCount(std::max(1, target - 1));
     m_grid->SetReadOnlyProtection(true);
     m_grid->Redraw();

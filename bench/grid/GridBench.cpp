@@ -1,5 +1,6 @@
 // Speed of the grid window on long tables: pasting blocks that add many rows
-// (with and without undo), growing the row count, and the duplicate check.
+// (with and without undo), growing the row count, the duplicate check and the
+// number-limit check.
 #include "foundation/grid/CSGridWnd.h"
 
 #include <QApplication>
@@ -71,4 +72,21 @@ void BM_CheckColUnique(benchmark::State& state) {
         benchmark::DoNotOptimize(grid.CheckColUnique(1, false));
 }
 BENCHMARK(BM_CheckColUnique)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The number-limit check a page runs on leaving, over a unit-valued length
+// column whose every value passes (the whole column is read).
+void BM_CheckColNumbers(benchmark::State& state) {
+    App();
+    CSGridWnd grid;
+    grid.SetColCount(1);
+    grid.SetRowCount(int(state.range(0)));
+    grid.SetColLength(1);
+    grid.SetColNumberLimit(1, 1e8);
+    for (int r = 1; r <= grid.GetRowCount(); ++r)
+        grid.Model().SetValue(r, 1, QStringLiteral("%1.000000").arg(r % 5000 + 100));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grid.CheckColNumbers(1, false));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CheckColNumbers)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace

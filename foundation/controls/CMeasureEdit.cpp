@@ -2,7 +2,10 @@
 
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
+
+#include <cmath>
 
 CMeasureEdit::CMeasureEdit(QWidget* parent) : QLineEdit(parent), m_kindName(QStringLiteral("Length")) {
     connect(this, &QLineEdit::textChanged, this, &CMeasureEdit::OnTextChanged);
@@ -24,7 +27,9 @@ void CMeasureEdit::WriteValue(double value) {
 }
 
 void CMeasureEdit::NormalizeText() {
-    if (!m_valueKnown && m_keepUnreadable && !ReadsWhollyAsLength(text()))
+    // A length too large for the conversion would be rewritten as 0.
+    if (!m_valueKnown && m_keepUnreadable &&
+        (!ReadsWhollyAsLength(text()) || !std::isfinite(ParseLengthUnbounded(text()))))
         return;
     // An untouched text is written again from its value, not read back
     // rounded.

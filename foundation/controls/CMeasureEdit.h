@@ -22,8 +22,9 @@ public:
     QString GetKindName() const { return m_kindName; }
     // Reads the text in the kind's current unit and writes it back formatted.
     void NormalizeText();
-    // With `keep`, a text that does not read wholly as a length stays as
-    // typed, for the caller to refuse with a message the user can act on.
+    // With `keep`, a text that does not read wholly as a length, or whose
+    // length is too large for a double, stays as typed, for the caller to
+    // refuse with a message the user can act on.
     void SetKeepUnreadableText(bool keep) { m_keepUnreadable = keep; }
 
     // Shows a base-unit value (millimetres) in the current unit.

@@ -22,13 +22,14 @@ void CGridStyle::Merge(const CGridStyle& over) {
     Take(maxValue, over.maxValue);
     Take(rangeMessage, over.rangeMessage);
     Take(quantityMax, over.quantityMax);
+    Take(numberLimit, over.numberLimit);
     for (const auto& [id, text] : over.userAttributes)
         userAttributes[id] = text;
 }
 
 bool CGridStyle::IsEmpty() const {
     return !value && !control && !choices && !interior && !textColour && !readOnly && !align && !minValue &&
-           !maxValue && !rangeMessage && !quantityMax && userAttributes.empty();
+           !maxValue && !rangeMessage && !quantityMax && !numberLimit && userAttributes.empty();
 }
 
 QString CGridStyle::GetUserAttribute(int id) const {

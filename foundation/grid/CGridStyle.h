@@ -31,6 +31,10 @@ struct CGridStyle {
     // A count: only whole numbers from 0 to this, as the CSV import takes
     // them (foundation/units/QuantityText); the range check then gives way.
     std::optional<std::int64_t> quantityMax;
+    // A number: its value is refused when it is no finite number ("inf",
+    // "1e999") or beyond this limit either way, in the value's own unit (the
+    // kind's base unit in a unit-valued cell). Infinity takes any finite number.
+    std::optional<double> numberLimit;
     std::map<int, QString> userAttributes; // unit kind, tool tip, ...
 
     // Lays `over` on this style: each part `over` sets replaces this one's.
@@ -75,7 +79,7 @@ struct CGridStyle {
     bool IsReadOnly() const { return readOnly.value_or(false); }
     QString GetUserAttribute(int id) const;
     bool HasRangeCheck() const { return minValue.has_value() || maxValue.has_value(); }
-    bool HasValueCheck() const { return HasRangeCheck() || quantityMax.has_value(); }
+    bool HasValueCheck() const { return HasRangeCheck() || quantityMax || numberLimit; }
 };
 
 // The choices of a list text, each entry followed by "\n" (a last entry

@@ -5,6 +5,7 @@
 #include "foundation/grid/CGridFindDialog.h"
 #include "foundation/grid/CGridSelectionModel.h"
 #include "foundation/grid/GridEditKeys.h"
+#include "foundation/grid/GridNumberLimit.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/util/CUiServices.h"
 
@@ -300,7 +301,7 @@ QString CGridView::GetValueProblem(int row, int col, const QString& value) const
     const CGridStyle style = m_model->GetStyle(row, col);
     const QString range = RangeProblem(style, value);
     if (!style.quantityMax)
-        return range;
+        return range.isEmpty() ? GetNumberLimitProblem(row, col, value) : range;
     std::int64_t quantity = 0;
     if (value.trimmed().isEmpty() || ReadQuantity(value, *style.quantityMax, quantity))
         return QString();
@@ -309,6 +310,15 @@ QString CGridView::GetValueProblem(int row, int col, const QString& value) const
     if (!range.isEmpty())
         return range;
     return NotAQuantityMessage(m_model->GetValue(0, col).trimmed(), value.trimmed(), *style.quantityMax);
+}
+
+QString CGridView::GetNumberLimitProblem(int row, int col, const QString& value) const {
+    const CGridStyle style = m_model->GetStyle(row, col);
+    double number = 0.0;
+    if (!BreaksNumberLimit(style, value, number))
+        return QString();
+    const QString shown = m_controls->Get(style.GetControl()).GetControlText(value, style);
+    return NumberLimitMessage(style, m_model->GetValue(0, col).trimmed(), shown, number);
 }
 
 QString CGridView::RangeProblem(const CGridStyle& style, const QString& value) {

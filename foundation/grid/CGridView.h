@@ -124,11 +124,13 @@ public:
     // Called by the delegate for a closed editor's text.
     void StoreEditorText(const QModelIndex& index, const QString& text);
     // Why `value` breaks the check of cell (row, col): a count that is no
-    // whole number from 0 to its maximum, or a number outside the cell's
-    // range. Empty when it passes or the cell has no check; an empty count,
-    // and a text that is no number in a range-checked cell, pass (the
-    // column checks judge those).
+    // whole number from 0 to its maximum, a number outside the cell's
+    // range, or one beyond its number limit. Empty when it passes or the cell
+    // has no check; an empty count, and a text that is no number in a
+    // range-checked cell, pass (the column checks judge those).
     QString GetValueProblem(int row, int col, const QString& value) const;
+    // The number-limit part of that check alone (GridNumberLimit.h).
+    QString GetNumberLimitProblem(int row, int col, const QString& value) const;
     // The range check's message when `value` is a number outside the range of `style`.
     static QString RangeProblem(const CGridStyle& style, const QString& value);
     // Called by the delegate for each editor it makes: the editor remembers its own cell.

@@ -113,6 +113,12 @@ void CSGridWnd::SetColQuantity(int col, std::int64_t max) {
     SetStyleRange(CGridRange::Cols(col, col), s);
 }
 
+void CSGridWnd::SetColNumberLimit(int col, double limit) {
+    CGridStyle s;
+    s.numberLimit = limit;
+    SetStyleRange(CGridRange::Cols(col, col), s);
+}
+
 void CSGridWnd::SetCellChoiceList(int row, int col, const QStringList& choices) {
     CGridStyle s;
     s.SetControl(EGridControl::DropDownList).SetChoiceList(JoinChoiceList(choices));

@@ -65,6 +65,11 @@ public:
     // to `max` (the editor keeps a refused text and says why) and is stored
     // in its plain form.
     void SetColQuantity(int col, std::int64_t max);
+    // The column holds numbers: a value that is no finite number, or one
+    // beyond `limit` either way (in the stored unit: millimetres for a
+    // length), is refused when typed and by CheckColNumbers. An infinite
+    // limit takes any finite number.
+    void SetColNumberLimit(int col, double limit);
     void SetCellChoiceList(int row, int col, const QStringList& choices);
     void SetColChoiceList(int col, const QStringList& choices);
     // The open editor's live text for the current cell, else the stored value.
@@ -83,6 +88,10 @@ public:
     // A count column's cells that reached it untyped (paste, fill,
     // expressions) are held to the rule typing is.
     bool CheckColQuantities(int col, bool show);
+    // A number column's cells, however their values came (paste, fill,
+    // expressions, imports), held to its number limit. A hidden column is
+    // not checked: the user could not see the cell it names.
+    bool CheckColNumbers(int col, bool show);
     static bool IsRowEmpty(CSGridWnd& grid, int row);
     bool IsValidCol(int col) const { return col > 0 && col <= GetColCount(); }
 

@@ -111,6 +111,23 @@ bool CSGridWnd::CheckColQuantities(int col, bool show) {
     return false;
 }
 
+bool CSGridWnd::CheckColNumbers(int col, bool show) {
+    if (!IsValidCol(col) || IsColHidden(col))
+        return false;
+    StoreCurrentCell();
+    for (int r = 1; r <= GetRowCount(); ++r) {
+        const QString problem = GetNumberLimitProblem(r, col, GetValueRowCol(r, col));
+        if (problem.isEmpty())
+            continue;
+        if (show) {
+            FocusCell(r, col);
+            ShowMessageBox(problem, MsgButtons::Ok, MsgIcon::Warning);
+        }
+        return true;
+    }
+    return false;
+}
+
 void CSGridWnd::SetColWidthKeepModified(int col, int width) {
     const bool modified = m_modified;
     SetColWidth(col, width);

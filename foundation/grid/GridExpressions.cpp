@@ -119,6 +119,13 @@ bool EvaluateExpression(CSGridWnd& grid, int row, int col, const QString& text, 
         result = kind->CurrentUnitToBase(result);
     QString stored;
     FormatDecimalTo(result, stored, 3, 1);
+    // A number the cell refuses when typed is refused when computed.
+    const QString problem = grid.GetNumberLimitProblem(row, col, stored);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
     grid.SetValueRange(CGridRange::Cell(row, col), stored);
     return true;
 }

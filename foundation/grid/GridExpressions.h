@@ -27,8 +27,8 @@ using ColumnTokenMap = std::vector<std::uint16_t>;
 void MarkColumnTokens(const CSGridWnd& grid, const QString& text, ColumnTokenMap& map);
 
 // Evaluate mode for one cell; `text` has its "$" already turned into "V".
-// False, with the reason, when the expression cannot be evaluated (the cell
-// is left as it was).
+// False, with the reason, when the expression cannot be evaluated or gives a
+// number beyond the cell's number limit (the cell is left as it was).
 bool EvaluateExpression(CSGridWnd& grid, int row, int col, const QString& text, const ColumnTokenMap& map,
                         QString* error = nullptr);
 // Format mode for one cell.

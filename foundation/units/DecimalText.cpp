@@ -33,19 +33,40 @@ const char* SkipBlanksAndSign(const char* p, const char* end, bool& negative) {
 
 } // namespace
 
-double ParseDouble(const QString& text) {
+namespace {
+
+enum class ELeadingNumber { None, Finite, NotFinite };
+
+// The leading number as ParseDouble reads it. A number that reads but is no
+// finite double ("nan", "inf", "1e999") is told apart from no number at all.
+ELeadingNumber ReadLeadingNumber(const QString& text, double& value) {
     const QByteArray bytes = AsciiBytes(text);
     const char* end = bytes.constData() + bytes.size();
     bool negative = false;
     const char* p = SkipBlanksAndSign(bytes.constData(), end, negative);
     // from_chars takes a minus of its own; a second sign is no number.
     if (p == end || *p == '+' || *p == '-')
-        return 0.0;
+        return ELeadingNumber::None;
+    double read = 0.0;
+    const auto res = std::from_chars(p, end, read, std::chars_format::general);
+    if (res.ec == std::errc::invalid_argument)
+        return ELeadingNumber::None;
+    if (res.ec != std::errc() || !std::isfinite(read))
+        return ELeadingNumber::NotFinite;
+    value = negative ? -read : read;
+    return ELeadingNumber::Finite;
+}
+
+} // namespace
+
+double ParseDouble(const QString& text) {
     double value = 0.0;
-    const auto res = std::from_chars(p, end, value, std::chars_format::general);
-    if (res.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return negative ? -value : value;
+    return ReadLeadingNumber(text, value) == ELeadingNumber::Finite ? value : 0.0;
+}
+
+bool IsNonFiniteNumberText(const QString& text) {
+    double value = 0.0;
+    return ReadLeadingNumber(text, value) == ELeadingNumber::NotFinite;
 }
 
 bool ParseWholeDouble(const QString& text, double& value) {

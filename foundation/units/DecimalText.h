@@ -11,6 +11,11 @@
 // number ignored); 0 when no number can be read, and also for "nan", "inf" and
 // numbers too large for a double, which no length or weight can be.
 double ParseDouble(const QString& text);
+// True when the leading number of the text, read as ParseDouble reads it, is
+// no finite double: "nan", "inf", "-infinity", or a number beyond the double
+// range either way ("1e999", "1e-999"). ParseDouble gives 0 for these, so a
+// field that takes numbers refuses them rather than storing that 0.
+bool IsNonFiniteNumberText(const QString& text);
 // The leading whole number as the C library's atoi reads it (blanks, an
 // optional sign, digits up to the first other character); 0 without digits.
 // Values beyond the int range saturate instead of overflowing.

@@ -132,7 +132,10 @@ QString CMeasureLengthMm::FormatInUnit(const QString& unit) const {
 }
 
 void CMeasureLengthMm::ParseInUnit(const QString& text, const QString& unit) {
-    if (SameUnit(unit, "inch")) {
+    // Under "inch" a plain number is that many inches in any form the program
+    // reads: the fraction reader would take "1e3" as 1.
+    double plain = 0.0;
+    if (SameUnit(unit, "inch") && !ParseWholeDouble(text, plain)) {
         ParseInchUnitText(text, GetFractionDenominator(), m_value);
     } else if (SameUnit(unit, "ft")) {
         ParseFeetInch(text, GetFractionDenominator(), m_value);

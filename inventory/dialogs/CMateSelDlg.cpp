@@ -3,6 +3,7 @@
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/Tolerance.h"
 #include "inventory/CsInventory.h"
@@ -95,6 +96,13 @@ void CMateSelDlg::accept() {
     DDX_UnitVal(true, *m_thicknessEdit, thickness, shown);
     if (IsLessOrEqual(thickness, 0.0)) {
         ShowMessageBox(QString::fromLatin1(kZeroThicknessText));
+        m_thicknessEdit->setFocus();
+        return;
+    }
+    if (!IsJobLength(thickness)) {
+        ShowMessageBox(OutOfLimitMessage(QStringLiteral("Default Thickness"), m_thicknessEdit->text(),
+                                         thickness, LimitText(kMaxJobLength, QStringLiteral("Length"))),
+                       MsgButtons::Ok, MsgIcon::Warning);
         m_thicknessEdit->setFocus();
         return;
     }

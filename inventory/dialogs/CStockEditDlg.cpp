@@ -5,6 +5,7 @@
 #include "foundation/grid/CSGridParamLock.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/DecimalText.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/QuantityText.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,6 +42,13 @@ constexpr int kCustomTextColumns = 6;
 constexpr int kCsvFieldCount = 8;
 // A record's count is 16 bits wide, typed or imported.
 constexpr std::int64_t kMaxRecordQuantity = 65535;
+// The record's lengths, in millimetres: plates a job takes from here.
+constexpr int kLengthColumns[] = {CStockEditDlg::kColLength,      CStockEditDlg::kColWidth,
+                                  CStockEditDlg::kColThickness,   CStockEditDlg::kColLeftMargin,
+                                  CStockEditDlg::kColRightMargin, CStockEditDlg::kColTopMargin,
+                                  CStockEditDlg::kColBottomMargin};
+// Its other numbers are single-precision fields.
+constexpr int kFloatColumns[] = {CStockEditDlg::kColCost, CStockEditDlg::kColDensity};
 
 const CChoiceEntry kStockTypeChoices[] = {
     {"Prime", CsStockRec::kPrime, 0}, {"Offcut", CsStockRec::kOffcut, 0}, {nullptr, CsStockRec::kPrime, -1}};
@@ -50,6 +59,19 @@ std::uint16_t ToUint16(double value) {
     if (!(value > 0.0))
         return 0;
     return static_cast<std::uint16_t>(std::min(std::trunc(value), 65535.0));
+}
+
+// A number of the table read back into its field. The file's "inf" and
+// "nan" stay what they were: a job refuses such a plate when it takes it,
+// where read as 0 it would be a plate of no size. (Editing refuses them
+// before they are read.)
+float RecordNumber(const QString& text) {
+    if (!IsNonFiniteNumberText(text))
+        return static_cast<float>(ParseDouble(text));
+    if (text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+        return std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    return text.trimmed().startsWith(u'-') ? -infinity : infinity;
 }
 
 QStringList TypeChoices() {
@@ -90,9 +112,12 @@ CStockEditDlg::CStockEditDlg(CsStockDb& stock, bool selectionMode, const CAnulex
 bool CStockEditDlg::OnInitDialog() {
     CBoldFontDlg::OnInitDialog();
     m_grid->Initialize(QString::fromLatin1(kLayoutName));
-    for (int col : {kColLength, kColWidth, kColThickness, kColLeftMargin, kColRightMargin, kColTopMargin,
-                    kColBottomMargin})
+    for (int col : kLengthColumns) {
         m_grid->SetColLength(col);
+        m_grid->SetColNumberLimit(col, kMaxJobLength);
+    }
+    for (int col : kFloatColumns)
+        m_grid->SetColNumberLimit(col, std::numeric_limits<float>::max());
     m_grid->SetColQuantity(kColQuantity, kMaxRecordQuantity);
     if (m_selectionMode) {
         m_grid->SetAllowDeleteRows(false);
@@ -211,8 +236,12 @@ bool CStockEditDlg::ReadGrid() {
         return true;
     if (!m_grid->StoreCurrentCell() || m_grid->CheckColQuantities(kColQuantity, true))
         return false;
+    // Picking plates changes no number: a record the file holds as it is is
+    // refused when the job takes it, not here, where it cannot be mended.
+    if (!m_selectionMode && HasRefusedNumber())
+        return false;
     auto text = [this](int row, int col) { return m_grid->GetValueRowCol(row, col); };
-    auto number = [&text](int row, int col) { return static_cast<float>(ParseDouble(text(row, col))); };
+    auto number = [&text](int row, int col) { return RecordNumber(text(row, col)); };
     auto whole = [&text](int row, int col) { return ToUint16(ParseLeadingInt(text(row, col))); };
     std::vector<CsStockRec> records;
     for (int r = 1; r <= m_grid->GetRowCount(); ++r) {
@@ -251,6 +280,16 @@ bool CStockEditDlg::ReadGrid() {
     }
     m_stock.records = std::move(records);
     return true;
+}
+
+bool CStockEditDlg::HasRefusedNumber() {
+    for (int col : kLengthColumns)
+        if (m_grid->CheckColNumbers(col, true))
+            return true;
+    for (int col : kFloatColumns)
+        if (m_grid->CheckColNumbers(col, true))
+            return true;
+    return false;
 }
 
 void CStockEditDlg::accept() {
@@ -357,7 +396,7 @@ std::vector<CCsvFieldRule> CStockEditDlg::GetCsvFieldRules() {
             CCsvFieldRule::Quantity(kMaxRecordQuantity),
             text,
             CCsvFieldRule::Length(),
-            CCsvFieldRule::Number(),
+            CCsvFieldRule::Number().AtMost(std::numeric_limits<float>::max()),
             text};
 }
 

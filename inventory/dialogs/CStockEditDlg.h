@@ -85,7 +85,8 @@ public:
     // Records -> table, clearing the table's modified flag.
     void FillGrid();
     // Table -> records when the table was modified; false when the cell being
-    // edited refuses its text.
+    // edited refuses its text, or (editing the inventory) when a number is
+    // beyond what its field holds.
     bool ReadGrid();
 
     // The CSV fields of an inventory import with their samples and target
@@ -93,7 +94,7 @@ public:
     static int GetCsvTemplate(QStringList& names, QStringList& samples, std::vector<int>& targets);
     // What each of those fields must hold: lengths in the user's unit (length
     // and width at least 0.1 mm), the quantity a whole number within the
-    // record's 0..65535, the cost a number.
+    // record's 0..65535, the cost a number a single-precision field holds.
     static std::vector<CCsvFieldRule> GetCsvFieldRules();
     // The import the dialog runs: the CSV import settings dialog unless it
     // is given another.
@@ -113,6 +114,8 @@ private:
     void OnGridDblClk();
     void OnGridRowAppended();
     void ImportRows(const QList<QStringList>& rows);
+    // A length or number column holds a value beyond its limit: shown.
+    bool HasRefusedNumber();
 
     CSGridWnd* m_grid = nullptr;
     CsStockDb& m_stock;

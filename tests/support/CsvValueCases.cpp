@@ -21,6 +21,14 @@ const QList<CCsvValueCase>& CsvValueCases() {
         {F::Length, "0", "", false, true},
         {F::Length, "-50", "", false, true},
         {F::Length, "0.09", "", false, true},
+        // The largest length a job file keeps, and what lies beyond it.
+        {F::Length, "100000000", "100000000"},
+        {F::Length, "1e9", "", false, false, false, true},
+        {F::Length, "1e308", "", false, false, false, true},
+        {F::Length, "-1e9", "", false, true},
+        {F::Length, "inf", ""},
+        {F::Length, "nan", ""},
+        {F::Length, "1e999", ""},
         {F::Length, "abc", ""},
         {F::Length, "1.000,5", ""},
         {F::Length, "1,000.5", ""},
@@ -76,13 +84,20 @@ CCsvCaseFile MakeCsvCaseFile(const CCsvCaller& caller) {
                       .arg(caller.quantityName, shown, QString::number(caller.maxQuantity));
         else if (c.tooSmall)
             why = QStringLiteral("%1 \"%2\" is less than 0.1 mm").arg(caller.lengthName, shown);
+        else if (c.tooLarge)
+            why = QStringLiteral("%1 \"%2\" is more than 100000000 mm").arg(caller.lengthName, shown);
         if (c.empty)
             why = QStringLiteral("%1 is empty")
                       .arg(c.field == CsvCaseField::Quantity ? caller.quantityName : caller.lengthName);
         listed << QStringLiteral("Line %1: %2,\n").arg(QString::number(lineNumber), why);
     }
     file.bytes = text.toUtf8();
+    // The message names the first 20 lines and counts the rest.
+    constexpr qsizetype kNamed = 20;
+    QString named = listed.mid(0, kNamed).join(QString());
+    if (listed.size() > kNamed)
+        named += QStringLiteral("... and %1 more\n").arg(listed.size() - kNamed);
     file.message = QStringLiteral("The following %1 lines had errors and have been skipped\n %2")
-                       .arg(QString::number(listed.size()), listed.join(QString()));
+                       .arg(QString::number(listed.size()), named);
     return file;
 }

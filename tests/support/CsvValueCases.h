@@ -22,6 +22,7 @@ struct CCsvValueCase {
     bool overUint16 = false; // a quantity the stock inventory's records cannot hold
     bool tooSmall = false;   // a length below the callers' smallest, 0.1 mm
     bool empty = false;      // nothing (or only blanks or quotes) where a number is wanted
+    bool tooLarge = false;   // a length beyond the largest a job holds, 100000000 mm
 };
 
 const QList<CCsvValueCase>& CsvValueCases();

@@ -271,6 +271,23 @@ TEST_F(MeasureKindsTest, LengthFormsPerUnit) {
     EXPECT_EQ(length.GetBaseValue(), 0);
 }
 
+// Every number in the program's form is a length under "inch" too (the
+// CSV import takes them so): an exponent is no text after a whole number.
+TEST_F(MeasureKindsTest, PlainNumbersInEveryFormAreThatManyInches) {
+    CMeasureBase& length = Kind("Length");
+    const struct {
+        const char* text;
+        double millimetres;
+    } cases[] = {
+        {"1e3", 25400.0}, {" -2e1 ", -508.0}, {"2.5", 63.5},  {"7", 177.8},
+        {"1 1/2", 38.1},  {"3/4\"", 19.05},   {"1e308", 0.0}, // overflows in the conversion
+    };
+    for (const auto& c : cases) {
+        length.ParseInUnit(c.text, "inch");
+        EXPECT_DOUBLE_EQ(length.GetBaseValue(), c.millimetres) << c.text;
+    }
+}
+
 TEST_F(MeasureKindsTest, OtherKindsFormatAndParseDecimals) {
     CMeasureBase& area = Kind("Area");
     area.SetBaseValue(1500000);

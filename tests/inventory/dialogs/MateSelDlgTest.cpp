@@ -107,6 +107,34 @@ TEST_F(MateSelDlgTest, AThicknessOfZeroOrLessIsRefused) {
     }
 }
 
+// The default thickness becomes every part's and plate's: one beyond the
+// largest length a job file keeps would make the job unsaveable.
+TEST_F(MateSelDlgTest, AThicknessBeyondTheLargestJobLengthIsRefused) {
+    const struct {
+        const char* text;
+        const char* message; // null: taken
+    } cases[] = {
+        {"100000000", nullptr},
+        {"1e9", "Default Thickness \"1e9\" is more than 100000000 mm"},
+        {"1e308", "Default Thickness \"1e308\" is more than 100000000 mm"},
+        // Read as no number, these are the zero thickness.
+        {"inf", "Thickness of Part cannot be Zero or negative"},
+        {"nan", "Thickness of Part cannot be Zero or negative"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CScopedFakeUiServices fake;
+        CMateSelDlg dlg(QStringLiteral("MS"), 10.0, false);
+        dlg.EnsureInitialized();
+        dlg.ThicknessEdit()->setText(QString::fromLatin1(c.text));
+        PressOk(dlg);
+        EXPECT_EQ(fake->MessageTexts(),
+                  c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.message == nullptr);
+        EXPECT_EQ(dlg.GetThickness(), c.message ? 10.0 : 1e8);
+    }
+}
+
 TEST_F(MateSelDlgTest, EditingTheLibraryKeepsTheShownCode) {
     inventory.Dialogs().editMaterials = [](CsMateDb& lib, const QString&) {
         lib.materials.erase(lib.materials.begin()); // "MS", not the one shown

@@ -17,10 +17,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -221,6 +224,86 @@ TEST_F(StockEditDlgTest, AnEditedTableIsReadBackWholeOnOk) {
     EXPECT_EQ(c.remarks, before.remarks);
     EXPECT_EQ(c.location, before.location);
     EXPECT_NEAR(c.date.GetDays(), before.date.GetDays(), 1e-9);
+}
+
+// A record's plate goes into jobs: its lengths are held to the largest a job
+// file keeps, its other numbers to what a single-precision field holds,
+// when typed and, for a value put in any other way, on OK.
+TEST_F(StockEditDlgTest, ANumberTheRecordOrAJobCannotHoldIsRefused) {
+    CStockEditDlg dlg(stock, false);
+    dlg.EnsureInitialized();
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    CSGridWnd& g = *dlg.Grid();
+    const struct {
+        int col;
+        const char* text;
+        const char* message; // null: taken
+    } typed[] = {
+        {C::kColLength, "100000000", nullptr},
+        {C::kColLength, "1e9", "Length \"1000000000\" is more than 100000000 mm"},
+        {C::kColBottomMargin, "-1e9", "Bm \"-1000000000\" is less than -100000000 mm"},
+        {C::kColThickness, "inf", "Thk \"inf\" is not a number"},
+        {C::kColCost, "3e38", nullptr},
+        {C::kColCost, "1e39", "Cost \"1e39\" is more than 3.402823466e+38"},
+        {C::kColCost, "nan", "Cost \"nan\" is not a number"},
+        {C::kColDensity, "1e308", "Density [Kg/m3] \"1e308\" is more than 3.402823466e+38"},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(std::string(c.text) + " in column " + std::to_string(c.col));
+        ui->messages.clear();
+        const QString before = g.GetValueRowCol(2, c.col);
+        ASSERT_TRUE(g.SetCurrentCell(2, c.col));
+        g.setFocus();
+        g.edit(g.currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(g.CurrentEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromLatin1(c.text));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        EXPECT_EQ(ui->MessageTexts(),
+                  c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+        if (c.message) {
+            EXPECT_TRUE(g.IsEditing());
+            QTest::keyClick(editor, Qt::Key_Escape);
+            EXPECT_EQ(g.GetValueRowCol(2, c.col), before);
+        }
+    }
+    ui->messages.clear();
+    g.Model().SetValue(3, C::kColWidth, QStringLiteral("inf"));
+    g.SetModifiedFlag(true);
+    PressOk(dlg);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Width \"inf\" is not a number"});
+    EXPECT_EQ(stock.records[2].width, 1250.5f);
+    ui->messages.clear();
+    g.Model().SetValue(3, C::kColWidth, QStringLiteral("1250"));
+    PressOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(stock.records[1].length, 1e8f);
+    EXPECT_EQ(stock.records[1].costPerSheet, 3e38f);
+    EXPECT_EQ(stock.records[2].width, 1250.f);
+}
+
+// Picking plates reads the table back but changes no number: a record the
+// file holds with a number no job takes is still shown, can be picked and
+// keeps that number (the job refuses the plate when it takes it).
+TEST_F(StockEditDlgTest, SelectionModeDoesNotRefuseTheFilesNumbers) {
+    stock.records[0].length = std::numeric_limits<float>::infinity();
+    stock.records[0].width = -std::numeric_limits<float>::infinity();
+    stock.records[0].costPerSheet = std::numeric_limits<float>::quiet_NaN();
+    CStockEditDlg dlg(stock, true);
+    dlg.EnsureInitialized();
+    CSGridWnd& g = *dlg.Grid();
+    EXPECT_EQ(g.GetControlText(1, C::kColLength), "inf");
+    g.Model().SetValue(2, C::kColSelected, QStringLiteral("1"));
+    g.SetModifiedFlag(true);
+    PressOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(ui->MessageTexts().isEmpty()) << ui->MessageTexts().join('|').toStdString();
+    EXPECT_TRUE(stock.records[1].selected);
+    EXPECT_EQ(stock.records[0].length, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(stock.records[0].width, -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(stock.records[0].costPerSheet));
 }
 
 TEST_F(StockEditDlgTest, CancelDropsTheEdits) {
