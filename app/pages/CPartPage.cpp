@@ -319,8 +319,8 @@ void CPartPage::MarkRowFit(int row) {
         SetCellTextColour(*m_grid, row, col, marked);
 }
 
-void CPartPage::OnGridNotify(CSGridWnd*, int code) {
-    if (code != kGridNotifyRowAppended || !IsRingPage())
+void CPartPage::OnGridNotify(CSGridWnd*, EGridNotify what) {
+    if (what != EGridNotify::RowAppended || !IsRingPage())
         return;
     int row = 0;
     int col = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/CSPage.h"
+#include "foundation/grid/GridTypes.h"
 #include "model/CRing.h"
 
 #include <QList>
@@ -67,7 +68,7 @@ protected:
 
 private:
     void ShowMaterialColumns();
-    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridNotify(CSGridWnd* grid, EGridNotify what);
     bool IsPartRowUsed(int row) const;
     QSet<QString> OtherKindNames() const;
     bool RowNameClashes(int row, const QSet<QString>& otherKindNames);

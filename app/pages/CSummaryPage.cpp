@@ -257,14 +257,14 @@ void CSummaryPage::FillStockGrid() {
     }
 }
 
-void CSummaryPage::OnGridNotify(CSGridWnd* grid, int code) {
-    if (grid == m_layouts && code == kGridNotifyButtonClicked) {
+void CSummaryPage::OnGridNotify(CSGridWnd* grid, EGridNotify what) {
+    if (grid == m_layouts && what == EGridNotify::ButtonClicked) {
         int row = 0, col = 0;
         grid->GetCurrentCell(row, col);
         OnLayoutCellButton(row, col);
-    } else if (grid == m_layouts && code == kGridNotifyRowChanged) {
+    } else if (grid == m_layouts && what == EGridNotify::RowChanged) {
         OnLayoutRowChanged();
-    } else if (grid == m_rings && code == kGridNotifyRowChanged) {
+    } else if (grid == m_rings && what == EGridNotify::RowChanged) {
         OnRingRowChanged();
     }
 }

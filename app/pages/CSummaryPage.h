@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/CSPage.h"
+#include "foundation/grid/GridTypes.h"
 
 #include <cstdint>
 
@@ -70,7 +71,7 @@ protected:
 
 private:
     CSGridWnd* MakeGrid(const QString& layout, int readOnlyCols);
-    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridNotify(CSGridWnd* grid, EGridNotify what);
     void ShowUnitCaptions();
 
     double m_materialCost = 0.0;

@@ -19,12 +19,13 @@ const char kFormatHelp[] = "Enter a text. $1, $2 ... stand for the texts in the 
 
 } // namespace
 
-CEditValueDlg::CEditValueDlg(int mode, QWidget* parent) : CBoldFontDlg(0, parent), m_mode(mode) {
-    setWindowTitle(mode == 0 ? QStringLiteral("Edit String Expression")
-                             : QStringLiteral("Input Expression for Selected Cells"));
+CEditValueDlg::CEditValueDlg(EExpressionMode mode, QWidget* parent) : CBoldFontDlg(0, parent), m_mode(mode) {
+    const bool format = mode == EExpressionMode::Format;
+    setWindowTitle(format ? QStringLiteral("Edit String Expression")
+                          : QStringLiteral("Input Expression for Selected Cells"));
     m_edit = new QLineEdit(this);
     SetTextField(*m_edit);
-    m_help = new QLabel(QString::fromLatin1(mode == 0 ? kFormatHelp : kEvaluateHelp), this);
+    m_help = new QLabel(QString::fromLatin1(format ? kFormatHelp : kEvaluateHelp), this);
     m_help->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CEditValueDlg::accept);

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/grid/GridTypes.h"
 
 class QLabel;
 class QLineEdit;
 
 // "Input Expression for Selected Cells": asks for the expression the selected
-// grid cells are filled with. In format mode (0) the title is "Edit String
-// Expression" and the help speaks of texts; in evaluate mode (1) of numbers.
+// grid cells are filled with. In format mode the title is "Edit String
+// Expression" and the help speaks of texts; in evaluate mode of numbers.
 class CEditValueDlg : public CBoldFontDlg {
     Q_OBJECT
 public:
-    explicit CEditValueDlg(int mode, QWidget* parent = nullptr);
+    explicit CEditValueDlg(EExpressionMode mode, QWidget* parent = nullptr);
 
-    int Mode() const { return m_mode; }
+    EExpressionMode Mode() const { return m_mode; }
     QString Expression() const;
     QLineEdit* ExpressionEdit() const { return m_edit; }
 
@@ -21,7 +22,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    int m_mode;
+    EExpressionMode m_mode;
     QLineEdit* m_edit = nullptr;
     QLabel* m_help = nullptr;
 };

@@ -215,12 +215,12 @@ void CSetMeasureUnitsDlg::OnSystemRadio(int system) {
     FillGrid();
 }
 
-void CSetMeasureUnitsDlg::OnGridNotify(CSGridWnd* grid, int code) {
-    if (code == kGridNotifyCellMoved)
+void CSetMeasureUnitsDlg::OnGridNotify(CSGridWnd* grid, EGridNotify what) {
+    if (what == EGridNotify::CellMoved)
         LoadUnitChoices();
-    else if (code == kGridNotifyCellChanging)
+    else if (what == EGridNotify::CellChanging)
         OnRowChanged();
-    else if (code == kGridNotifyRowsDeleting)
+    else if (what == EGridNotify::RowsDeleting)
         grid->SetGridDeleteAllowed(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/grid/GridTypes.h"
 
 #include <QList>
 
@@ -52,7 +53,7 @@ private:
     void FillGrid();
     void ApplySystemChoice();
     void OnSystemRadio(int system);
-    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridNotify(CSGridWnd* grid, EGridNotify what);
     void LoadUnitChoices();
     void OnRowChanged();
     void ApplyGridRow(int row);

@@ -70,7 +70,7 @@ void ApplyControlStates(QWidget* dialog, int state, const CControlState* table) 
             break;
         case 'G':
             if (auto* grid = qobject_cast<CSGridWnd*>(control))
-                grid->SetBackgroundBitmap(row.resourceId, 1);
+                grid->SetBackgroundBitmap(row.resourceId, EBitmapMode::Tile);
             break;
         default:
             break;

@@ -4,7 +4,7 @@
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/grid/GridExpressions.h"
 
-void EditGridData(CSGridWnd& grid, int mode) {
+void EditGridData(CSGridWnd& grid, EExpressionMode mode) {
     CGridRange range;
     if (!GetExpressionRange(grid, mode, range))
         return;

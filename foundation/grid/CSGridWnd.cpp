@@ -9,7 +9,7 @@
 
 namespace {
 // Process-wide, as one grid operation runs at a time: the re-entrancy
-// counters of codes 1/2 and of code 13.
+// counters of RowChanged/CellMoved (one group) and of CellChanging.
 int g_cellMovedDepth = 0;
 int g_cellChangingDepth = 0;
 
@@ -71,8 +71,8 @@ void CSGridWnd::TranslateHeadings() {
     }
 }
 
-void CSGridWnd::Notify(int code) {
-    emit GridNotify(this, code);
+void CSGridWnd::Notify(EGridNotify what) {
+    emit GridNotify(this, what);
 }
 
 void CSGridWnd::OnDataModified() {
@@ -155,7 +155,7 @@ void CSGridWnd::GetExpressionCommands(int col, bool& evaluate, bool& format) con
     format = std::find(m_formatCols.begin(), m_formatCols.end(), col) != m_formatCols.end();
 }
 
-void CSGridWnd::EditData(int mode) {
+void CSGridWnd::EditData(EExpressionMode mode) {
     if (!m_expressionEditor) {
         ReportMissingService(QStringLiteral("grid expression editor"));
         return;
@@ -168,7 +168,7 @@ void CSGridWnd::EditData(int mode) {
 bool CSGridWnd::OnCanSelectCurrentCell(int oldRow, int oldCol, int newRow, int newCol) {
     if (g_cellChangingDepth == 0 && (oldRow != newRow || oldCol != newCol)) {
         DepthGuard guard(g_cellChangingDepth);
-        Notify(kGridNotifyCellChanging);
+        Notify(EGridNotify::CellChanging);
     }
     return true;
 }
@@ -181,33 +181,33 @@ void CSGridWnd::OnCurrentCellMoved(int row, int col) {
     m_lastReportedRow = row;
     m_lastReportedCol = col;
     if (rowChanged)
-        Notify(kGridNotifyRowChanged);
-    Notify(kGridNotifyCellMoved);
+        Notify(EGridNotify::RowChanged);
+    Notify(EGridNotify::CellMoved);
 }
 
 void CSGridWnd::OnModifyCell(int, int) {
-    Notify(kGridNotifyCellModified);
+    Notify(EGridNotify::CellModified);
 }
 
 void CSGridWnd::OnCellButtonClicked(int, int) {
-    Notify(kGridNotifyButtonClicked);
+    Notify(EGridNotify::ButtonClicked);
 }
 
 void CSGridWnd::OnCellDblClk(int, int) {
-    Notify(kGridNotifyDblClk);
+    Notify(EGridNotify::CellDblClk);
 }
 
 void CSGridWnd::OnActivated() {
-    Notify(kGridNotifyActivated);
+    Notify(EGridNotify::Activated);
 }
 
 void CSGridWnd::OnDeactivated() {
-    Notify(kGridNotifyDeactivated);
+    Notify(EGridNotify::Deactivated);
 }
 
 void CSGridWnd::OnRowsSorted() {
     ForgetAppendedRows();
-    Notify(kGridNotifyRowsSorted);
+    Notify(EGridNotify::RowsSorted);
 }
 
 bool CSGridWnd::OnFillCells(const CGridRange& source, const CGridRange& target) {
@@ -217,7 +217,7 @@ bool CSGridWnd::OnFillCells(const CGridRange& source, const CGridRange& target) 
 }
 
 void CSGridWnd::OnFillDone() {
-    Notify(kGridNotifyFillDone);
+    Notify(EGridNotify::FillDone);
 }
 
 // ---- keys
@@ -246,7 +246,7 @@ bool CSGridWnd::HandleTab(bool backwards) {
             const bool wasModified = m_modified;
             SetRowCount(1);
             SetCurrentCell(1, FirstUnfrozenCol());
-            Notify(kGridNotifyRowAppended);
+            Notify(EGridNotify::RowAppended);
             NoteAppendedRow(wasModified);
         }
         return true;
@@ -270,7 +270,7 @@ bool CSGridWnd::HandleTab(bool backwards) {
             SetRowCount(GetRowCount() + 1);
             MoveCurrentCell(kGridMoveFirstCol);
             MoveCurrentCell(kGridMoveDown);
-            Notify(kGridNotifyRowAppended);
+            Notify(EGridNotify::RowAppended);
             NoteAppendedRow(wasModified);
         }
         return true;

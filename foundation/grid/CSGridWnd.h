@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/grid/CGridView.h"
+#include "foundation/util/BitmapMode.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -14,8 +15,9 @@ class QMenu;
 // window text, translated headings, permissions for deleting, appending and
 // pasting rows, Tab and Delete handling, unit-valued columns, column checks,
 // column widths kept in the profile, the right-click menu, a background
-// picture and the notifications 1-14 to its parent (signal GridNotify, sent
-// synchronously; the parent may call back into the grid while handling it).
+// picture and the notifications of EGridNotify to its parent (signal
+// GridNotify, sent synchronously; the parent may call back into the grid while
+// handling it).
 class CSGridWnd : public CGridView {
     Q_OBJECT
 public:
@@ -44,17 +46,17 @@ public:
     void SetModifiedFlag(bool modified);
 
     // Removes the rows at the end of the table that Tab or "Append Row" added
-    // and the user has not changed since the parent's notification 7 filled
+    // and the user has not changed since the parent's RowAppended filled
     // them; one row always stays. When the table then holds what it held
     // before the first of them while unmodified, the modified flag is cleared
     // again. Returns the number of rows removed.
     int DropUntouchedAppendedRows();
 
     // Picture drawn in the empty area right of the last column and below the
-    // last row: 1 tile, 2 centre, 3 stretch, other: plain at the area's origin.
-    void SetBackgroundBitmap(int bitmapId, int mode);
+    // last row.
+    void SetBackgroundBitmap(int bitmapId, EBitmapMode mode);
     int GetBackgroundBitmapId() const { return m_bitmapId; }
-    int GetBackgroundBitmapMode() const { return m_bitmapMode; }
+    EBitmapMode GetBackgroundBitmapMode() const { return m_bitmapMode; }
 
     void SetColReadOnly(int col, bool readOnly);
     void SetRangeUnitKind(const CGridRange& range, const QString& kind);
@@ -108,13 +110,13 @@ public:
     void OnEditDelete();
     void OnInsertRow();
     void OnAppendRow();
-    void OnEvaluateExpression() { EditData(1); }
-    void OnFormatExpression() { EditData(0); }
-    // Evaluate (1) or format (0) the selected cells through the grid's
-    // expression editor. Without one the grid was made without what its
-    // enabled commands need (see ReportMissingService).
-    void EditData(int mode);
-    using ExpressionEditor = std::function<void(CSGridWnd& grid, int mode)>;
+    void OnEvaluateExpression() { EditData(EExpressionMode::Evaluate); }
+    void OnFormatExpression() { EditData(EExpressionMode::Format); }
+    // Fills the selected cells through the grid's expression editor. Without
+    // one the grid was made without what its enabled commands need (see
+    // ReportMissingService).
+    void EditData(EExpressionMode mode);
+    using ExpressionEditor = std::function<void(CSGridWnd& grid, EExpressionMode mode)>;
     void SetExpressionEditor(ExpressionEditor editor) { m_expressionEditor = std::move(editor); }
 
     bool CanDeleteSelectedRows();
@@ -128,14 +130,14 @@ public:
     bool PasteCells() override { return PasteAddingRows(); }
 
     // Sends a notification to the parent now.
-    void Notify(int code);
-    // The parent's answer to notification 6 (rows about to be deleted):
+    void Notify(EGridNotify what);
+    // The parent's answer to RowsDeleting (rows about to be deleted):
     // false cancels the deletion. Each deletion starts with it true.
     void SetGridDeleteAllowed(bool allowed) { m_deleteAllowed = allowed; }
     bool GridDeleteAnswer() const { return m_deleteAllowed; }
 
 signals:
-    void GridNotify(CSGridWnd* grid, int code);
+    void GridNotify(CSGridWnd* grid, EGridNotify what);
 
 protected:
     bool OnCanSelectCurrentCell(int oldRow, int oldCol, int newRow, int newCol) override;
@@ -155,7 +157,7 @@ protected:
 
 private:
     bool HandleTab(bool backwards);
-    // After notification 7: remembers the new last row as the parent left it.
+    // After RowAppended: remembers the new last row as the parent left it.
     void NoteAppendedRow(bool wasModified);
     void ForgetAppendedRows();
     QStringList RowValues(int row) const;
@@ -167,7 +169,7 @@ private:
 
     int m_controlId;
     int m_bitmapId = 0;
-    int m_bitmapMode = 1;
+    EBitmapMode m_bitmapMode = EBitmapMode::Tile;
     bool m_allowDeleteRows = true;
     const bool m_deleteFallsThrough = true;
     const bool m_keepOneRow = true;
@@ -182,7 +184,7 @@ private:
     int m_lastReportedRow = -1;
     int m_lastReportedCol = -1;
     // The run of rows appended at the end of the table, each with its values
-    // right after notification 7, and the rows above the run as they were
+    // right after RowAppended, and the rows above the run as they were
     // when the first of it was appended to an unmodified table.
     struct AppendedRow {
         int row;

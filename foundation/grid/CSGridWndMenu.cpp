@@ -41,29 +41,29 @@ void CSGridWnd::OnRightClick(int, int col, const QPoint& globalPos) {
     menu->exec(globalPos);
 }
 
-void CSGridWnd::SetBackgroundBitmap(int bitmapId, int mode) {
+void CSGridWnd::SetBackgroundBitmap(int bitmapId, EBitmapMode mode) {
     m_bitmapId = bitmapId & 0xFFFF;
     m_bitmapMode = mode;
     Redraw();
 }
 
 namespace {
-void DrawPicture(QPainter& p, const QRect& area, const QImage& image, int mode) {
+void DrawPicture(QPainter& p, const QRect& area, const QImage& image, EBitmapMode mode) {
     if (area.isEmpty() || image.isNull())
         return;
     p.save();
     p.setClipRect(area);
     switch (mode) {
-    case 1:
+    case EBitmapMode::Tile:
         p.drawTiledPixmap(area, QPixmap::fromImage(image), QPoint(0, 0));
         break;
-    case 2:
+    case EBitmapMode::Centre:
         p.drawImage(area.center() - QPoint(image.width() / 2, image.height() / 2), image);
         break;
-    case 3:
+    case EBitmapMode::Stretch:
         p.drawImage(area, image);
         break;
-    default:
+    case EBitmapMode::AtOrigin:
         p.drawImage(area.topLeft(), image);
         break;
     }

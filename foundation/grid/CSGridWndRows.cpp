@@ -72,13 +72,13 @@ bool CSGridWnd::DeleteSelectedRows() {
     if (rows.empty())
         return false;
     SetGridDeleteAllowed(true);
-    Notify(kGridNotifyRowsDeleting);
+    Notify(EGridNotify::RowsDeleting);
     if (!GridDeleteAnswer())
         return true;
     if (!StoreCurrentCell())
         return true;
     RemoveRowSet(rows);
-    Notify(kGridNotifyRowsDeleted);
+    Notify(EGridNotify::RowsDeleted);
     return true;
 }
 
@@ -95,7 +95,7 @@ void CSGridWnd::OnAppendRow() {
     SetRowCount(GetRowCount() + 1);
     MoveCurrentCell(kGridMoveFirstCol);
     MoveCurrentCell(kGridMoveLastRow);
-    Notify(kGridNotifyRowAppended);
+    Notify(EGridNotify::RowAppended);
     NoteAppendedRow(wasModified);
 }
 

@@ -69,10 +69,10 @@ QString SubstituteOnce(const QString& text, std::vector<Substitution> subs) {
     return out;
 }
 
-bool ColumnOffers(const CSGridWnd& grid, int col, int mode) {
+bool ColumnOffers(const CSGridWnd& grid, int col, EExpressionMode mode) {
     bool evaluate = false, format = false;
     grid.GetExpressionCommands(col, evaluate, format);
-    return mode == kExprEvaluate ? evaluate : format;
+    return mode == EExpressionMode::Evaluate ? evaluate : format;
 }
 
 } // namespace
@@ -144,7 +144,7 @@ void ApplyFormatExpression(CSGridWnd& grid, int row, int col, const QString& tex
     grid.SetValueRange(CGridRange::Cell(row, col), SubstituteOnce(text, subs));
 }
 
-bool GetExpressionRange(CSGridWnd& grid, int mode, CGridRange& range) {
+bool GetExpressionRange(CSGridWnd& grid, EExpressionMode mode, CGridRange& range) {
     const CGridRangeList ranges = grid.GetSelectedRanges(true);
     if (ranges.empty())
         return false;
@@ -164,11 +164,12 @@ bool GetExpressionRange(CSGridWnd& grid, int mode, CGridRange& range) {
     return true;
 }
 
-bool FillRangeWithExpression(CSGridWnd& grid, const CGridRange& range, int mode, const QString& text) {
+bool FillRangeWithExpression(CSGridWnd& grid, const CGridRange& range, EExpressionMode mode,
+                             const QString& text) {
     ColumnTokenMap map;
     MarkColumnTokens(grid, text, map);
     QString expression = text;
-    if (mode == kExprEvaluate)
+    if (mode == EExpressionMode::Evaluate)
         expression.replace('$', 'V');
     std::vector<QString> before;
     for (int c = range.left; c <= range.right; ++c)
@@ -180,7 +181,7 @@ bool FillRangeWithExpression(CSGridWnd& grid, const CGridRange& range, int mode,
     bool ok = true;
     for (int c = range.left; c <= range.right && ok; ++c) {
         for (int r = range.top; r <= range.bottom && ok; ++r) {
-            if (mode == kExprEvaluate)
+            if (mode == EExpressionMode::Evaluate)
                 ok = EvaluateExpression(grid, r, c, expression, map, &error);
             else
                 ApplyFormatExpression(grid, r, c, expression, map);
@@ -202,6 +203,6 @@ bool FillRangeWithExpression(CSGridWnd& grid, const CGridRange& range, int mode,
                        MsgIcon::Warning);
         return false;
     }
-    grid.Notify(kGridNotifyCellModified);
+    grid.Notify(EGridNotify::CellModified);
     return true;
 }

@@ -14,9 +14,6 @@ class CSGridWnd;
 // heading text), "$X" the cell being filled and, in format mode, "$N" the
 // row number. Evaluate mode computes a number, format mode builds a text.
 
-inline constexpr int kExprFormat = 0;
-inline constexpr int kExprEvaluate = 1;
-
 // Token map entry of a column the text does not refer to.
 inline constexpr std::uint16_t kNoColumnToken = 1000;
 using ColumnTokenMap = std::vector<std::uint16_t>;
@@ -38,8 +35,9 @@ void ApplyFormatExpression(CSGridWnd& grid, int row, int col, const QString& tex
 // 1 at the least; false when there is none. With `mode` it is checked that
 // every column of it offers that mode, and the message is shown when one
 // does not.
-bool GetExpressionRange(CSGridWnd& grid, int mode, CGridRange& range);
+bool GetExpressionRange(CSGridWnd& grid, EExpressionMode mode, CGridRange& range);
 // Fills every cell of the range, column by column, as one undo step, redraws
-// and sends notification 5. When an expression fails, the range gets its
+// and sends CellModified. When an expression fails, the range gets its
 // old values back, the reason is shown and false is returned.
-bool FillRangeWithExpression(CSGridWnd& grid, const CGridRange& range, int mode, const QString& text);
+bool FillRangeWithExpression(CSGridWnd& grid, const CGridRange& range, EExpressionMode mode,
+                             const QString& text);

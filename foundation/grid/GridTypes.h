@@ -88,23 +88,28 @@ inline constexpr quint32 kGridReadOnlyGrey = GridRgb(192, 192, 192);
 inline constexpr quint32 kGridWhite = GridRgb(255, 255, 255);
 inline constexpr quint32 kGridCornerColour = GridRgb(128, 128, 255);
 
-// Notification codes sent to the grid's parent.
-enum EGridNotify : int {
-    kGridNotifyCellMoved = 1,
-    kGridNotifyRowChanged = 2,
-    kGridNotifyButtonClicked = 3,
-    kGridNotifyDblClk = 4,
-    kGridNotifyCellModified = 5,
-    kGridNotifyRowsDeleting = 6,
-    kGridNotifyRowAppended = 7,
-    kGridNotifyActivated = 8,
-    kGridNotifyDeactivated = 9,
-    kGridNotifyRowsSorted = 10,
-    kGridNotifyColsSorted = 11,
-    kGridNotifyRowsDeleted = 12,
-    kGridNotifyCellChanging = 13,
-    kGridNotifyFillDone = 14,
+// What a grid tells its parent (CSGridWnd::GridNotify, sent synchronously).
+// Nothing else travels with it: the parent asks the grid for the current
+// cell or the selection.
+enum class EGridNotify {
+    CellMoved,     // the current cell moved; after RowChanged when both are sent
+    RowChanged,    // the current cell moved to another row
+    ButtonClicked, // a button inside a cell's control was clicked
+    CellDblClk,    // after the grid's own double-click handling
+    CellModified,  // a cell's value changed; also once after an expression edit
+    RowsDeleting,  // the parent may veto with SetGridDeleteAllowed(false)
+    RowAppended,   // the new row is there and the current cell in it
+    Activated,     // the grid gained the focus from outside
+    Deactivated,   // after the current cell's edit was stored
+    RowsSorted,    // by a double click on a column heading
+    RowsDeleted,   // after the rows went
+    CellChanging,  // the current cell is about to move and is still at its old place
+    FillDone,      // a drag-to-fill finished
 };
+
+// What the grid's expression commands fill the selected cells with: the
+// number an expression evaluates to, or a text built from the row's texts.
+enum class EExpressionMode { Evaluate, Format };
 
 // Current-cell moves.
 enum EGridMove : int {

@@ -458,8 +458,8 @@ void CCsvImportSetDlg::OnFirstRowHeaders(bool checked) {
     FillPreviewGrid();
 }
 
-void CCsvImportSetDlg::OnGridNotify(CSGridWnd* grid, int code) {
-    if (code == kGridNotifyRowsDeleting)
+void CCsvImportSetDlg::OnGridNotify(CSGridWnd* grid, EGridNotify what) {
+    if (what == EGridNotify::RowsDeleting)
         grid->SetGridDeleteAllowed(false);
 }
 

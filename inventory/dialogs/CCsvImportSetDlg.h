@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/grid/GridTypes.h"
 #include "inventory/CsvImportEngine.h"
 
 #include <QList>
@@ -103,7 +104,7 @@ private:
     void OnKillFocusOtherDelimiter();
     void OnSkipLinesSpin(int value);
     void OnFirstRowHeaders(bool checked);
-    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridNotify(CSGridWnd* grid, EGridNotify what);
 
     // OK's checks of the mapping: false (after a message) keeps the dialog open.
     bool ReadMapping(std::vector<CCsvFieldSource>& fields, QStringList& unsetItems);

@@ -102,10 +102,10 @@ void CMateEditDlg::accept() {
     CBoldFontDlg::accept();
 }
 
-void CMateEditDlg::OnGridNotify(CSGridWnd*, int code) {
-    if (code == kGridNotifyRowsDeleting)
+void CMateEditDlg::OnGridNotify(CSGridWnd*, EGridNotify what) {
+    if (what == EGridNotify::RowsDeleting)
         OnGridRowsDeleting();
-    else if (code == kGridNotifyRowAppended)
+    else if (what == EGridNotify::RowAppended)
         OnGridRowAppended();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/grid/GridTypes.h"
 #include "inventory/dialogs/CGridRowsSnapshot.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ private:
     void FillGrid();
     // False when the cell being edited refuses its text: the dialog stays open.
     bool ReadGrid();
-    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridNotify(CSGridWnd* grid, EGridNotify what);
     void OnGridRowsDeleting();
     void OnGridRowAppended();
 

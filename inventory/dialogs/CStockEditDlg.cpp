@@ -299,10 +299,10 @@ void CStockEditDlg::accept() {
     CBoldFontDlg::accept();
 }
 
-void CStockEditDlg::OnGridNotify(CSGridWnd*, int code) {
-    if (code == kGridNotifyDblClk)
+void CStockEditDlg::OnGridNotify(CSGridWnd*, EGridNotify what) {
+    if (what == EGridNotify::CellDblClk)
         OnGridDblClk();
-    else if (code == kGridNotifyRowAppended)
+    else if (what == EGridNotify::RowAppended)
         OnGridRowAppended();
 }
 

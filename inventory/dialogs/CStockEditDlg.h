@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/grid/GridTypes.h"
 #include "inventory/CsvFieldRule.h"
 #include "inventory/dialogs/CGridRowsSnapshot.h"
 
@@ -110,7 +111,7 @@ private:
     void ShowCustomColumns();
     void SetupMode();
     void EnableAutoSelect();
-    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridNotify(CSGridWnd* grid, EGridNotify what);
     void OnGridDblClk();
     void OnGridRowAppended();
     void ImportRows(const QList<QStringList>& rows);

@@ -76,7 +76,8 @@ QWidget* CRtfOutputSettings::MakeItemsGroup() {
     m_grid->SetAllowAppendRow(false);
     m_grid->SetAllowPasteAddRows(false);
     KeepColumnsInView(*m_grid);
-    connect(m_grid, &CSGridWnd::GridNotify, this, [this](CSGridWnd*, int code) { OnGridNotify(code); });
+    connect(m_grid, &CSGridWnd::GridNotify, this,
+            [this](CSGridWnd*, EGridNotify what) { OnGridNotify(what); });
 
     m_up = new QPushButton(QStringLiteral("Up"), group);
     m_down = new QPushButton(QStringLiteral("Down"), group);
@@ -139,8 +140,8 @@ int CRtfOutputSettings::CurrentRow() const {
     return m_grid->GetCurrentCell(row, col) ? row : 0;
 }
 
-void CRtfOutputSettings::OnGridNotify(int code) {
-    if (code == kGridNotifyRowChanged)
+void CRtfOutputSettings::OnGridNotify(EGridNotify what) {
+    if (what == EGridNotify::RowChanged)
         OnCurrentRowChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/grid/GridTypes.h"
 #include "output/report/COutputItems.h"
 
 #include <vector>
@@ -53,7 +54,7 @@ private:
     QWidget* MakePreviewGroup();
     void FillGrid();
     void ReadGrid();
-    void OnGridNotify(int code);
+    void OnGridNotify(EGridNotify what);
     void OnCurrentRowChanged();
     void MoveCurrentItem(int offset);
     int CurrentRow() const;

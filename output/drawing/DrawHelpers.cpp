@@ -42,8 +42,8 @@ int DrawArcByLines(CDrawContext& dc, int cx, int cy, int radius, double startAng
     return 1;
 }
 
-void DrawBitmapInRect(QPainter* painter, const QPixmap* bitmap, int mode, int left, int top, int right,
-                      int bottom) {
+void DrawBitmapInRect(QPainter* painter, const QPixmap* bitmap, EBitmapMode mode, int left, int top,
+                      int right, int bottom) {
     if (painter == nullptr || bitmap == nullptr || bitmap->isNull())
         return;
     const int w = right - left;
@@ -51,12 +51,12 @@ void DrawBitmapInRect(QPainter* painter, const QPixmap* bitmap, int mode, int le
     const int bw = bitmap->width();
     const int bh = bitmap->height();
     switch (mode) {
-    case kBitmapTile:
+    case EBitmapMode::Tile:
         for (int y = 0; y < h; y += bh)
             for (int x = 0; x < w; x += bw)
                 painter->drawPixmap(left + x, top + y, *bitmap, 0, 0, w, h);
         break;
-    case kBitmapCentre:
+    case EBitmapMode::Centre:
         // The whole bitmap centred and clipped to the rectangle, so one larger
         // than the rectangle shows its middle instead of vanishing off the device.
         painter->save();
@@ -64,10 +64,10 @@ void DrawBitmapInRect(QPainter* painter, const QPixmap* bitmap, int mode, int le
         painter->drawPixmap((w - bw) / 2, (h - bh) / 2, *bitmap);
         painter->restore();
         break;
-    case kBitmapStretch:
+    case EBitmapMode::Stretch:
         painter->drawPixmap(QRect(0, 0, w, h), *bitmap);
         break;
-    default:
+    case EBitmapMode::AtOrigin:
         painter->drawPixmap(0, 0, *bitmap, 0, 0, w, h);
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/BitmapMode.h"
 #include "output/drawing/CDrawContext.h"
 
 class QPainter;
@@ -15,15 +16,12 @@ inline constexpr double kArcStepRadians = static_cast<double>(0.03f);
 // (cx + trunc(r cos t), cy - trunc(r sin t)). Angles in degrees. Returns 1.
 int DrawArcByLines(CDrawContext& dc, int cx, int cy, int radius, double startAngle, double sweepAngle);
 
-// How DrawBitmapInRect places a bitmap.
-enum BitmapPlacement { kBitmapTile = 1, kBitmapCentre = 2, kBitmapStretch = 3 };
-
 // Copies the bitmap into the rectangle: tiled from its corner, centred (and
-// clipped to the rectangle's size), or stretched; any other mode copies it once
-// at the origin. Only the tiled mode is offset by left and top, the others
-// place relative to the origin.
-void DrawBitmapInRect(QPainter* painter, const QPixmap* bitmap, int mode, int left, int top, int right,
-                      int bottom);
+// clipped to the rectangle's size), stretched, or once at the origin. Only the
+// tiled mode is offset by left and top, the others place relative to the
+// origin.
+void DrawBitmapInRect(QPainter* painter, const QPixmap* bitmap, EBitmapMode mode, int left, int top,
+                      int right, int bottom);
 
 // True while a Ctrl key is held down.
 bool IsCtrlKeyDown();

@@ -103,8 +103,8 @@ const DialogCase kDialogs[] = {
                                                         QStringList{"Grade", "Heat No"},
                                                         [](const QStringList&) { return true; });
      }},
-    {"StringExpression", Make<CEditValueDlg>(0)},
-    {"NumberExpression", Make<CEditValueDlg>(1)},
+    {"StringExpression", Make<CEditValueDlg>(EExpressionMode::Format)},
+    {"NumberExpression", Make<CEditValueDlg>(EExpressionMode::Evaluate)},
     {"ErrorLog",
      [](DialogInputs& in) {
          auto dialog = std::make_unique<CErrLogDispDlg>(QStringLiteral("Installation Warnings and Errors..."),

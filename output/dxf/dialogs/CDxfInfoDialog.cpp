@@ -87,8 +87,8 @@ void CDxfInfoDialog::FillGrid() {
     m_grid->SetModifiedFlag(false);
 }
 
-void CDxfInfoDialog::OnGridNotify(CSGridWnd* grid, int code) {
-    if (code == kGridNotifyRowsDeleting)
+void CDxfInfoDialog::OnGridNotify(CSGridWnd* grid, EGridNotify what) {
+    if (what == EGridNotify::RowsDeleting)
         grid->SetGridDeleteAllowed(false);
 }
 

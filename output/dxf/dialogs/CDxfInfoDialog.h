@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controls/CBoldFontDlg.h"
+#include "foundation/grid/GridTypes.h"
 
 class CDxfSettings;
 class CSGridWnd;
@@ -35,7 +36,7 @@ private:
     void FillGrid();
     // The edit's value, or a message and false when it is no number from 1 to 200.
     bool ReadTextHeight(double& value);
-    void OnGridNotify(CSGridWnd* grid, int code);
+    void OnGridNotify(CSGridWnd* grid, EGridNotify what);
 
     CDxfSettings& m_settings;
     CSGridWnd* m_grid = nullptr;

@@ -212,7 +212,7 @@ TEST_F(PartPageTest, AppendedRingRowCopiesRowAbove) {
     Type(rings, 1, CPartPage::kMaterial, QStringLiteral("alu"));
     rings.SetRowCount(2);
     rings.SetCurrentCell(2, 1);
-    rings.Notify(kGridNotifyRowAppended);
+    rings.Notify(EGridNotify::RowAppended);
     EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kQty), "7");
     EXPECT_EQ(rings.GetValueRowCol(2, CPartPage::kMaterial), "alu");
 }

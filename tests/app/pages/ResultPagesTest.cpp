@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 // Two material groups, so the result has two layouts: plate P1 of steel with
@@ -81,6 +82,39 @@ TEST_F(ResultPagesTest, SelectingLayoutRowHighlightsItsParts) {
     page.OnRingRowChanged();
     EXPECT_EQ(page.LayoutGrid()->GetStyleRowCol(1, 1).interior.value_or(0), GridRgb(0, 255, 255));
     EXPECT_EQ(page.LayoutGrid()->GetStyleRowCol(2, 1).interior.value_or(0), kGridReadOnlyGrey);
+}
+
+// The tests above call the page's handlers; here the grids' own
+// notifications reach them. Each move is made silently first, so that only
+// the named notification can have changed the page.
+TEST_F(ResultPagesTest, TheSummaryGridsNotificationsReachThePage) {
+    CSummaryPage& page = Summary();
+    CSGridWnd& layouts = *page.LayoutGrid();
+    CSGridWnd& rings = *page.RingGrid();
+    const quint32 marked = GridRgb(0, 255, 255);
+    {
+        const QSignalBlocker silent(&layouts);
+        layouts.SetCurrentCell(2, 1);
+    }
+    EXPECT_NE(rings.GetStyleRowCol(2, 1).interior.value_or(0), marked);
+    layouts.Notify(EGridNotify::RowChanged);
+    EXPECT_EQ(rings.GetStyleRowCol(2, 1).interior.value_or(0), marked);
+    {
+        const QSignalBlocker silent(&rings);
+        rings.SetCurrentCell(1, 1);
+    }
+    EXPECT_NE(layouts.GetStyleRowCol(1, 1).interior.value_or(0), marked);
+    rings.Notify(EGridNotify::RowChanged);
+    EXPECT_EQ(layouts.GetStyleRowCol(1, 1).interior.value_or(0), marked);
+    {
+        const QSignalBlocker silent(&layouts);
+        layouts.SetCurrentCell(1, CSummaryPage::kLayoutConfirm);
+        layouts.SetValueRange(CGridRange::Cell(1, CSummaryPage::kLayoutConfirm), QStringLiteral("0"));
+    }
+    EXPECT_TRUE(m_doc.GetJob().GetResult().GetLayoutAt(0)->IsAccepted());
+    layouts.Notify(EGridNotify::ButtonClicked);
+    EXPECT_FALSE(m_doc.GetJob().GetResult().GetLayoutAt(0)->IsAccepted());
+    EXPECT_EQ(page.TotalField(CSummaryPage::kSheets)->text(), "1");
 }
 
 TEST_F(ResultPagesTest, DetailsStepsThroughLayouts) {

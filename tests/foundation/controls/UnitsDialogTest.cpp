@@ -64,6 +64,21 @@ TEST_F(UnitsDialogTest, MetricSystemShowsLengthAndArea) {
     EXPECT_FALSE(grid.GetModifiedFlag());
 }
 
+TEST_F(UnitsDialogTest, TheDialogRefusesEveryRowDeletionItsGridAsksFor) {
+    CSetMeasureUnitsDlg dialog(units);
+    dialog.EnsureInitialized();
+    CSGridWnd& grid = *dialog.Grid();
+    grid.SetGridDeleteAllowed(true);
+    grid.Notify(EGridNotify::RowsDeleting);
+    EXPECT_FALSE(grid.GridDeleteAnswer());
+    // Also when the grid is asked to delete a whole row, which its own
+    // permissions would not let the user do.
+    grid.SelectRange(CGridRange::Cells(1, 1, 1, grid.GetColCount()));
+    EXPECT_TRUE(grid.DeleteSelectedRows());
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(Row(grid, 1).front(), "Length");
+}
+
 TEST_F(UnitsDialogTest, ImperialSystemShowsInchesAndSquareFeet) {
     CSetMeasureUnitsDlg dialog(units);
     dialog.EnsureInitialized();

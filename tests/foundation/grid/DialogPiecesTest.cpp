@@ -43,7 +43,7 @@ TEST(ControlStates, RowsOfTheStateShowEnableAndDecorateTheirControls) {
     EXPECT_EQ(grid->GetBackgroundBitmapId(), 0); // no row of that state
     ApplyControlStates(&dialog, 71, kDiscPageStates);
     EXPECT_EQ(grid->GetBackgroundBitmapId(), 151);
-    EXPECT_EQ(grid->GetBackgroundBitmapMode(), 1);
+    EXPECT_EQ(grid->GetBackgroundBitmapMode(), EBitmapMode::Tile);
     ApplyControlStates(&dialog, 3, table);
     EXPECT_EQ(label->text(), QStringLiteral("text 901"));
     EXPECT_TRUE(label->isEnabled());

@@ -10,17 +10,17 @@
 
 namespace {
 
-bool Sent(const NotifyRecorder& rec, int code) {
-    const auto codes = rec.Codes();
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+bool Sent(const NotifyRecorder& rec, EGridNotify what) {
+    const auto sent = rec.Notifications();
+    return std::find(sent.begin(), sent.end(), what) != sent.end();
 }
 
-// The notification 7 sent, with the current cell it was sent with.
+// The RowAppended sent, with the current cell it was sent with.
 NotifyRecord AppendNotice(const NotifyRecorder& rec) {
     for (const NotifyRecord& r : rec.records)
-        if (r.code == kGridNotifyRowAppended)
+        if (r.what == EGridNotify::RowAppended)
             return r;
-    return {0, 0, 0};
+    return {EGridNotify::CellMoved, 0, 0}; // none: no append sends this
 }
 
 // Where in the grid window the right click lands.
@@ -75,11 +75,11 @@ TEST_P(PopupAppend, AppendRowFromAnywhereInTheWindow) {
     EXPECT_EQ(RightClickAndChoose(grid, t.spot, QStringLiteral("Append Row")), QStringLiteral("Append Row"));
     if (!t.allowAppend) {
         EXPECT_EQ(grid.GetRowCount(), t.rows);
-        EXPECT_FALSE(Sent(rec, kGridNotifyRowAppended));
+        EXPECT_FALSE(Sent(rec, EGridNotify::RowAppended));
         return;
     }
     ASSERT_EQ(grid.GetRowCount(), t.rows + 1);
-    EXPECT_EQ(AppendNotice(rec), (NotifyRecord{7, t.rows + 1, 1}));
+    EXPECT_EQ(AppendNotice(rec), (NotifyRecord{EGridNotify::RowAppended, t.rows + 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, PopupAppend, ::testing::ValuesIn(kPopupCases),
@@ -96,11 +96,11 @@ TEST(GridPopup, HeadingMenuEnablesTheExpressionsOfItsColumn) {
               QStringLiteral("<no item>")); // the heading of column 1
     QHeaderView* h = grid.horizontalHeader();
     const QPoint second(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2);
-    int modes = 0;
-    grid.SetExpressionEditor([&modes](CSGridWnd&, int mode) { modes += 10 + mode; });
+    std::vector<EExpressionMode> modes;
+    grid.SetExpressionEditor([&modes](CSGridWnd&, EExpressionMode mode) { modes.push_back(mode); });
     EXPECT_EQ(ChoosePopupItem(h->viewport(), second, QStringLiteral("Evaluate Expression...")),
               QStringLiteral("Evaluate Expression..."));
-    EXPECT_EQ(modes, 11);
+    EXPECT_EQ(modes, std::vector<EExpressionMode>{EExpressionMode::Evaluate});
 }
 
 struct EmptyTabCase {
@@ -136,10 +136,10 @@ TEST_P(EmptyTableTab, FirstRowOnlyWhereAppendingIsAllowed) {
     QTest::keyClick(&grid, t.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                     t.backwards ? Qt::ShiftModifier : Qt::NoModifier);
     EXPECT_EQ(grid.GetRowCount(), t.wantRows);
-    EXPECT_EQ(Sent(rec, kGridNotifyRowAppended), t.wantRows == 1);
+    EXPECT_EQ(Sent(rec, EGridNotify::RowAppended), t.wantRows == 1);
     if (t.wantCol) {
         EXPECT_EQ(Current(grid), std::make_pair(1, t.wantCol));
-        EXPECT_EQ(AppendNotice(rec), (NotifyRecord{7, 1, t.wantCol}));
+        EXPECT_EQ(AppendNotice(rec), (NotifyRecord{EGridNotify::RowAppended, 1, t.wantCol}));
     }
 }
 
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Grid, EmptyTableTab, ::testing::ValuesIn(kEmptyTabCases
 
 // A parent that starts each appended row with column 2 of the row above.
 void CopyColumnTwoOnAppend(CSGridWnd& grid) {
-    QObject::connect(&grid, &CSGridWnd::GridNotify, [](CSGridWnd* g, int code) {
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [](CSGridWnd* g, EGridNotify what) {
         int row = 0, col = 0;
-        if (code == kGridNotifyRowAppended && g->GetCurrentCell(row, col) && row >= 2)
+        if (what == EGridNotify::RowAppended && g->GetCurrentCell(row, col) && row >= 2)
             g->Model().SetValue(row, 2, g->GetValueRowCol(row - 1, 2));
     });
 }

@@ -21,7 +21,7 @@ TEST(GridBackground, PictureFillsTheAreaRightOfTheLastColumnAndBelowTheLastRow) 
     const QPoint below(10, grid.rowViewportPosition(1) + grid.rowHeight(1) + 20);
     const QColor before = PixelOf(grid, right);
     EXPECT_NE(before, QColor(Qt::red));
-    grid.SetBackgroundBitmap(901, 1);
+    grid.SetBackgroundBitmap(901, EBitmapMode::Tile);
     EXPECT_EQ(PixelOf(grid, right), QColor(Qt::red));
     EXPECT_EQ(PixelOf(grid, below), QColor(Qt::red));
     // The cells themselves are not painted over.
@@ -33,7 +33,7 @@ TEST(GridBackground, AMissingBitmapIsCachedEmptyAndDrawsNothing) {
     EXPECT_FALSE(SharedBitmapCache().GetBitmap(901).isNull());
     CSGridWnd grid;
     FillGrid(grid, 1, 1);
-    grid.SetBackgroundBitmap(4242, 3);
+    grid.SetBackgroundBitmap(4242, EBitmapMode::Stretch);
     EXPECT_EQ(grid.GetBackgroundBitmapId(), 4242);
     grid.viewport()->grab(); // paints without a picture
 }

@@ -100,18 +100,18 @@ TEST(GridEdit, OpeningTheDropDownListKeepsTheEditorAndAChoiceIsStored) {
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("1"));
 }
 
-TEST(GridEdit, TypingSendsFiveAfterTheModifiedFlagIsSet) {
+TEST(GridEdit, TypingSendsCellModifiedAfterTheModifiedFlagIsSet) {
     CSGridWnd grid;
     FillGrid(grid, 2, 2);
-    std::vector<bool> flagAtFive;
-    QObject::connect(&grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, int code) {
-        if (code == kGridNotifyCellModified)
-            flagAtFive.push_back(g->GetModifiedFlag());
+    std::vector<bool> flagWhenSent;
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, EGridNotify what) {
+        if (what == EGridNotify::CellModified)
+            flagWhenSent.push_back(g->GetModifiedFlag());
     });
     OpenEditor(grid, 2, 2);
     qobject_cast<QLineEdit*>(grid.CurrentEditor())->setText(QStringLiteral("new"));
     ASSERT_TRUE(grid.StoreCurrentCell());
-    EXPECT_EQ(flagAtFive, std::vector<bool>({true}));
+    EXPECT_EQ(flagWhenSent, std::vector<bool>({true}));
 }
 
 TEST(GridEdit, ReadOnlyColumnIsGreyAndRefusesTheUserButNotCode) {
@@ -176,10 +176,10 @@ TEST(GridNotify, FocusFromOutsideActivatesAndLeavingDeactivatesAfterStoringTheEd
     QApplication::setActiveWindow(&window);
     other->setFocus();
     QCoreApplication::processEvents();
-    std::vector<std::pair<int, QString>> seen;
-    QObject::connect(grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, int code) {
-        if (code == kGridNotifyActivated || code == kGridNotifyDeactivated)
-            seen.emplace_back(code, g->GetValueRowCol(1, 1));
+    std::vector<std::pair<EGridNotify, QString>> seen;
+    QObject::connect(grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, EGridNotify what) {
+        if (what == EGridNotify::Activated || what == EGridNotify::Deactivated)
+            seen.emplace_back(what, g->GetValueRowCol(1, 1));
     });
     grid->setFocus();
     QCoreApplication::processEvents();
@@ -191,7 +191,8 @@ TEST(GridNotify, FocusFromOutsideActivatesAndLeavingDeactivatesAfterStoringTheEd
     editor->setText(QStringLiteral("kept"));
     other->setFocus();
     QCoreApplication::processEvents();
-    const std::vector<std::pair<int, QString>> want = {{8, "r1c1"}, {9, "kept"}};
+    const std::vector<std::pair<EGridNotify, QString>> want = {{EGridNotify::Activated, "r1c1"},
+                                                               {EGridNotify::Deactivated, "kept"}};
     EXPECT_EQ(seen, want);
 }
 } // namespace

@@ -47,7 +47,7 @@ void SetRow(CSGridWnd& grid, int row, const QStringList& values) {
         grid.Model().SetValue(row, c, values[c - 1]);
 }
 
-bool Fill(CSGridWnd& grid, const CGridRange& range, int mode, const QString& text) {
+bool Fill(CSGridWnd& grid, const CGridRange& range, EExpressionMode mode, const QString& text) {
     return FillRangeWithExpression(grid, range, mode, text);
 }
 
@@ -64,11 +64,12 @@ TEST_F(GridExpressionsTest, EvaluatesOverTheCellAndOtherColumnsInMillimetres) {
     grid.SetColsUnitKind(1, 4, "Length");
     SetRow(grid, 1, {"100.000000", "500.000000", "400.000000", ""});
     NotifyRecorder notes(grid);
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), kExprEvaluate, "$X * 5 + 20"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), EExpressionMode::Evaluate, "$X * 5 + 20"));
     EXPECT_EQ(grid.GetControlText(1, 1), "520");
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 4), kExprEvaluate, "2 * $2 + 2 * $3"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 4), EExpressionMode::Evaluate, "2 * $2 + 2 * $3"));
     EXPECT_EQ(grid.GetValueRowCol(1, 4), "1800");
-    EXPECT_EQ(notes.Codes(), (std::vector<int>{kGridNotifyCellModified, kGridNotifyCellModified}));
+    EXPECT_EQ(notes.Notifications(),
+              (std::vector<EGridNotify>{EGridNotify::CellModified, EGridNotify::CellModified}));
 }
 
 TEST_F(GridExpressionsTest, UnitCellsEnterInTheUsersUnitAndAreStoredInMillimetres) {
@@ -78,9 +79,9 @@ TEST_F(GridExpressionsTest, UnitCellsEnterInTheUsersUnitAndAreStoredInMillimetre
     grid.SetColsUnitKind(1, 2, "Length");
     // Column 3 is a plain number column (a quantity).
     SetRow(grid, 1, {"25.400000", "50.800000", "3"});
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), kExprEvaluate, "$X + $2 + 1"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), EExpressionMode::Evaluate, "$X + $2 + 1"));
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "101.6");
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 3), kExprEvaluate, "$X + 1"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 3), EExpressionMode::Evaluate, "$X + 1"));
     EXPECT_EQ(grid.GetValueRowCol(1, 3), "4");
 }
 
@@ -88,11 +89,11 @@ TEST_F(GridExpressionsTest, FormatsCellTextsAndSkipsHiddenColumns) {
     CSGridWnd grid;
     MakeGrid(grid, 1, 6);
     SetRow(grid, 1, {"", "500", "400", "50", "50", ""});
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), kExprFormat, "$2 x $3 x $5"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), EExpressionMode::Format, "$2 x $3 x $5"));
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "500 x 400 x 50");
     grid.Model().SetValue(1, 4, "60");
     grid.HideCols(3, 3);
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 6), kExprFormat, "$3/$N/$X"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 6), EExpressionMode::Format, "$3/$N/$X"));
     EXPECT_EQ(grid.GetValueRowCol(1, 6), "60/1/");
 }
 
@@ -108,7 +109,7 @@ TEST_F(GridExpressionsTest, TokenOfColumnOneIsNotFoundInsideColumnTwelve) {
     EXPECT_EQ(map[12], 12);
     EXPECT_EQ(map[2], kNoColumnToken);
     EXPECT_EQ(map[0], kNoColumnToken);
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 13), kExprFormat, "$1-$12"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 13), EExpressionMode::Format, "$1-$12"));
     EXPECT_EQ(grid.GetValueRowCol(1, 13), "c1-c12");
 }
 
@@ -127,9 +128,9 @@ TEST_F(GridExpressionsTest, OnlyTheFirstOfSeveralRangesIsFilled) {
     grid.SelectRange(CGridRange::Cells(1, 1, 2, 1));
     grid.SelectRange(CGridRange::Cells(3, 2, 4, 2), true);
     CGridRange range;
-    ASSERT_TRUE(GetExpressionRange(grid, kExprEvaluate, range));
+    ASSERT_TRUE(GetExpressionRange(grid, EExpressionMode::Evaluate, range));
     EXPECT_EQ(range, CGridRange::Cells(1, 1, 2, 1));
-    ASSERT_TRUE(Fill(grid, range, kExprEvaluate, "7 / 2"));
+    ASSERT_TRUE(Fill(grid, range, EExpressionMode::Evaluate, "7 / 2"));
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "3.5");
     EXPECT_EQ(grid.GetValueRowCol(2, 1), "3.5");
     EXPECT_EQ(grid.GetValueRowCol(3, 2), "");
@@ -144,13 +145,13 @@ TEST_F(GridExpressionsTest, WholeRowSelectionStartsAtColumnOneAndNeedsEveryColum
     other.EnableExpressionCommands(1, true, false);
     other.SelectRange(CGridRange::Rows(2, 2));
     CGridRange range;
-    EXPECT_FALSE(GetExpressionRange(other, kExprEvaluate, range));
+    EXPECT_FALSE(GetExpressionRange(other, EExpressionMode::Evaluate, range));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text,
               "Modification is only supported in columns where number is input. Selection "
               "includes columns where modification is not supported. ");
     grid.SelectRange(CGridRange::Rows(2, 3));
-    ASSERT_TRUE(GetExpressionRange(grid, kExprFormat, range));
+    ASSERT_TRUE(GetExpressionRange(grid, EExpressionMode::Format, range));
     EXPECT_EQ(range, CGridRange::Cells(2, 1, 3, 3));
 }
 
@@ -162,14 +163,14 @@ TEST_F(GridExpressionsTest, RejectedExpressionLeavesTheCellsAsTheyWere) {
     SetRow(grid, 3, {"2"});
     NotifyRecorder notes(grid);
     // Row 2 divides by zero after row 1 was filled.
-    EXPECT_FALSE(Fill(grid, CGridRange::Cells(1, 1, 3, 1), kExprEvaluate, "10 / $X"));
+    EXPECT_FALSE(Fill(grid, CGridRange::Cells(1, 1, 3, 1), EExpressionMode::Evaluate, "10 / $X"));
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "1");
     EXPECT_EQ(grid.GetValueRowCol(2, 1), "0");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.startsWith("The expression cannot be evaluated:"));
-    EXPECT_TRUE(notes.Codes().empty());
+    EXPECT_TRUE(notes.Notifications().empty());
     ui->messages.clear();
-    EXPECT_FALSE(Fill(grid, CGridRange::Cell(1, 1), kExprEvaluate, "2 * (3"));
+    EXPECT_FALSE(Fill(grid, CGridRange::Cell(1, 1), EExpressionMode::Evaluate, "2 * (3"));
     EXPECT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "1");
 }
@@ -178,7 +179,7 @@ TEST_F(GridExpressionsTest, ReferencedTextWithoutNumberCountsAsZero) {
     CSGridWnd grid;
     MakeGrid(grid, 1, 3);
     SetRow(grid, 1, {"", "steel", "12 pcs"});
-    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), kExprEvaluate, "$2 + $3 + $0 + $9"));
+    ASSERT_TRUE(Fill(grid, CGridRange::Cell(1, 1), EExpressionMode::Evaluate, "$2 + $3 + $0 + $9"));
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "13");
 }
 

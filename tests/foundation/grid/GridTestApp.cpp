@@ -2,20 +2,36 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <iterator>
 
 NotifyRecorder::NotifyRecorder(CSGridWnd& grid) {
-    QObject::connect(&grid, &CSGridWnd::GridNotify, [this](CSGridWnd* g, int code) {
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [this](CSGridWnd* g, EGridNotify what) {
         int r = 0, c = 0;
         g->GetCurrentCell(r, c);
-        records.push_back({code, r, c});
+        records.push_back({what, r, c});
     });
 }
 
-std::vector<int> NotifyRecorder::Codes() const {
-    std::vector<int> out;
+std::vector<EGridNotify> NotifyRecorder::Notifications() const {
+    std::vector<EGridNotify> out;
     for (const auto& r : records)
-        out.push_back(r.code);
+        out.push_back(r.what);
     return out;
+}
+
+void PrintTo(EGridNotify what, std::ostream* os) {
+    static const char* const kNames[] = {"CellMoved",    "RowChanged",   "ButtonClicked", "CellDblClk",
+                                         "CellModified", "RowsDeleting", "RowAppended",   "Activated",
+                                         "Deactivated",  "RowsSorted",   "RowsDeleted",   "CellChanging",
+                                         "FillDone"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(EGridNotify::FillDone) + 1);
+    const auto i = static_cast<std::size_t>(what);
+    *os << (i < std::size(kNames) ? kNames[i] : "?");
+}
+
+void PrintTo(const NotifyRecord& record, std::ostream* os) {
+    PrintTo(record.what, os);
+    *os << " at (" << record.row << ", " << record.col << ")";
 }
 
 void FillGrid(CSGridWnd& grid, int rows, int cols) {

@@ -5,21 +5,24 @@
 #include "foundation/units/MeasureRegistry.h"
 
 #include <QString>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 // Notifications a grid sent, each with the current cell at the moment it was sent.
 struct NotifyRecord {
-    int code;
+    EGridNotify what;
     int row;
     int col;
     bool operator==(const NotifyRecord&) const = default;
 };
+void PrintTo(EGridNotify what, std::ostream* os);
+void PrintTo(const NotifyRecord& record, std::ostream* os);
 
 class NotifyRecorder {
 public:
     explicit NotifyRecorder(CSGridWnd& grid);
-    std::vector<int> Codes() const;
+    std::vector<EGridNotify> Notifications() const;
     std::vector<NotifyRecord> records;
 };
 

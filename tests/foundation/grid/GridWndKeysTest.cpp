@@ -23,7 +23,7 @@ struct TabCase {
     int hiddenFrom;        // columns from here to the end hidden (0: none)
     int wantRow, wantCol;  // current cell after
     int wantRows;          // row count after
-    bool wantAppendNotice; // notification 7 sent
+    bool wantAppendNotice; // RowAppended sent
 };
 
 // A 3 x 4 table.
@@ -59,12 +59,12 @@ TEST_P(TabKeys, MoveAndAppend) {
                     t.backwards ? Qt::ShiftModifier : Qt::NoModifier);
     EXPECT_EQ(Current(grid), std::make_pair(t.wantRow, t.wantCol)) << t.what;
     EXPECT_EQ(grid.GetRowCount(), t.wantRows) << t.what;
-    const auto codes = rec.Codes();
-    const bool appended = std::find(codes.begin(), codes.end(), int(kGridNotifyRowAppended)) != codes.end();
+    const auto sent = rec.Notifications();
+    const bool appended = std::find(sent.begin(), sent.end(), EGridNotify::RowAppended) != sent.end();
     EXPECT_EQ(appended, t.wantAppendNotice) << t.what;
     if (appended) {
-        // 7 comes last, with the current cell already in the new row.
-        EXPECT_EQ(rec.records.back(), (NotifyRecord{7, t.wantRow, t.wantCol}));
+        // RowAppended comes last, with the current cell already in the new row.
+        EXPECT_EQ(rec.records.back(), (NotifyRecord{EGridNotify::RowAppended, t.wantRow, t.wantCol}));
     }
 }
 
@@ -96,17 +96,19 @@ TEST(GridKeys, TabWithoutCurrentCellStartsAtTheFirstCell) {
     EXPECT_EQ(Current(grid), std::make_pair(1, 2));
 }
 
-TEST(GridNotify, MoveSendsThirteenWhileTheOldCellIsCurrentThenTwoThenOne) {
+TEST(GridNotify, MoveSendsCellChangingWhileTheOldCellIsCurrentThenRowChangedThenCellMoved) {
     CSGridWnd grid;
     FillGrid(grid, 3, 3);
     grid.SetCurrentCell(1, 1);
     NotifyRecorder rec(grid);
     grid.SetCurrentCell(2, 3);
-    const std::vector<NotifyRecord> want = {{13, 1, 1}, {2, 2, 3}, {1, 2, 3}};
+    const std::vector<NotifyRecord> want = {
+        {EGridNotify::CellChanging, 1, 1}, {EGridNotify::RowChanged, 2, 3}, {EGridNotify::CellMoved, 2, 3}};
     EXPECT_EQ(rec.records, want);
     rec.records.clear();
-    grid.SetCurrentCell(2, 1); // same row: no 2
-    const std::vector<NotifyRecord> sameRow = {{13, 2, 3}, {1, 2, 1}};
+    grid.SetCurrentCell(2, 1); // same row: no RowChanged
+    const std::vector<NotifyRecord> sameRow = {{EGridNotify::CellChanging, 2, 3},
+                                               {EGridNotify::CellMoved, 2, 1}};
     EXPECT_EQ(rec.records, sameRow);
 }
 
@@ -116,18 +118,20 @@ TEST(GridNotify, ParentMovingTheCellDuringANotificationGetsNoNestedNotice) {
     grid.SetCurrentCell(1, 1);
     NotifyRecorder rec(grid);
     bool moved = false;
-    QObject::connect(&grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, int code) {
-        if (code == kGridNotifyCellMoved && !moved) {
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, EGridNotify what) {
+        if (what == EGridNotify::CellMoved && !moved) {
             moved = true;
             g->SetCurrentCell(3, 3);
         }
     });
     grid.SetCurrentCell(2, 2);
     EXPECT_EQ(Current(grid), std::make_pair(3, 3));
-    // The nested move is not reported as moved (1/2 share one guard), but its
-    // cell-changing question (13, a group of its own) is still asked.
-    const std::vector<int> want = {13, 2, 1, 13};
-    EXPECT_EQ(rec.Codes(), want);
+    // The nested move is not reported as moved (RowChanged and CellMoved share
+    // one guard), but its CellChanging question (a group of its own) is still
+    // asked.
+    const std::vector<EGridNotify> want = {EGridNotify::CellChanging, EGridNotify::RowChanged,
+                                           EGridNotify::CellMoved, EGridNotify::CellChanging};
+    EXPECT_EQ(rec.Notifications(), want);
 }
 
 TEST(GridNotify, CheckBoxClickTogglesFirstThenNotifies) {
@@ -137,12 +141,14 @@ TEST(GridNotify, CheckBoxClickTogglesFirstThenNotifies) {
     box.SetControl(EGridControl::CheckBox).SetValue(QStringLiteral("0"));
     grid.SetStyleRange(CGridRange::Cell(1, 2), box);
     grid.SetCurrentCell(1, 2);
-    std::vector<std::pair<int, QString>> seen;
-    QObject::connect(&grid, &CSGridWnd::GridNotify,
-                     [&](CSGridWnd* g, int code) { seen.emplace_back(code, g->GetValueRowCol(1, 2)); });
+    std::vector<std::pair<EGridNotify, QString>> seen;
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [&](CSGridWnd* g, EGridNotify what) {
+        seen.emplace_back(what, g->GetValueRowCol(1, 2));
+    });
     const QPoint centre = grid.visualRect(grid.currentIndex()).center();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
-    const std::vector<std::pair<int, QString>> want = {{5, "1"}, {3, "1"}};
+    const std::vector<std::pair<EGridNotify, QString>> want = {{EGridNotify::CellModified, "1"},
+                                                               {EGridNotify::ButtonClicked, "1"}};
     EXPECT_EQ(seen, want);
     EXPECT_TRUE(grid.GetModifiedFlag());
     seen.clear();
@@ -165,7 +171,7 @@ TEST(GridKeys, CtrlFOpensTheFindDialogAndFindsInTheColumn) {
 } // namespace
 
 namespace {
-TEST(GridNotify, HeadingDoubleClickSortsRowsThenSendsTen) {
+TEST(GridNotify, HeadingDoubleClickSortsRowsThenSendsRowsSorted) {
     CSGridWnd grid;
     FillGrid(grid, 3, 2);
     const QStringList names = {"b", "c", "a"};
@@ -180,12 +186,12 @@ TEST(GridNotify, HeadingDoubleClickSortsRowsThenSendsTen) {
     EXPECT_EQ(grid.GetValueRowCol(3, 1), QStringLiteral("c"));
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("r3c2")); // rows move whole
     ASSERT_FALSE(rec.records.empty());
-    EXPECT_EQ(rec.records.back().code, 10);
+    EXPECT_EQ(rec.records.back().what, EGridNotify::RowsSorted);
     QTest::mouseDClick(h->viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("c"));
 }
 
-TEST(GridNotify, CellDoubleClickSendsFour) {
+TEST(GridNotify, CellDoubleClickSendsCellDblClk) {
     CSGridWnd grid;
     FillGrid(grid, 2, 2);
     grid.SetColReadOnly(1, true);
@@ -193,7 +199,7 @@ TEST(GridNotify, CellDoubleClickSendsFour) {
     const QPoint p = grid.visualRect(grid.Model().IndexOf(2, 1)).center();
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, p);
     ASSERT_FALSE(rec.records.empty());
-    EXPECT_EQ(rec.records.back().code, 4);
+    EXPECT_EQ(rec.records.back().what, EGridNotify::CellDblClk);
 }
 } // namespace
 

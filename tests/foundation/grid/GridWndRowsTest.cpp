@@ -28,7 +28,7 @@ void ClickRowHeading(CSGridWnd& grid, int row, Qt::KeyboardModifiers mods = {}) 
     QTest::mouseClick(h->viewport(), Qt::LeftButton, mods, QPoint(h->width() / 2, y));
 }
 
-TEST(GridDelete, OneRowPickedByItsHeadingGoesWithSixThenTwelve) {
+TEST(GridDelete, OneRowPickedByItsHeadingGoesBetweenRowsDeletingAndRowsDeleted) {
     CScopedFakeUiServices ui;
     CSGridWnd grid;
     FillGrid(grid, 4, 2);
@@ -36,10 +36,10 @@ TEST(GridDelete, OneRowPickedByItsHeadingGoesWithSixThenTwelve) {
     NotifyRecorder rec(grid);
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(Column1(grid), QStringList({"r1c1", "r3c1", "r4c1"}));
-    const auto codes = rec.Codes();
-    ASSERT_GE(codes.size(), 2u);
-    EXPECT_EQ(codes.front(), 6);
-    EXPECT_EQ(codes.back(), 12);
+    const auto sent = rec.Notifications();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.front(), EGridNotify::RowsDeleting);
+    EXPECT_EQ(sent.back(), EGridNotify::RowsDeleted);
     EXPECT_TRUE(grid.GetModifiedFlag());
     EXPECT_TRUE(ui->messages.empty());
 }
@@ -59,14 +59,14 @@ TEST(GridDelete, ParentVetoKeepsTheRowsButTheKeyIsConsumed) {
     FillGrid(grid, 3, 2);
     SelectRows(grid, 2, 2, false);
     NotifyRecorder rec(grid);
-    QObject::connect(&grid, &CSGridWnd::GridNotify, [](CSGridWnd* notifier, int code) {
-        if (code == kGridNotifyRowsDeleting)
+    QObject::connect(&grid, &CSGridWnd::GridNotify, [](CSGridWnd* notifier, EGridNotify what) {
+        if (what == EGridNotify::RowsDeleting)
             notifier->SetGridDeleteAllowed(false);
     });
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(grid.GetRowCount(), 3);
     EXPECT_EQ(grid.GetValueRowCol(2, 1), QStringLiteral("r2c1")); // not cleared either
-    EXPECT_EQ(rec.Codes(), std::vector<int>({6}));
+    EXPECT_EQ(rec.Notifications(), std::vector<EGridNotify>({EGridNotify::RowsDeleting}));
 }
 
 TEST(GridDelete, WholeTableFromThePopupIsRefusedWithBothMessages) {
@@ -91,9 +91,9 @@ TEST(GridDelete, WholeTableWithTheDeleteKeyLeavesOneEmptyRow) {
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(grid.GetRowCount(), 1);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QString());
-    const auto codes = rec.Codes();
-    EXPECT_EQ(codes.front(), 6);
-    EXPECT_EQ(codes.back(), 12);
+    const auto sent = rec.Notifications();
+    EXPECT_EQ(sent.front(), EGridNotify::RowsDeleting);
+    EXPECT_EQ(sent.back(), EGridNotify::RowsDeleted);
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -145,14 +145,14 @@ TEST(GridDelete, UndoOfDeletingEveryRowPutsThemBackInOneStep) {
     EXPECT_EQ(Column1(grid), QStringList({""}));
 }
 
-TEST(GridAppend, PopupAppendAddsARowAndSendsSevenFromTheNewRow) {
+TEST(GridAppend, PopupAppendAddsARowAndSendsRowAppendedFromTheNewRow) {
     CSGridWnd grid;
     FillGrid(grid, 2, 3);
     grid.SetCurrentCell(1, 3);
     NotifyRecorder rec(grid);
     grid.OnAppendRow();
     EXPECT_EQ(grid.GetRowCount(), 3);
-    EXPECT_EQ(rec.records.back(), (NotifyRecord{7, 3, 1}));
+    EXPECT_EQ(rec.records.back(), (NotifyRecord{EGridNotify::RowAppended, 3, 1}));
     grid.SetAllowAppendRow(false);
     grid.OnAppendRow();
     EXPECT_EQ(grid.GetRowCount(), 3);
@@ -233,7 +233,7 @@ TEST(GridMenu, InsertRowOnlySaysItIsNotAllowed) {
 } // namespace
 
 namespace {
-TEST(GridFill, DraggingTheHandleDownFillsConvertsAndSendsFourteen) {
+TEST(GridFill, DraggingTheHandleDownFillsConvertsAndSendsFillDone) {
     CSGridWnd grid;
     FillGrid(grid, 4, 2);
     grid.Model().SetValue(1, 1, QStringLiteral("x"));
@@ -249,7 +249,7 @@ TEST(GridFill, DraggingTheHandleDownFillsConvertsAndSendsFourteen) {
     EXPECT_EQ(grid.GetValueRowCol(2, 1), QStringLiteral("x"));
     EXPECT_EQ(grid.GetValueRowCol(3, 1), QStringLiteral("x"));
     EXPECT_EQ(grid.GetValueRowCol(4, 1), QStringLiteral("r4c1"));
-    EXPECT_EQ(rec.Codes().back(), 14);
+    EXPECT_EQ(rec.Notifications().back(), EGridNotify::FillDone);
     EXPECT_FALSE(IsPasteConversionOn());
 }
 } // namespace

@@ -361,7 +361,7 @@ TEST_F(CsvImportSetDlg, GridsArePreviewAndMapping) {
     for (CSGridWnd* grid : {&preview, &mapping}) {
         EXPECT_FALSE(grid->GetAllowAppendRow());
         grid->SetGridDeleteAllowed(true);
-        grid->Notify(kGridNotifyRowsDeleting);
+        grid->Notify(EGridNotify::RowsDeleting);
         EXPECT_FALSE(grid->GridDeleteAnswer());
     }
     EXPECT_TRUE(ui->messages.empty());

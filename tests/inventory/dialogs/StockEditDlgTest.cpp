@@ -343,12 +343,12 @@ TEST_F(StockEditDlgTest, DoubleClickTogglesEveryPlateOfTheSameMaterialAndThickne
     EXPECT_EQ(g.GetValueRowCol(4, C::kColSelected), QStringLiteral("0"));
     // Any cell of a selected row unselects the group again.
     ASSERT_TRUE(g.SetCurrentCell(3, C::kColName));
-    g.Notify(kGridNotifyDblClk);
+    g.Notify(EGridNotify::CellDblClk);
     EXPECT_EQ(selected(), (std::vector<bool>{false, false, false, false}));
     // A tick made by hand is read before the group is toggled.
     g.Model().SetValue(2, C::kColSelected, QStringLiteral("1"));
     ASSERT_TRUE(g.SetCurrentCell(4, C::kColThickness));
-    g.Notify(kGridNotifyDblClk);
+    g.Notify(EGridNotify::CellDblClk);
     EXPECT_EQ(selected(), (std::vector<bool>{false, true, false, true}));
     PressOk(dlg);
     EXPECT_EQ(selected(), (std::vector<bool>{false, true, false, true}));
@@ -358,7 +358,7 @@ TEST_F(StockEditDlgTest, DoubleClickInManagementModeDoesNothing) {
     CStockEditDlg dlg(stock, false);
     dlg.EnsureInitialized();
     ASSERT_TRUE(dlg.Grid()->SetCurrentCell(1, C::kColThickness));
-    dlg.Grid()->Notify(kGridNotifyDblClk);
+    dlg.Grid()->Notify(EGridNotify::CellDblClk);
     for (const CsStockRec& s : stock.records)
         EXPECT_FALSE(s.selected);
     EXPECT_FALSE(dlg.Grid()->GetModifiedFlag());

@@ -90,7 +90,7 @@ TEST(DrawBitmapInRectTest, TilesFromTheCornerAndCentresBigBitmapsSymmetrically) 
     target.fill(Qt::white);
     {
         QPainter p(&target);
-        DrawBitmapInRect(&p, &tile, kBitmapTile, 8, 8, 16, 16);
+        DrawBitmapInRect(&p, &tile, EBitmapMode::Tile, 8, 8, 16, 16);
     }
     EXPECT_EQ(target.pixelColor(7, 7), QColor(Qt::white));
     EXPECT_EQ(target.pixelColor(8, 8), QColor(Qt::red));
@@ -101,8 +101,8 @@ TEST(DrawBitmapInRectTest, TilesFromTheCornerAndCentresBigBitmapsSymmetrically) 
     target.fill(Qt::white);
     {
         QPainter p(&target);
-        DrawBitmapInRect(&p, &big, kBitmapCentre, 0, 0, 10, 10);
-        DrawBitmapInRect(nullptr, &big, kBitmapCentre, 0, 0, 10, 10);
+        DrawBitmapInRect(&p, &big, EBitmapMode::Centre, 0, 0, 10, 10);
+        DrawBitmapInRect(nullptr, &big, EBitmapMode::Centre, 0, 0, 10, 10);
     }
     // A bitmap larger than the rectangle shows its middle, clipped to the rectangle.
     EXPECT_EQ(target.pixelColor(0, 0), QColor(Qt::blue));

@@ -30,7 +30,7 @@ TEST(DxfInfoDialog, ShowsTheItemsAndTheHeight) {
 
     // A request to delete rows is refused.
     grid.SetGridDeleteAllowed(true);
-    grid.Notify(kGridNotifyRowsDeleting);
+    grid.Notify(EGridNotify::RowsDeleting);
     EXPECT_FALSE(grid.GridDeleteAnswer());
 }
 
