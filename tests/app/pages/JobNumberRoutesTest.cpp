@@ -257,8 +257,9 @@ TEST_F(JobNumberRoutesTest, AComputedNumberTheJobFileRefusesLeavesTheCells) {
             const QString before = grid.GetValueRowCol(1, cell.col);
             m_ui->messages.clear();
             const QString why = Refusal(cell, ERoute::Computed, text);
-            EXPECT_EQ(FillRangeWithExpression(grid, CGridRange::Cell(1, cell.col), kExprEvaluate, text),
-                      why.isEmpty());
+            EXPECT_EQ(
+                FillRangeWithExpression(grid, CGridRange::Cell(1, cell.col), EExpressionMode::Evaluate, text),
+                why.isEmpty());
             EXPECT_EQ(m_ui->MessageTexts(), why.isEmpty() ? QStringList() : QStringList{why});
             if (!why.isEmpty()) {
                 EXPECT_EQ(grid.GetValueRowCol(1, cell.col), before);

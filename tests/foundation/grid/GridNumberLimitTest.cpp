@@ -160,8 +160,8 @@ TEST_F(GridNumberLimitTest, AComputedNumberBeyondTheLimitLeavesTheCellsAsTheyWer
             m_grid.Model().SetValue(1, col, QStringLiteral("5"));
             m_grid.Model().SetValue(2, col, QStringLiteral("6"));
             const EOutcome outcome = OutcomeIn(col, c);
-            EXPECT_EQ(FillRangeWithExpression(m_grid, CGridRange::Cells(1, col, 2, col), kExprEvaluate,
-                                              QString::fromLatin1(c.text)),
+            EXPECT_EQ(FillRangeWithExpression(m_grid, CGridRange::Cells(1, col, 2, col),
+                                              EExpressionMode::Evaluate, QString::fromLatin1(c.text)),
                       outcome == EOutcome::Taken);
             if (outcome == EOutcome::Taken) {
                 EXPECT_TRUE(m_ui->MessageTexts().isEmpty()) << m_ui->MessageTexts().join('|').toStdString();
