@@ -39,8 +39,8 @@ CMainFrame::CMainFrame(CAnulexApp& app) : m_app(app) {
         m_app.GetDocManager().OnFrameActivated(qobject_cast<CChildFrame*>(window));
         UpdateMenus();
     });
-    m_menuHelp =
-        new CMenuHelpKey([this](unsigned data, unsigned command) { m_app.WinHelp(data, command); }, this);
+    m_menuHelp = new CMenuHelpKey(
+        [this](unsigned helpData, unsigned command) { m_app.WinHelp(helpData, command); }, this);
     CreateActions();
 }
 

@@ -65,7 +65,7 @@ public:
     void SetKeyLockState(std::unique_ptr<CKeyLockState> state);
     // Each indicator shown when its lock is on, greyed when it is off or unknown.
     void UpdateLockIndicators();
-    QLabel* LockIndicator(int index) const { return m_lockIndicators[index]; }
+    QLabel* LockIndicator(int index) const { return m_lockIndicators.at(static_cast<std::size_t>(index)); }
 
     // Files dropped on the window open as jobs, each as if chosen in Open.
     void OpenDroppedFiles(const QList<QUrl>& urls);

@@ -1,5 +1,12 @@
 # Compiler settings shared by every target of the project.
-add_compile_options(-Wall -Wextra -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -ffp-contract=off)
+
+# scripts/build turns every warning into an error; a build of one's own only
+# shows them, so a newer compiler's new findings don't stop it.
+option(ANULEX_WERROR "Treat compiler warnings as errors" OFF)
+if(ANULEX_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 if(ANULEX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

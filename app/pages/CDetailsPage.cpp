@@ -277,13 +277,14 @@ void CDetailsPage::FillPartsGrid() {
     const CAnulexDoc& doc = GetDocument();
     CSGridParamLock lock(*m_grid);
     m_grid->SetRowCount(0);
-    const std::vector<std::int64_t> counts = m_layout->GetPartCountsPerEntry(doc.GetRingCount());
+    const std::vector<std::int64_t> counts =
+        m_layout->GetPartCountsPerEntry(static_cast<std::size_t>(doc.GetRingCount()));
     // The rows are made in one step: a table growing row by row does work for every row.
     m_grid->SetRowCount(
         static_cast<int>(std::count_if(counts.begin(), counts.end(), [](std::int64_t n) { return n > 0; })));
     int r = 1;
     for (int i = 0; i < doc.GetRingCount(); ++i) {
-        const std::int64_t n = counts[i];
+        const std::int64_t n = counts[static_cast<std::size_t>(i)];
         if (n <= 0)
             continue;
         const CRing& ring = *doc.GetRingAt(i);

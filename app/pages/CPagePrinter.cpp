@@ -120,7 +120,8 @@ void CPagePrinter::TableRow(const QList<CPrintCell>& cells, const QList<double>&
         const QFontMetricsF metrics(m_painter.font(), &m_device);
         // The page's horizontal placement, always centred in the row's height.
         const Qt::Alignment align = (shown.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-        m_painter.drawText(inner, align, metrics.elidedText(CellText(shown), Qt::ElideRight, inner.width()));
+        m_painter.drawText(inner, static_cast<int>(align.toInt()),
+                           metrics.elidedText(CellText(shown), Qt::ElideRight, inner.width()));
         x += widths[c];
     }
     m_y += h;

@@ -51,8 +51,8 @@ CSSheet::CSSheet(CJobView& view, CAppSettings& settings) : QWidget(nullptr), m_v
                new CSummaryPage(*this),
                new CDetailsPage(*this, settings.draw)};
     for (int i = 0; i < kPageCount; ++i) {
-        m_stack->addWidget(new CPageScrollArea(m_pages[i]));
-        m_tabs->addTab(PageIcon(*style(), i), m_pages[i]->GetCaption());
+        m_stack->addWidget(new CPageScrollArea(PageAt(i)));
+        m_tabs->addTab(PageIcon(*style(), i), PageAt(i)->GetCaption());
     }
     QFont bold = m_tabs->font();
     bold.setWeight(QFont::ExtraBold);
@@ -68,11 +68,15 @@ CSSheet::CSSheet(CJobView& view, CAppSettings& settings) : QWidget(nullptr), m_v
 CSSheet::~CSSheet() = default;
 
 CSPage* CSSheet::GetPage(int index) const {
-    return index >= 0 && index < kPageCount ? m_pages[index] : nullptr;
+    return index >= 0 && index < kPageCount ? PageAt(index) : nullptr;
+}
+
+CSPage* CSSheet::PageAt(int index) const {
+    return m_pages.at(static_cast<std::size_t>(index));
 }
 
 CSPage* CSSheet::GetActivePage() const {
-    return m_pages[m_active];
+    return PageAt(m_active);
 }
 
 CStockPage& CSSheet::StockPage() const {
@@ -105,10 +109,10 @@ void CSSheet::ShowOnly(int index) {
 bool CSSheet::SwitchTo(int index) {
     if (index == m_active)
         return true;
-    if (!m_pages[m_active]->OnKillActive())
+    if (!PageAt(m_active)->OnKillActive())
         return false;
     ShowOnly(index);
-    m_pages[index]->OnSetActive();
+    PageAt(index)->OnSetActive();
     return true;
 }
 
@@ -126,14 +130,14 @@ void CSSheet::OnTabChanged(int index) {
     if (index < 0 || index == m_active)
         return;
     m_remembered = m_active;
-    if (!m_pages[m_active]->OnKillActive()) {
+    if (!PageAt(m_active)->OnKillActive()) {
         // The page being left refused; it has said why.
         ShowOnly(m_active);
         return;
     }
     if (!IsPageUnavailable(index)) {
         ShowOnly(index);
-        m_pages[index]->OnSetActive();
+        PageAt(index)->OnSetActive();
         return;
     }
     // An unavailable page is never activated. The page left has stored its
@@ -142,7 +146,7 @@ void CSSheet::OnTabChanged(int index) {
     const int back = m_remembered;
     QTimer::singleShot(0, this, [this, back] {
         ShowOnly(back);
-        m_pages[back]->OnSetActive();
+        PageAt(back)->OnSetActive();
     });
 }
 
@@ -160,7 +164,7 @@ void CSSheet::EnablePage(int index, bool enable) {
     QString text = m_tabs->tabText(index).left(256);
     if (enable) {
         m_unavailable.erase(index);
-        const int at = text.indexOf(kUnavailableMark);
+        const qsizetype at = text.indexOf(kUnavailableMark);
         if (at >= 0)
             m_tabs->setTabText(index, text.left(at));
     } else if (m_unavailable.insert(index).second) {
@@ -180,5 +184,5 @@ void CSSheet::ShowResultState() {
 
 void CSSheet::UpdateToolTips() {
     for (int i = 0; i < kPageCount; ++i)
-        m_tabs->setTabToolTip(i, m_pages[i]->GetPageText());
+        m_tabs->setTabToolTip(i, PageAt(i)->GetPageText());
 }

@@ -58,6 +58,8 @@ private:
     void OnTabChanged(int index);
     bool SwitchTo(int index);
     void ShowOnly(int index);
+    // The page at a page index; an index outside the sheet is a fault here.
+    CSPage* PageAt(int index) const;
 
     CJobView& m_view;
     QTabBar* m_tabs;

@@ -297,10 +297,11 @@ void CSummaryPage::OnLayoutRowChanged() {
     if (number <= 0 || number > result.GetLayoutCount())
         return;
     const CLayout& layout = *result.GetLayoutAt(number - 1);
-    const std::vector<std::int64_t> counts = layout.GetPartCountsPerEntry(GetDocument().GetRingCount());
+    const std::vector<std::int64_t> counts =
+        layout.GetPartCountsPerEntry(static_cast<std::size_t>(GetDocument().GetRingCount()));
     CSGridParamLock lock(*m_rings);
     for (int j = 0; j < GetDocument().GetRingCount() && j < m_rings->GetRowCount(); ++j)
-        SetRowInterior(*m_rings, j + 1, counts[j] > 0 ? kHighlight : kPlain);
+        SetRowInterior(*m_rings, j + 1, counts[static_cast<std::size_t>(j)] > 0 ? kHighlight : kPlain);
 }
 
 void CSummaryPage::OnRingRowChanged() {

@@ -49,7 +49,8 @@ void PutCsvRows(CSGridWnd& grid, const CCsvTemplate& fields, const QList<QString
     for (const QStringList& values : rows) {
         ++target;
         // A short row fills the fields it has; the rest stay empty.
-        const int n = std::min<int>(values.size(), static_cast<int>(fields.columns.size()));
+        const int n =
+            static_cast<int>(std::min(static_cast<std::size_t>(values.size()), fields.columns.size()));
         for (int k = 0; k < n; ++k) {
             const auto field = static_cast<std::size_t>(k);
             const int col = fields.columns[field];

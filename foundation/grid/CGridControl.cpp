@@ -28,7 +28,7 @@ std::unique_ptr<CGridControl> CGridControlFactory::CreateControl(EGridControl) {
 }
 
 CGridControls::CGridControls() {
-    for (int i = 0; i < kGridControlKinds; ++i)
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
         m_controls[i] = GridControlFactory().CreateControl(EGridControl(i));
 }
 
@@ -36,7 +36,7 @@ const CGridControl& CGridControls::Get(EGridControl control) const {
     int i = int(control);
     if (i < 0 || i >= kGridControlKinds)
         i = 0;
-    return *m_controls[i];
+    return *m_controls[static_cast<std::size_t>(i)];
 }
 
 // The program's own factory serves every grid, so unit cells convert in

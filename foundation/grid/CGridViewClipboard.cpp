@@ -73,13 +73,14 @@ bool CGridView::PasteText(const QString& text) {
     }
     if (GetColCount() < 1)
         return false;
-    const long long lastWanted = (long long)row + lines.size() - 1;
+    const long long lastWanted = static_cast<long long>(row) + lines.size() - 1;
     const long long extra = std::max(0LL, lastWanted - GetRowCount());
     const int added = int(std::min<long long>(extra, std::max(m_pasteRowLimit, 0)));
     BeginTransaction(QStringLiteral("Paste"));
     if (added > 0)
         SetRowCount(GetRowCount() + added);
-    const int lastRow = std::min<long long>(lastWanted, GetRowCount());
+    // Never beyond the row count, so it fits an int.
+    const int lastRow = static_cast<int>(std::min<long long>(lastWanted, GetRowCount()));
     for (int r = row; r <= lastRow; ++r) {
         const QStringList cells = lines[r - row].split(QLatin1Char('\t'));
         int c = col;

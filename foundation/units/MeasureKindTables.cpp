@@ -64,7 +64,9 @@ constexpr MeasureKindTable kQty{"Qty", "unit", kQtyUnits, kQtyConversions, false
 
 constexpr const char* kCurrencyUnits[] = {"Rs"};
 constexpr UnitConversion kCurrencyConversions[] = {{"Rs", Same, Same}};
-constexpr MeasureKindTable kCurrency{"Currency", "Rs", kCurrencyUnits, kCurrencyConversions, true, "Rs", 2, 0};
+constexpr MeasureKindTable kCurrency{
+    "Currency", "Rs", kCurrencyUnits, kCurrencyConversions, true, "Rs", 2, 0,
+};
 
 constexpr const char* kWtPerLenUnits[] = {"kg/m", "kg/ft", "lbs/ft"};
 constexpr UnitConversion kWtPerLenConversions[] = {
@@ -73,8 +75,9 @@ constexpr UnitConversion kWtPerLenConversions[] = {
     {"kg/ft", [](double x) { return x * 1000 / 304.8; }, [](double v) { return v * 304.8 / 1000; }},
     {"kg/m", Same, Same},
 };
-constexpr MeasureKindTable kWtPerLen{"WtPerLen", "kg/m", kWtPerLenUnits, kWtPerLenConversions, false, "kg/m",
-                                    3,          1};
+constexpr MeasureKindTable kWtPerLen{
+    "WtPerLen", "kg/m", kWtPerLenUnits, kWtPerLenConversions, false, "kg/m", 3, 1,
+};
 
 constexpr const char* kAngleUnits[] = {"deg", "rad"};
 constexpr UnitConversion kAngleConversions[] = {

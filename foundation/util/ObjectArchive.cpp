@@ -51,7 +51,8 @@ bool CObjectArchiveReader::BeginObject(std::string_view className, std::uint16_t
             if (m_in.Failed())
                 return false;
         } else {
-            full = (static_cast<std::uint32_t>(tag & kClassTag) << 16) | (tag & ~kClassTag);
+            full = (static_cast<std::uint32_t>(tag & kClassTag) << 16) |
+                   static_cast<std::uint32_t>(tag & ~kClassTag);
         }
         // Without the class bit the tag refers to an object read before;
         // every object of a job is stored once, so such a file is damaged.

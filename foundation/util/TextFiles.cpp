@@ -10,7 +10,7 @@ bool HasUnicodeBom(const QString& path) {
     unsigned char b[2];
     if (file.read(reinterpret_cast<char*>(b), 2) != 2)
         return false;
-    const unsigned word = b[0] | (b[1] << 8);
+    const unsigned word = b[0] | (static_cast<unsigned>(b[1]) << 8);
     return word == 0xFEFF || word == 0xFFFE;
 }
 

@@ -11,7 +11,7 @@ constexpr int kDecimals = 6;
 } // namespace
 
 // The base opens no file for an empty name; nothing here touches it.
-CDxfBufferWriter::CDxfBufferWriter(DL_Codes::version version) : DL_WriterA("", version) {}
+CDxfBufferWriter::CDxfBufferWriter(DL_Codes::version dxfVersion) : DL_WriterA("", dxfVersion) {}
 
 void CDxfBufferWriter::GroupCode(int gc) const {
     // Right-aligned in three columns, as DXF writers customarily do.

@@ -9,7 +9,7 @@
 // not finite is noted (and written as 0) so the caller can refuse the file.
 class CDxfBufferWriter : public DL_WriterA {
 public:
-    explicit CDxfBufferWriter(DL_Codes::version version);
+    explicit CDxfBufferWriter(DL_Codes::version dxfVersion);
 
     void dxfReal(int gc, double value) const override;
     void dxfInt(int gc, int value) const override;

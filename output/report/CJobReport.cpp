@@ -248,9 +248,10 @@ int CJobReport::WriteRtfEachLayout(CRtfWriter& writer) const {
 void CJobReport::WriteLayoutPartsTable(CRtfWriter& writer, const CLayout& layout) const {
     writer.WriteHeading3(QStringLiteral("Rings Details In Layout"));
     WriteHeaderRow(writer, kLayoutPartsTableColumns);
-    const std::vector<std::int64_t> counts = layout.GetPartCountsPerEntry(m_doc.GetRingCount());
+    const std::vector<std::int64_t> counts =
+        layout.GetPartCountsPerEntry(static_cast<std::size_t>(m_doc.GetRingCount()));
     for (int i = 0; i < m_doc.GetRingCount(); ++i) {
-        const std::int64_t perPlate = counts[i];
+        const std::int64_t perPlate = counts[static_cast<std::size_t>(i)];
         if (perPlate <= 0)
             continue;
         const CRing& ring = *m_doc.GetRingAt(i);

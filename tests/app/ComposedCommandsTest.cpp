@@ -315,8 +315,8 @@ TEST_P(CommandEffectTest, ChosenAsTheMenuDoesItShowsItsEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandEffectTest, ::testing::ValuesIn(kCommandEffects),
-                         [](const ::testing::TestParamInfo<CommandEffect>& info) {
-                             return std::string(info.param.effect);
+                         [](const ::testing::TestParamInfo<CommandEffect>& testCase) {
+                             return std::string(testCase.param.effect);
                          });
 
 // ---- the Details page's output buttons are the menu's commands
@@ -360,8 +360,8 @@ const OutputButtonCase kOutputButtons[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FourOutputs, DetailsButtonTest, ::testing::ValuesIn(kOutputButtons),
-                         [](const ::testing::TestParamInfo<OutputButtonCase>& info) {
-                             return "output" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<OutputButtonCase>& testCase) {
+                             return "output" + std::to_string(testCase.index);
                          });
 
 // ---- the grids' right-click menus
@@ -442,8 +442,8 @@ TEST_P(GridExpressionMenuTest, OpensTheExpressionDialogAndFillsTheCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, GridExpressionMenuTest, ::testing::ValuesIn(kExpressionCases),
-                         [](const ::testing::TestParamInfo<ExpressionCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ExpressionCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 // Every item of the Disc page's menu, chosen on the first row's name cell.
@@ -505,8 +505,8 @@ TEST_P(GridMenuItemTest, ChosenOnACellItShowsItsEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, GridMenuItemTest, ::testing::ValuesIn(kMenuItems),
-                         [](const ::testing::TestParamInfo<MenuItemCase>& info) {
-                             return std::string(info.param.effect);
+                         [](const ::testing::TestParamInfo<MenuItemCase>& testCase) {
+                             return std::string(testCase.param.effect);
                          });
 
 TEST(GridMenu, EveryEnabledItemOfAPageGridHasItsEffectCase) {

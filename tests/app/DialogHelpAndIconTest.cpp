@@ -147,10 +147,10 @@ TEST_F(DialogHelpTest, WindowsWithoutAParentShowTheProgramIcon) {
     QApplication::setWindowIcon(QIcon());
     const QImage program = IconImage(QIcon(QStringLiteral(":/app/anulex.png")));
     ASSERT_FALSE(program.isNull());
-    CMateEditDlg library(this->library, QString());
+    CMateEditDlg materials(library, QString());
     CStockEditDlg inventory(stock, false);
     CCsvImportSetDlg import({"Name"}, {"x"}, "CSV Rings Input...", QString(), "Ring_Csv", 3);
-    for (CBoldFontDlg* dlg : std::initializer_list<CBoldFontDlg*>{&library, &inventory, &import}) {
+    for (CBoldFontDlg* dlg : std::initializer_list<CBoldFontDlg*>{&materials, &inventory, &import}) {
         dlg->EnsureInitialized();
         EXPECT_EQ(IconImage(dlg->windowIcon()), program) << dlg->windowTitle().toStdString();
     }

@@ -187,9 +187,9 @@ TEST_P(DialogsLayoutTest, OpensWithinTheScreenAndFitsItsControlsMaximisedToo) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kDialogs), ::testing::ValuesIn(kScreens)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" +
+                                    std::get<1>(testCase.param).name;
                          });
 
 } // namespace

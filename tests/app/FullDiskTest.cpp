@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QString& work) {
                        return QStringList{"Unable to create NC File " + work + "/job_1.PGM\n" + kTooLarge};
                    }}),
-    [](const ::testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OutputCase>& testCase) { return std::string(testCase.param.name); });
 
 // "Update Inventory..." on the Summary page: no success, the job not marked,
 // the stock file as it was.

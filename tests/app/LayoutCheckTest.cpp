@@ -122,6 +122,6 @@ TEST_P(LayoutCheckTest, NamesTheFaultOfTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutCheckTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -229,7 +229,7 @@ TEST_P(NewWindowStateTest, ANewWindowOpensAsTheWindowItCameFrom) {
 INSTANTIATE_TEST_SUITE_P(States, NewWindowStateTest,
                          ::testing::Values(WindowStateCase{"Maximised", false},
                                            WindowStateCase{"Cascaded", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // F6 and Shift+F6 go round the panes of the job window: the page tabs and
 // each table of the page in reading order.

@@ -266,7 +266,7 @@ TEST_P(SaveRefusedEditTest, AYesToTheSaveQuestionKeepsTheWindowOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RefusedEdits, SaveRefusedEditTest, ::testing::ValuesIn(RefusedEdits()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A new job is dated today as the Setting page shows it, also when the
 // defaults job holds no date, and the report prints that date.

@@ -237,7 +237,9 @@ TEST_P(UnsavedChangesTest, ClosingAsksAndYesSavesTheChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredChange, UnsavedChangesTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ChangeCase>& testCase) {
+                             return testCase.param.name;
+                         });
 
 TEST_F(UnsavedChangesTest, VisitingEveryPageOfAReopenedJobClosesWithoutAQuestion) {
     CChildFrame* frame = docs->OpenDocumentFile(WriteJob(Saved::Result));

@@ -109,7 +109,7 @@ TEST_P(WindowLayoutTest, EveryPageFitsItsWindowAndEveryWindowTheWorkspace) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, WindowLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kScreens)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" +
+                                    std::get<1>(testCase.param).name;
                          });

@@ -130,7 +130,7 @@ TEST(InventoryFiles, RemoveEmptyRecordsKeepsPrimePlatesOnRequest) {
         db.records[2].type = CsStockRec::kOffcut;
         db.records[2].quantity = 5;
         for (int i = 0; i < 3; ++i)
-            db.records[i].id = i + 1;
+            db.records[static_cast<std::size_t>(i)].id = i + 1;
         return db;
     };
     CsStockDb keep = make();

@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // No lock can be made where nothing can be written.
                       UpdateCase{EDiskFault::ReadOnlyDisk, nullptr}, UpdateCase{EDiskFault::NoRight, nullptr},
                       UpdateCase{EDiskFault::FolderMissing, nullptr}),
-    [](const ::testing::TestParamInfo<UpdateCase>& info) {
-        return std::string(DiskFaultName(info.param.fault));
+    [](const ::testing::TestParamInfo<UpdateCase>& testCase) {
+        return std::string(DiskFaultName(testCase.param.fault));
     });
 
 struct LibraryCase {
@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LibraryCase{EDiskFault::ReadOnlyDisk, "The disk is read-only."},
                       LibraryCase{EDiskFault::NoRight, "You have no right to write in this folder."},
                       LibraryCase{EDiskFault::FolderMissing, "The folder does not exist."}),
-    [](const ::testing::TestParamInfo<LibraryCase>& info) {
-        return std::string(DiskFaultName(info.param.fault));
+    [](const ::testing::TestParamInfo<LibraryCase>& testCase) {
+        return std::string(DiskFaultName(testCase.param.fault));
     });
 
 } // namespace

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CombineEqualEntries,
                                                          doc.AddRing(Disc("R", 80, 4));
                                                      },
                                                      EPartKind::Disc, "P", 7, "first q[Q-2] [R-4] [P-1]"}),
-                         [](const ::testing::TestParamInfo<MergeCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<MergeCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 TEST(CombineParts, OnlyExactMaterialsAndSizesWithinToleranceCombine) {
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReorderCase{"MergingMovesTheOtherKindBehindAndClearsTheResult", 80, 1, {"D1", "R"}, false},
         ReorderCase{"NothingEqualKeepsOrderAndResult", 90, 0, {"R", "D1", "D2"}, true}),
-    [](const ::testing::TestParamInfo<ReorderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReorderCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(MaterialChoice, SameChoiceChangesNothingAndPerJobMaterialOverwritesAll) {
     CAnulexDoc doc;

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedJobFile, testing::ValuesIn([] {
                                  names.append(name);
                              return names;
                          }()),
-                         [](const testing::TestParamInfo<QString>& info) {
-                             return info.param.chopped(4).toStdString();
+                         [](const testing::TestParamInfo<QString>& testCase) {
+                             return testCase.param.chopped(4).toStdString();
                          });
 
 TEST(DamagedJobFileTable, HoldsEveryKindOfDamage) {

@@ -2,6 +2,7 @@
 
 #include "model/CAnulexDoc.h"
 
+#include <cstdint>
 #include <memory>
 
 // Small builders for document tests: plates and part entries with the
@@ -28,8 +29,8 @@ inline std::unique_ptr<CRing> Disc(const QString& name, double outer, int quanti
 }
 
 // Total copies over all placed parts and their holes of every layout.
-inline int PlacedCopies(const CAnulexDoc& doc) {
-    int n = 0;
+inline std::int64_t PlacedCopies(const CAnulexDoc& doc) {
+    std::int64_t n = 0;
     for (const auto& layout : doc.GetJob().GetResult().GetLayouts())
         n += layout->GetTotalPartCount();
     return n;

@@ -7,10 +7,10 @@
 
 namespace {
 
-std::uint32_t Hls(int h, int l, int s) {
+std::uint32_t Hls(std::uint16_t h, std::uint16_t l, std::uint16_t s) {
     int r = 0, g = 0, b = 0;
     HlsToRgb(h, l, s, r, g, b);
-    return r + 256u * g + 65536u * b;
+    return static_cast<std::uint32_t>(r + 256 * g + 65536 * b);
 }
 
 QStringList Names(const CAnulexDoc& doc) {

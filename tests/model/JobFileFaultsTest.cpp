@@ -93,9 +93,9 @@ TEST_P(JobFileFaults, SaveFailsWithItsReasonAndTheOldJobStays) {
 
 INSTANTIATE_TEST_SUITE_P(Table, JobFileFaults,
                          ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1, 40, 400)),
-                         [](const ::testing::TestParamInfo<std::tuple<JobFaultCase, int>>& info) {
-                             return std::string(DiskFaultName(std::get<0>(info.param).fault)) + "_" +
-                                    std::to_string(std::get<1>(info.param)) + "Parts";
+                         [](const ::testing::TestParamInfo<std::tuple<JobFaultCase, int>>& testCase) {
+                             return std::string(DiskFaultName(std::get<0>(testCase.param).fault)) + "_" +
+                                    std::to_string(std::get<1>(testCase.param)) + "Parts";
                          });
 
 } // namespace

@@ -29,8 +29,8 @@ protected:
         CPatternRingArray parts;
         parts.push_back(Part(0));
         parts[0]->AddNested(Part(1));
-        return std::make_unique<CLayout>(&m_job, m_job.GetStocks()[stock].get(), times, std::move(parts),
-                                         true);
+        return std::make_unique<CLayout>(&m_job, m_job.GetStocks()[static_cast<std::size_t>(stock)].get(),
+                                         times, std::move(parts), true);
     }
 
     double Area(int index) const { return m_job.GetRingArea(index); }

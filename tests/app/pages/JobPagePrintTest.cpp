@@ -309,9 +309,9 @@ TEST_P(PagePrintUnitsTest, EveryCellPrintsAsThePageShowsIt) {
 INSTANTIATE_TEST_SUITE_P(Pages, PagePrintUnitsTest,
                          ::testing::Combine(::testing::ValuesIn(kPrintedPages),
                                             ::testing::ValuesIn(kUnitCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" +
+                                    std::get<1>(testCase.param).name;
                          });
 
 TEST_F(JobPagePrintTest, SummaryPrintsTheAmountsUnderTheUnitsOfThePage) {

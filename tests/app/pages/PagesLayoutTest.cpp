@@ -79,9 +79,9 @@ TEST_P(PagesLayoutTest, EveryControlFitsAndNothingOverlaps) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, PagesLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kWindows)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" +
+                                    std::get<1>(testCase.param).name;
                          });
 
 // Cascading gives a job window its preferred size: the page shows whole in
@@ -101,7 +101,7 @@ TEST_P(PagePreferredSizeTest, ShowsWholeWithoutScrolling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PagePreferredSizeTest, ::testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Fields keep the width of what they hold on the largest screen instead of
 // stretching over the window: number fields about 12 digits, texts about 40.
@@ -155,7 +155,7 @@ TEST_P(PageFieldWidthTest, HoldsItsCharactersWithoutStretching) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageFieldWidthTest, ::testing::ValuesIn(kFields),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The totals of the Summary page stay together: the area and weight block
 // follows the utilisation without a band between them, however high the window.
@@ -190,5 +190,5 @@ TEST_P(SummaryBandTest, NoEmptyBandOpensUnderTheTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SummaryBandTest, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 } // namespace

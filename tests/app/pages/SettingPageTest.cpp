@@ -174,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableLengthCase{
             "Allowance", "2mm",
             "Additional Allowance \"2mm\" is not a length in mm. Please enter a valid length."}),
-    [](const ::testing::TestParamInfo<UnreadableLengthCase>& info) {
-        return std::string(info.param.field) + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<UnreadableLengthCase>& testCase) {
+        return std::string(testCase.param.field) + std::to_string(testCase.index);
     });
 
 // Under FPS lengths show to 1/32"; a kerf or allowance typed finer is stored

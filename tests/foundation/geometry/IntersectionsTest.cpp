@@ -13,8 +13,9 @@ struct Pt {
 void ExpectPoints(const CCSPoint2D* got, int count, const std::vector<Pt>& want, double tol = 1e-9) {
     ASSERT_EQ(count, static_cast<int>(want.size()));
     for (int i = 0; i < count; ++i) {
-        EXPECT_NEAR(got[i].x, want[i].x, tol) << "point " << i;
-        EXPECT_NEAR(got[i].y, want[i].y, tol) << "point " << i;
+        const auto w = static_cast<std::size_t>(i);
+        EXPECT_NEAR(got[i].x, want[w].x, tol) << "point " << i;
+        EXPECT_NEAR(got[i].y, want[w].y, tol) << "point " << i;
     }
 }
 

@@ -236,8 +236,10 @@ TEST(PolyLine, RefusesBadStoredData) {
 
 TEST(PolyLine, RefusesToStoreMoreSegmentsThanTheCountHolds) {
     CCSPolyLine2D p;
-    for (std::size_t i = 0; i < CCSPolyLine2D::kMaxStoredSegments; ++i)
-        p.AddSegment(std::make_unique<CCSLine2D>(CCSPoint2D(i, 0), CCSPoint2D(i + 1, 0)));
+    for (std::size_t i = 0; i < CCSPolyLine2D::kMaxStoredSegments; ++i) {
+        const auto x = static_cast<double>(i);
+        p.AddSegment(std::make_unique<CCSLine2D>(CCSPoint2D(x, 0), CCSPoint2D(x + 1, 0)));
+    }
     CArchiveWriter fits;
     EXPECT_TRUE(p.StoreSegments(fits));
     EXPECT_EQ(fits.Bytes()[0], 0xFF);

@@ -83,8 +83,8 @@ TEST_P(PopupAppend, AppendRowFromAnywhereInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, PopupAppend, ::testing::ValuesIn(kPopupCases),
-                         [](const ::testing::TestParamInfo<PopupCase>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<PopupCase>& testCase) {
+                             return "case" + std::to_string(testCase.index);
                          });
 
 TEST(GridPopup, HeadingMenuEnablesTheExpressionsOfItsColumn) {
@@ -144,8 +144,8 @@ TEST_P(EmptyTableTab, FirstRowOnlyWhereAppendingIsAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, EmptyTableTab, ::testing::ValuesIn(kEmptyTabCases),
-                         [](const ::testing::TestParamInfo<EmptyTabCase>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<EmptyTabCase>& testCase) {
+                             return "case" + std::to_string(testCase.index);
                          });
 
 // A parent that starts each appended row with column 2 of the row above.

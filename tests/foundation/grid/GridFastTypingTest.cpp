@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FastCase{"EnterThenTab", 2, 1, "-5\n\t", 2, 1, "-5", 2, 2, "20"},
                       FastCase{"EnterTypeMoreTab", 1, 1, "-3\n0\t45\n", 1, 1, "-30", 1, 2, "45"},
                       FastCase{"TabAppendsARow", 3, 3, "9\tnew\t5\n", 3, 3, "9", 4, 2, "5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(GridFastTyping, FractionalInchesTypedIntoAnAppendedRowLeaveTheRowsAboveAlone) {
     LengthUnit inch("inch", 5, 1);

@@ -69,8 +69,8 @@ TEST_P(TabKeys, MoveAndAppend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, TabKeys, ::testing::ValuesIn(kTabCases),
-                         [](const ::testing::TestParamInfo<TabCase>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<TabCase>& testCase) {
+                             return "case" + std::to_string(testCase.index);
                          });
 
 TEST(GridKeys, TabInsideAnOpenEditorIsConsumedAndStoresTheText) {
@@ -260,7 +260,7 @@ TEST_P(EditKeys, WorkOnTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, EditKeys, ::testing::ValuesIn(kEditKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The keys the pop-up menu names are keys the grid takes for that command.
 TEST(GridKeys, ThePopupNamesTheKeysTheGridTakes) {

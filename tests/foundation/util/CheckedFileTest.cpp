@@ -153,9 +153,9 @@ std::vector<FaultCase> FaultCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckedFileFaults, ::testing::ValuesIn(FaultCases()),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) {
-                             return std::string(DiskFaultName(info.param.fault)) + "_" +
-                                    std::to_string(info.param.newBytes);
+                         [](const ::testing::TestParamInfo<FaultCase>& testCase) {
+                             return std::string(DiskFaultName(testCase.param.fault)) + "_" +
+                                    std::to_string(testCase.param.newBytes);
                          });
 
 } // namespace

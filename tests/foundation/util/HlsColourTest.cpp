@@ -4,7 +4,8 @@
 
 TEST(HlsColour, KnownColours) {
     struct Case {
-        int h, l, s, r, g, b;
+        std::uint16_t h, l, s;
+        int r, g, b;
     };
     const Case cases[] = {
         {0, 120, 240, 255, 0, 0},   {80, 120, 240, 0, 255, 0},    {160, 120, 240, 0, 0, 255},

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfileFaults,
                          ::testing::Values(EDiskFault::DiskFull, EDiskFault::SizeLimit,
                                            EDiskFault::ReadOnlyFile, EDiskFault::ReadOnlyDisk,
                                            EDiskFault::NoRight),
-                         [](const ::testing::TestParamInfo<EDiskFault>& info) {
-                             return std::string(DiskFaultName(info.param));
+                         [](const ::testing::TestParamInfo<EDiskFault>& testCase) {
+                             return std::string(DiskFaultName(testCase.param));
                          });
 
 TEST(ProfileStore, AMissingFolderIsMade) {

@@ -684,8 +684,8 @@ TEST_P(EmptyInventoryTest, FirstRowOnlyWhileManaging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StockEditDlg, EmptyInventoryTest, ::testing::ValuesIn(kEmptyInventoryCases),
-                         [](const ::testing::TestParamInfo<EmptyInventoryCase>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<EmptyInventoryCase>& testCase) {
+                             return "case" + std::to_string(testCase.index);
                          });
 
 } // namespace

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{20, 0, 1}, {50, 30, 2}, {100, 60, 1}},
                  {{1, {2, 1}}, {1, {1, 0}}},
                  std::nullopt}),
-    [](const ::testing::TestParamInfo<HoleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HoleCase>& testCase) { return std::string(testCase.param.name); });
 
 // Several parts per hole, each type at most its count; the scarcest type
 // limits how many rings share a filling, and no copy is lost or made.

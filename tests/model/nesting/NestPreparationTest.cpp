@@ -17,8 +17,8 @@ struct Job {
     CNestParams params;
 
     CRmPart* Add(double outer, double inner, int quantity) {
-        owned.push_back(std::make_unique<CRmPart>(0, u"P" + std::u16string(1, u'0' + owned.size()), outer,
-                                                  inner, quantity));
+        owned.push_back(std::make_unique<CRmPart>(
+            0, u"P" + std::u16string(1, static_cast<char16_t>(u'0' + owned.size())), outer, inner, quantity));
         parts.push_back(owned.back().get());
         return owned.back().get();
     }

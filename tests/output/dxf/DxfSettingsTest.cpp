@@ -11,7 +11,7 @@ TEST(DxfSettings, DefaultItems) {
     const char* names[] = {"Stock", "PartOD", "PartID", "PartTable", "PartName", "PartDimension"};
     const int outputs[] = {1, 1, 1, 0, 1, 0};
     const int layers[] = {0, 1, 1, 4, 2, 3};
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(items[i].name, QString::fromLatin1(names[i]));
         EXPECT_EQ(items[i].output, outputs[i]);
         EXPECT_EQ(items[i].layerNumber, layers[i]);
@@ -101,7 +101,7 @@ TEST(DxfLayerTable, FixedNamesAndColours) {
     ASSERT_EQ(layers.size(), 6u);
     const char* names[] = {"Stock", "PartOD", "PartID", "PartTable", "PartName", "PartDimension"};
     const int colours[] = {0, 1, 3, 6, 2, 2};
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(layers[i].name, QString::fromLatin1(names[i]));
         EXPECT_EQ(layers[i].colour, colours[i]);
     }

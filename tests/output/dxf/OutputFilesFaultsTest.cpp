@@ -90,8 +90,8 @@ TEST_P(OutputFileFaults, NcProgramsNameTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputFileFaults, ::testing::ValuesIn(AllDiskFaults()),
-                         [](const ::testing::TestParamInfo<EDiskFault>& info) {
-                             return std::string(DiskFaultName(info.param));
+                         [](const ::testing::TestParamInfo<EDiskFault>& testCase) {
+                             return std::string(DiskFaultName(testCase.param));
                          });
 
 } // namespace

@@ -105,7 +105,7 @@ class CutSequenceAgainstScan : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CutSequenceAgainstScan, GivesTheSameTour) {
     const Case c = GetParam();
-    std::mt19937_64 rng(4242 + static_cast<int>(c.kind));
+    std::mt19937_64 rng(4242 + static_cast<unsigned>(c.kind));
     for (int run = 0; run < c.runs; ++run) {
         const int n = std::uniform_int_distribution<int>(0, c.maxParts)(rng);
         std::vector<CNcPlacedPart> parts;

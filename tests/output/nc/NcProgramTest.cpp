@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, NcProgramGolden,
                              GoldenCase{"ring_example.PGM", {Part(60, 60, 0)}, {{100.0, 50.0}}},
                              // Two discs of 20: their empty holes are skipped, numbers run 1, 2.
                              GoldenCase{"two_discs.PGM", {Part(40, 12, 0), Part(15, 12, 0)}, {{20.0, 0.0}}}),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                             std::string name = info.param.fixture;
+                         [](const ::testing::TestParamInfo<GoldenCase>& testCase) {
+                             std::string name = testCase.param.fixture;
                              return name.substr(0, name.find('.'));
                          });
 

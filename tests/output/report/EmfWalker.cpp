@@ -54,7 +54,8 @@ struct Checker {
                 Problem(QStringLiteral("polyline of %1 points has size %2").arg(n).arg(r.bytes.size()));
             else
                 for (std::uint32_t i = 0; i < n; ++i)
-                    Point(r.I32(28 + 8 * i), r.I32(32 + 8 * i), "polyline");
+                    Point(r.I32(static_cast<int>(28 + 8 * i)), r.I32(static_cast<int>(32 + 8 * i)),
+                          "polyline");
             break;
         }
         case 7: { // poly-polyline
@@ -66,11 +67,12 @@ struct Checker {
             }
             std::uint32_t sum = 0;
             for (std::uint32_t i = 0; i < lines; ++i)
-                sum += r.U32(32 + 4 * i);
+                sum += r.U32(static_cast<int>(32 + 4 * i));
             if (sum != n)
                 Problem(QStringLiteral("poly-polyline counts add up to %1, not %2").arg(sum).arg(n));
             for (std::uint32_t i = 0; i < n; ++i)
-                Point(r.I32(32 + 4 * lines + 8 * i), r.I32(36 + 4 * lines + 8 * i), "poly-polyline");
+                Point(r.I32(static_cast<int>(32 + 4 * lines + 8 * i)),
+                      r.I32(static_cast<int>(36 + 4 * lines + 8 * i)), "poly-polyline");
             break;
         }
         case 42: // ellipse

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
             names.append(name);
         return names;
     }()),
-    [](const testing::TestParamInfo<QString>& info) { return info.param.chopped(4).toStdString(); });
+    [](const testing::TestParamInfo<QString>& testCase) { return testCase.param.chopped(4).toStdString(); });
 
 // Byte 1451 of the small job is the top byte of a placed part's x: its flips
 // give -300, a tiny number, 300 x 2^16 and on up to 300 x 2^512.

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    1,
                    {0, 1, 2, 4, 5, 6, 10}}),
-    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(OutputItemsTest, ShortPageBreakListLeavesTheRestWithoutBreaks) {
     Store("0,1,2,4,5,6,7,8,9,10,", "1,0,1,0,1,0,1,0,1,0,", "1,1,");

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {10, 10, 7, 9, 10, 8, 5, 41},
                                   {"Name", "OD", "Qty", "Area", "Wt", "Mat.", "Thk", "Remarks"},
                                   "lrrrrlrl"}),
-    [](const ::testing::TestParamInfo<ColumnsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ColumnsCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReportColumnsTest, StaticTablesEndAtTheTerminator) {
     ReportColumns columns;

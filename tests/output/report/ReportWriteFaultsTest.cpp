@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportFolderFaults,
                          ::testing::Values(EDiskFault::DiskFull, EDiskFault::SizeLimit,
                                            EDiskFault::ReadOnlyFile, EDiskFault::ReadOnlyDisk,
                                            EDiskFault::NoRight),
-                         [](const ::testing::TestParamInfo<EDiskFault>& info) {
-                             return std::string(DiskFaultName(info.param));
+                         [](const ::testing::TestParamInfo<EDiskFault>& testCase) {
+                             return std::string(DiskFaultName(testCase.param));
                          });
 
 class PageFolderFaults : public ::testing::TestWithParam<EDiskFault> {};
@@ -134,8 +134,8 @@ TEST_P(PageFolderFaults, TellTheRealReasonAndKeepTheEarlierPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PageFolderFaults, ::testing::ValuesIn(AllDiskFaults()),
-                         [](const ::testing::TestParamInfo<EDiskFault>& info) {
-                             return std::string(DiskFaultName(info.param));
+                         [](const ::testing::TestParamInfo<EDiskFault>& testCase) {
+                             return std::string(DiskFaultName(testCase.param));
                          });
 
 class PictureFolderFaults : public ::testing::TestWithParam<EDiskFault> {};
@@ -220,8 +220,8 @@ TEST_P(PictureFolderFaults, PageIsShownAfterSayingWhichPicturesAreMissing) {
 INSTANTIATE_TEST_SUITE_P(Table, PictureFolderFaults,
                          ::testing::Values(EDiskFault::DiskFull, EDiskFault::ReadOnlyDisk,
                                            EDiskFault::NoRight, EDiskFault::FolderMissing),
-                         [](const ::testing::TestParamInfo<EDiskFault>& info) {
-                             return std::string(DiskFaultName(info.param));
+                         [](const ::testing::TestParamInfo<EDiskFault>& testCase) {
+                             return std::string(DiskFaultName(testCase.param));
                          });
 
 } // namespace

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitColumnWidthsTest,
                              FitCase{"TooMuch", {1, 1}, {1500, 500}, 1000, {750, 250}},
                              // No relative widths: equal shares.
                              FitCase{"NoWidths", {0, 0, 0, 0}, {0, 0, 0, 0}, 1000, {250, 250, 250, 250}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(RtfCellMeasureTest, WordsOrWholeTextsWithTheCellPadding) {
     const CRtfCellMeasure measure;

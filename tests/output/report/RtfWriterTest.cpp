@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"RawText", [](CRtfWriter& w) { w.WriteText(QStringLiteral("\\pard x")); },
                   "\\pard\\f0\\fs20\\par\\page\\pard x}"},
         BreakCase{"EndOfDocument", [](CRtfWriter&) {}, "\\pard\\f0\\fs20\\page}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RtfWriterTest, MissingPictureLeavesTheBreakToTheHeadingAfterIt) {
     const QByteArray out = Output([&](CRtfWriter& w) {
