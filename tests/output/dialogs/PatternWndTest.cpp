@@ -1,5 +1,5 @@
 #include "foundation/controls/CInfoTip.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "model/CJobData.h"
 #include "model/CLayout.h"

@@ -2,7 +2,7 @@
 // the same pixels wherever the view is, and the tips of every part that
 // reaches into it, in the same order.
 #include "TestJobs.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CLayout.h"
 #include "model/CPatternRing.h"
 #include "output/drawing/CDrawSettings.h"

@@ -1,5 +1,5 @@
 #include "TestJobs.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"

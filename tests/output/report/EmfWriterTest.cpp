@@ -1,6 +1,6 @@
 #include "../drawing/TestJobs.h"
 #include "EmfWalker.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/LayoutDrawing.h"
