@@ -3,10 +3,10 @@
 #include "foundation/numeric/DrawScale.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "output/drawing/TestJobs.h"
 #include "output/report/CEmfWriter.h"
 #include "output/report/CRtfWriter.h"
 #include "output/report/LayoutPictures.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -14,8 +14,8 @@
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "tests/output/drawing/ReferencePainterDc.h"
-#include "tests/output/drawing/TestJobs.h"
+#include "support/drawing/ReferencePainterDc.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QApplication>
 #include <QImage>

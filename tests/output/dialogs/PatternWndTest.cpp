@@ -10,7 +10,7 @@
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "tests/output/drawing/TestJobs.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,3 @@
-#include "../drawing/TestJobs.h"
 #include "EmfWalker.h"
 #include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
@@ -6,6 +5,7 @@
 #include "output/drawing/LayoutDrawing.h"
 #include "output/report/CEMF.h"
 #include "output/report/CEmfWriter.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
