@@ -26,7 +26,7 @@ endif()
 
 # anulex_library(NAME SOURCES ... LIBS ...)
 # A static library whose include root is the repository root, so headers are
-# included as "foundation/util/Tolerance.h".
+# included as "foundation/numeric/Tolerance.h".
 function(anulex_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})

@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a stream of archive texts, counts and numbers.
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a job file. Whatever reads must write back to bytes
 // that read again to the same bytes, and the totals must be computable.
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 #include "model/CJobData.h"
 #include "model/JobFile.h"
 

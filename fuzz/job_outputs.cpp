@@ -3,8 +3,8 @@
 // hatch style, the multiple-layouts page that embeds them, the DXF drawings
 // and the NC cut geometry. None may hang, abort or overflow, whatever a job
 // that the reader lets through holds.
-#include "foundation/util/Archive.h"
-#include "foundation/util/NumberText.h"
+#include "foundation/numeric/Archive.h"
+#include "foundation/numeric/NumberText.h"
 #include "model/CJobData.h"
 #include "model/JobFile.h"
 #include "output/drawing/CDrawSettings.h"

@@ -3,7 +3,7 @@
 // come back byte for byte.
 #include "foundation/geometry/CCSPolyLine2D.h"
 #include "foundation/geometry/CTrans2D.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <cstdint>
 #include <cstdlib>

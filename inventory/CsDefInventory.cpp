@@ -1,8 +1,8 @@
 #include "inventory/CsDefInventory.h"
 
+#include "foundation/numeric/Tolerance.h"
 #include "foundation/util/CCheckedFile.h"
 #include "foundation/util/CUiServices.h"
-#include "foundation/util/Tolerance.h"
 #include "inventory/InventoryLock.h"
 
 #include <QFile>

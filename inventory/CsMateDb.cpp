@@ -1,6 +1,6 @@
 #include "inventory/CsMateDb.h"
 
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 void CsMateDb::Store(CArchiveWriter& ar) const {
     ar.WriteInt32(reserved);

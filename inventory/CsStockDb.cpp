@@ -1,6 +1,6 @@
 #include "inventory/CsStockDb.h"
 
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <algorithm>
 

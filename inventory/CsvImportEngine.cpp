@@ -1,8 +1,8 @@
 #include "inventory/CsvImportEngine.h"
 
+#include "foundation/numeric/Tolerance.h"
 #include "foundation/units/DecimalText.h"
 #include "foundation/util/TextRoutines.h"
-#include "foundation/util/Tolerance.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "inventory/CsvTextFile.h"
 
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "inventory/DbDoc.h"
 
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 #include "foundation/util/CCheckedFile.h"
 #include "foundation/util/CUiServices.h"
 

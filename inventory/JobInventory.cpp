@@ -1,7 +1,7 @@
 #include "inventory/JobInventory.h"
 
+#include "foundation/numeric/CountClamp.h"
 #include "foundation/util/CUiServices.h"
-#include "foundation/util/CountClamp.h"
 #include "model/CAnulexDoc.h"
 #include "model/JobFile.h"
 #include "model/MaterialDensity.h"

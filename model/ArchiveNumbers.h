@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/numeric/Archive.h"
 #include "foundation/units/NumberLimits.h"
-#include "foundation/util/Archive.h"
 
 // The numbers of the job model on the archive codec. A job file is written by
 // the program from typed, imported and optimised values, all finite; a stored

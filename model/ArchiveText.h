@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <QString>
 #include <QStringList>

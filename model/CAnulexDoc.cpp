@@ -1,8 +1,8 @@
 #include "model/CAnulexDoc.h"
 
 #include "foundation/install/CRingsInst.h"
+#include "foundation/numeric/HlsColour.h"
 #include "foundation/util/CUiServices.h"
-#include "foundation/util/HlsColour.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Combining equal part entries and the job's material choice.
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "model/CAnulexDoc.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The derived counts and weights of a job's result.
-#include "foundation/util/CountClamp.h"
+#include "foundation/numeric/CountClamp.h"
 #include "model/CAnulexDoc.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "model/CLayout.h"
 
-#include "foundation/util/ObjectArchive.h"
+#include "foundation/numeric/ObjectArchive.h"
 #include "model/ArchiveText.h"
 #include "model/CJobData.h"
 

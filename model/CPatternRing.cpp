@@ -1,6 +1,6 @@
 #include "model/CPatternRing.h"
 
-#include "foundation/util/ObjectArchive.h"
+#include "foundation/numeric/ObjectArchive.h"
 #include "model/ArchiveNumbers.h"
 #include "model/CJobData.h"
 

@@ -1,7 +1,7 @@
 #include "model/CResult.h"
 
-#include "foundation/util/CountClamp.h"
-#include "foundation/util/ObjectArchive.h"
+#include "foundation/numeric/CountClamp.h"
+#include "foundation/numeric/ObjectArchive.h"
 #include "model/CStock.h"
 
 void CResult::Recalculate() {

@@ -1,6 +1,6 @@
 #include "model/CStock.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "model/ArchiveNumbers.h"
 #include "model/ArchiveText.h"
 #include "model/MaterialGroupKey.h"

@@ -1,7 +1,7 @@
 #include "model/JobFile.h"
 
+#include "foundation/numeric/ObjectArchive.h"
 #include "foundation/util/CCheckedFile.h"
-#include "foundation/util/ObjectArchive.h"
 #include "model/CJobData.h"
 #include "model/JobNumberCheck.h"
 

@@ -5,12 +5,12 @@
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
+#include "foundation/numeric/Tolerance.h"
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
 #include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CUiServices.h"
-#include "foundation/util/Tolerance.h"
 #include "model/CAnulexDoc.h"
 
 #include <QDateEdit>

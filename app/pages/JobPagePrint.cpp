@@ -7,7 +7,7 @@
 #include "app/pages/CSSheet.h"
 #include "app/pages/CSummaryPage.h"
 #include "foundation/grid/CSGridWnd.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "model/CLayout.h"
 #include "model/CStock.h"

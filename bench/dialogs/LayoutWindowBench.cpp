@@ -6,7 +6,7 @@
 #include "model/CPatternRing.h"
 #include "output/dialogs/CSPatternWnd.h"
 #include "output/drawing/CDrawSettings.h"
-#include "output/drawing/TestJobs.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QApplication>
 #include <QScrollBar>

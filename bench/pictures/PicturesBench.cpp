@@ -1,12 +1,12 @@
 // Layout pictures: drawing a plate full of parts into a metafile, and
 // embedding that file in an RTF report as hex data.
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "output/drawing/TestJobs.h"
 #include "output/report/CEmfWriter.h"
 #include "output/report/CRtfWriter.h"
 #include "output/report/LayoutPictures.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QFile>
 #include <QFileInfo>

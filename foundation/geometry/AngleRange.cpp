@@ -1,6 +1,6 @@
 #include "foundation/geometry/AngleRange.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <algorithm>
 #include <cmath>

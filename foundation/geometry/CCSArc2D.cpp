@@ -2,9 +2,9 @@
 
 #include "foundation/geometry/AngleRange.h"
 #include "foundation/geometry/Triangle.h"
-#include "foundation/util/Angles.h"
-#include "foundation/util/Archive.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Angles.h"
+#include "foundation/numeric/Archive.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <algorithm>
 #include <cmath>

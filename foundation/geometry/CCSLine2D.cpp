@@ -1,7 +1,7 @@
 #include "foundation/geometry/CCSLine2D.h"
 
-#include "foundation/util/Archive.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Archive.h"
+#include "foundation/numeric/Tolerance.h"
 
 std::unique_ptr<CCSSegment2D> CCSLine2D::Clone() const {
     return std::make_unique<CCSLine2D>(m_start, m_end);

@@ -1,8 +1,8 @@
 #include "foundation/geometry/CCSPoint2D.h"
 
 #include "foundation/geometry/CCSVector3D.h"
-#include "foundation/util/Archive.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Archive.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <cmath>
 

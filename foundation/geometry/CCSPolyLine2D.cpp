@@ -5,8 +5,8 @@
 #include "foundation/geometry/Intersections.h"
 #include "foundation/geometry/PointRotation.h"
 #include "foundation/geometry/PolygonArea.h"
-#include "foundation/util/Archive.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Archive.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <cmath>
 #include <stdexcept>

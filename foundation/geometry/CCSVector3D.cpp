@@ -2,8 +2,8 @@
 
 #include "foundation/geometry/CCSPoint2D.h"
 #include "foundation/geometry/PointRotation.h"
-#include "foundation/util/Angles.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Angles.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <cmath>
 

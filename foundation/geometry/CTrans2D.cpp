@@ -1,6 +1,6 @@
 #include "foundation/geometry/CTrans2D.h"
 
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 void CTrans2D::Serialize(CArchiveWriter& ar) const {
     ar.WriteInt32(value);

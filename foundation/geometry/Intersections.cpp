@@ -1,8 +1,8 @@
 #include "foundation/geometry/Intersections.h"
 
 #include "foundation/geometry/AngleRange.h"
-#include "foundation/util/Angles.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Angles.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <cmath>
 

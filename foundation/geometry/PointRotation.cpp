@@ -1,6 +1,6 @@
 #include "foundation/geometry/PointRotation.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "foundation/geometry/Triangle.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "foundation/units/DecimalText.h"
 
-#include "foundation/util/NumberText.h"
+#include "foundation/numeric/NumberText.h"
 
 #include <charconv>
 #include <climits>

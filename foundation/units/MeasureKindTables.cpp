@@ -1,8 +1,8 @@
 // The units of the eleven kinds and their conversion constants. The constants
 // are used exactly as written (the pound factors are not derived from each
 // other), so values stored by one release read the same in the next.
+#include "foundation/numeric/Angles.h"
 #include "foundation/units/MeasureKinds.h"
-#include "foundation/util/Angles.h"
 
 namespace {
 

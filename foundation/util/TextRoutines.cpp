@@ -1,6 +1,6 @@
 #include "foundation/util/TextRoutines.h"
 
-#include "foundation/util/NumberText.h"
+#include "foundation/numeric/NumberText.h"
 
 #include <algorithm>
 

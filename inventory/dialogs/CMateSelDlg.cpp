@@ -3,9 +3,9 @@
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/controls/FieldSizing.h"
 #include "foundation/controls/UnitExchange.h"
+#include "foundation/numeric/Tolerance.h"
 #include "foundation/units/NumberLimits.h"
 #include "foundation/util/CUiServices.h"
-#include "foundation/util/Tolerance.h"
 #include "inventory/CsInventory.h"
 #include "inventory/dialogs/FillMaterialCombo.h"
 

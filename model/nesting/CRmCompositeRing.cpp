@@ -1,6 +1,6 @@
 #include "model/nesting/CRmCompositeRing.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 #include "model/nesting/CRmPpRing.h"
 
 CRmCompositeRing::CRmCompositeRing(const CRmPpRing* part, std::int32_t count_)

@@ -1,6 +1,6 @@
 #include "model/nesting/CRmPart.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // Hole filling: turns the part-size records into composite rings.
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "model/nesting/CRmPartPreparation.h"
 #include "model/nesting/CircInStockAlgo.h"
 

@@ -1,6 +1,6 @@
 #include "model/nesting/CRmPpRing.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 #include "model/nesting/CRmPart.h"
 
 CRmPpRing::CRmPpRing(double outerDiameter, double innerDiameter)

@@ -1,7 +1,7 @@
 // The nesting loop: trials on every plate type, the best cut as often as it can.
 #include "model/nesting/CRmStockTrials.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "model/nesting/CWorkerPool.h"
 #include "model/nesting/CircInStockAlgo.h"
 #include "model/nesting/PatternTree.h"

@@ -1,6 +1,6 @@
 #include "model/nesting/CircInStockAlgo.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "model/nesting/CRmCompositeRing.h"
 #include "model/nesting/CRmStock.h"
 #include "model/nesting/TouchPoints.h"

@@ -1,7 +1,7 @@
 #include "output/dialogs/CSPatternWnd.h"
 
 #include "foundation/controls/CInfoTip.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CJobData.h"
 #include "model/CLayout.h"
 #include "model/CStock.h"

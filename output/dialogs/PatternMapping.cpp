@@ -1,6 +1,6 @@
 #include "output/dialogs/PatternMapping.h"
 
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "output/drawing/CScaleDc.h"
 
-#include "foundation/util/DrawScale.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/DrawScale.h"
+#include "foundation/numeric/Tolerance.h"
 #include "output/drawing/DrawHelpers.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "output/drawing/DrawHelpers.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "output/dxf/CDxfExport.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "output/dxf/CDxfWriter.h"
 
 #include <cmath>

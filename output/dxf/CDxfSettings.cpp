@@ -1,7 +1,7 @@
 #include "output/dxf/CDxfSettings.h"
 
+#include "foundation/numeric/Tolerance.h"
 #include "foundation/util/Profile.h"
-#include "foundation/util/Tolerance.h"
 
 #include <cmath>
 #include <limits>

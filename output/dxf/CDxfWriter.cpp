@@ -1,6 +1,6 @@
 #include "output/dxf/CDxfWriter.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 #include "foundation/util/CCheckedFile.h"
 #include "output/dxf/CDxfBufferWriter.h"
 #include "output/dxf/CDxfDrawing.h"

@@ -1,6 +1,6 @@
 #include "output/dxf/CEntArc.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 #include "output/dxf/CDxfWriter.h"
 #include "output/dxf/DxfHitTests.h"
 

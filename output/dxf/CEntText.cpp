@@ -1,6 +1,6 @@
 #include "output/dxf/CEntText.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "output/dxf/CDxfWriter.h"
 
 CEntText::CEntText(const QString& text, const CDxfPoint& position, double height, double angle,

@@ -1,7 +1,7 @@
 #include "output/dxf/DxfGeometry.h"
 
-#include "foundation/util/Angles.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Angles.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <algorithm>
 #include <cmath>

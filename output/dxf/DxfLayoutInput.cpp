@@ -1,6 +1,6 @@
 #include "output/dxf/DxfLayoutInput.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 
 bool CDxfPlate::HasMargins() const {
     return !IsEqual(GetUsableLength(), length) || !IsEqual(GetUsableWidth(), width);

@@ -1,8 +1,8 @@
 #include "output/dxf/LayoutDxf.h"
 
+#include "foundation/numeric/NumberText.h"
 #include "foundation/util/CUiServices.h"
 #include "foundation/util/FilePaths.h"
-#include "foundation/util/NumberText.h"
 #include "output/dxf/CDxfExport.h"
 #include "output/layout/JobOutputNames.h"
 

@@ -1,6 +1,6 @@
 #include "output/nc/CNcContour.h"
 
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "output/nc/CRingsNcBrenlowPGM.h"
 
-#include "foundation/util/NumberText.h"
+#include "foundation/numeric/NumberText.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "output/nc/CRingsNcWriterMultiple.h"
 
+#include "foundation/numeric/Tolerance.h"
 #include "foundation/util/CCheckedFile.h"
-#include "foundation/util/Tolerance.h"
 #include "output/nc/CutSequence.h"
 
 #include <utility>

@@ -1,9 +1,9 @@
 #include "output/report/LayoutPictures.h"
 
+#include "foundation/numeric/DrawScale.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/CCheckedFile.h"
 #include "foundation/util/CUiServices.h"
-#include "foundation/util/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "model/CJobData.h"
 #include "output/drawing/LayoutDrawing.h"

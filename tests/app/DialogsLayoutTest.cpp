@@ -17,7 +17,6 @@
 #include "inventory/dialogs/CMateSelDlg.h"
 #include "inventory/dialogs/CStockEditDlg.h"
 #include "inventory/dialogs/CStockmarginSettingDlg.h"
-#include "inventory/dialogs/DialogTestApp.h"
 #include "output/dialogs/CDrawSetDlg.h"
 #include "output/dialogs/CRtfOutputSettings.h"
 #include "output/drawing/CDrawSettings.h"
@@ -27,6 +26,7 @@
 #include "support/CFakeUiServices.h"
 #include "support/ScopedStringTable.h"
 #include "support/ScopedTestProfile.h"
+#include "support/dialogs/DialogTestApp.h"
 #include "support/gui/LayoutCheck.h"
 
 #include <QDialog>

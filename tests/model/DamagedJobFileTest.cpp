@@ -1,5 +1,5 @@
 #include "JobFixtures.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 #include "model/ArchiveNumbers.h"
 #include "model/CJobData.h"
 #include "model/JobFile.h"

@@ -1,5 +1,5 @@
 #include "DocTestJob.h"
-#include "foundation/util/HlsColour.h"
+#include "foundation/numeric/HlsColour.h"
 #include "support/CFakeUiServices.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "model/JobFile.h"
 
 #include "JobFixtures.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 #include "model/CJobData.h"
 #include "support/QStringPrinter.h"
 

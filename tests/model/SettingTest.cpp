@@ -1,4 +1,4 @@
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 #include "model/CSetting.h"
 #include "support/QStringPrinter.h"
 

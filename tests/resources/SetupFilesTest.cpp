@@ -1,6 +1,6 @@
 #include "foundation/install/CErrorReporterBase.h"
 #include "foundation/install/CRingsInst.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 #include "model/CJobData.h"
 #include "model/JobFile.h"
 #include "support/QStringPrinter.h"

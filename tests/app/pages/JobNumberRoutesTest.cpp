@@ -9,9 +9,9 @@
 #include "foundation/grid/GridExpressions.h"
 #include "foundation/units/DecimalText.h"
 #include "inventory/CsStockRec.h"
-#include "inventory/dialogs/DialogTestApp.h"
 #include "model/JobFile.h"
 #include "support/QStringPrinter.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QApplication>
 #include <QClipboard>

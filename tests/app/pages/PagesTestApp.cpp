@@ -3,8 +3,8 @@
 #include "app/pages/CSSheet.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/Profile.h"
-#include "inventory/dialogs/DialogTestApp.h"
 #include "model/CStock.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QApplication>
 #include <QFile>

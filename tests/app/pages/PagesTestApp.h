@@ -2,10 +2,10 @@
 
 #include "app/pages/CAppSettings.h"
 #include "app/pages/CJobView.h"
-#include "inventory/dialogs/DialogTestApp.h"
 #include "model/CAnulexDoc.h"
 #include "support/CFakeUiServices.h"
 #include "support/ScopedTestProfile.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

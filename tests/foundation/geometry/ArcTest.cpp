@@ -1,5 +1,5 @@
 #include "foundation/geometry/CCSArc2D.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

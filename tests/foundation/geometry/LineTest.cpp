@@ -1,6 +1,6 @@
 #include "foundation/geometry/CCSArc2D.h"
 #include "foundation/geometry/CCSLine2D.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "foundation/geometry/CCSPoint2D.h"
 #include "foundation/geometry/CCSVector3D.h"
 #include "foundation/geometry/Triangle.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "foundation/geometry/CTrans2D.h"
 #include "foundation/geometry/PointRotation.h"
 #include "foundation/geometry/PolygonArea.h"
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

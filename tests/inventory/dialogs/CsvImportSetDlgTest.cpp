@@ -1,4 +1,3 @@
-#include "DialogTestApp.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/Profile.h"
 #include "inventory/dialogs/CCsvImportSetDlg.h"
@@ -6,6 +5,7 @@
 #include "support/DiskFaults.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "DialogTestApp.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "inventory/CsDefInventory.h"
 #include "inventory/CsMateDb.h"
 #include "inventory/dialogs/CMateEditDlg.h"
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
+#include "support/dialogs/DialogTestApp.h"
 #include "support/gui/PopupMenuDriver.h"
 
 #include <QTemporaryDir>

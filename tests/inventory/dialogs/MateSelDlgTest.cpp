@@ -1,9 +1,9 @@
-#include "DialogTestApp.h"
 #include "foundation/controls/CMeasureEdit.h"
 #include "inventory/CsDefInventory.h"
 #include "inventory/dialogs/CMateSelDlg.h"
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>

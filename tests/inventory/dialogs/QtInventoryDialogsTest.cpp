@@ -1,4 +1,3 @@
-#include "DialogTestApp.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "inventory/CsMateDb.h"
 #include "inventory/CsStockDb.h"
@@ -7,6 +6,7 @@
 #include "inventory/dialogs/CStockEditDlg.h"
 #include "support/CFakeUiServices.h"
 #include "support/ScopedTestProfile.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

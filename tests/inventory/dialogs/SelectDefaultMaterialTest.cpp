@@ -1,6 +1,5 @@
 #include "inventory/dialogs/SelectDefaultMaterial.h"
 
-#include "DialogTestApp.h"
 #include "foundation/controls/CMeasureEdit.h"
 #include "inventory/CsDefInventory.h"
 #include "inventory/dialogs/CMateSelDlg.h"
@@ -9,6 +8,7 @@
 #include "model/CStock.h"
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QApplication>
 #include <QCheckBox>

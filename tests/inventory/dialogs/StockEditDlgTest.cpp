@@ -1,4 +1,3 @@
-#include "DialogTestApp.h"
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/util/Profile.h"
 #include "inventory/CsDefInventory.h"
@@ -11,6 +10,7 @@
 #include "support/CsvValueCases.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
+#include "support/dialogs/DialogTestApp.h"
 #include "support/gui/PopupMenuDriver.h"
 #include "support/gui/QuantityTyping.h"
 

@@ -1,6 +1,6 @@
-#include "DialogTestApp.h"
 #include "foundation/controls/ControlStates.h"
 #include "inventory/dialogs/CStockmarginSettingDlg.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include <QLabel>
 #include <QRadioButton>

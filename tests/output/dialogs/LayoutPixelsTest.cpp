@@ -3,8 +3,8 @@
 // the plain context draws (CReferencePainterDc), at every zoom and view
 // position, with every label switch, on crowded layouts where labels run over
 // parts, and wherever the window lies on the device it paints to.
+#include "foundation/numeric/DrawScale.h"
 #include "foundation/units/UnitSystem.h"
-#include "foundation/util/DrawScale.h"
 #include "model/CJobData.h"
 #include "model/CLayout.h"
 #include "model/CPatternRing.h"
@@ -14,8 +14,8 @@
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "tests/output/drawing/ReferencePainterDc.h"
-#include "tests/output/drawing/TestJobs.h"
+#include "support/drawing/ReferencePainterDc.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QApplication>
 #include <QImage>

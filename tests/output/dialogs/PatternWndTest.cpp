@@ -1,5 +1,5 @@
 #include "foundation/controls/CInfoTip.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "model/CJobData.h"
 #include "model/CLayout.h"
@@ -10,7 +10,7 @@
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
-#include "tests/output/drawing/TestJobs.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QApplication>
 #include <QCheckBox>

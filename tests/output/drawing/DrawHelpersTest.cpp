@@ -1,6 +1,6 @@
 #include "output/drawing/DrawHelpers.h"
 
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "output/drawing/CRecordingDc.h"
 #include "output/drawing/CScaleDc.h"
 

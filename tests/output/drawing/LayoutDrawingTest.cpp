@@ -1,11 +1,11 @@
 #include "output/drawing/LayoutDrawing.h"
 
-#include "TestJobs.h"
+#include "foundation/numeric/DrawScale.h"
 #include "foundation/units/UnitShortcuts.h"
-#include "foundation/util/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CRecordingDc.h"
+#include "support/jobs/TestJobs.h"
 
 #include <gtest/gtest.h>
 

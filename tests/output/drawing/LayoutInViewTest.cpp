@@ -1,13 +1,13 @@
 // The layout window's drawing of what is in view against drawing everything:
 // the same pixels wherever the view is, and the tips of every part that
 // reaches into it, in the same order.
-#include "TestJobs.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CLayout.h"
 #include "model/CPatternRing.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QImage>
 #include <QPainter>

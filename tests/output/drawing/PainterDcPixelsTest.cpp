@@ -2,8 +2,8 @@
 // keeps texts laid out between calls; each call must still draw exactly what
 // the plain context (CReferencePainterDc) draws, on any device shift, in any
 // font, for any text, and leave the painter as the plain context left it.
-#include "ReferencePainterDc.h"
 #include "output/drawing/CPainterDc.h"
+#include "support/drawing/ReferencePainterDc.h"
 
 #include <QFont>
 #include <QImage>

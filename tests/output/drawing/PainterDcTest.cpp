@@ -1,9 +1,9 @@
-#include "TestJobs.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QImage>
 #include <QPainter>

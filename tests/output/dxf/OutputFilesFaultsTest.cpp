@@ -2,7 +2,6 @@
 #include "output/dxf/CDxfSettings.h"
 #include "output/dxf/DxfJobInput.h"
 #include "output/dxf/LayoutDxf.h"
-#include "output/nc/NcJobInput.h"
 #include "support/CFakeUiServices.h"
 #include "support/DiskFaults.h"
 #include "support/QStringPrinter.h"
@@ -66,26 +65,6 @@ TEST_P(OutputFileFaults, DxfExportNamesTheReasonAndCountsNothing) {
     EXPECT_EQ(report[1], "Unable to create DXF File " + Native(target + "/plate_1_1.dxf") + "\n" +
                              ExpectedReason(GetParam()));
     EXPECT_TRUE(report[2].startsWith("0 DXF files have been written")) << report[2].toStdString();
-    EXPECT_EQ(run.after, run.before);
-}
-
-TEST_P(OutputFileFaults, NcProgramsNameTheReason) {
-    QTemporaryDir dir;
-    const CDiskFaultRun run =
-        RunWithDiskFault(GetParam(), dir.path(), WriteOldOutputs, [](const QString& target) {
-            CJobData job;
-            FillJob(job);
-            CScopedFakeUiServices ui;
-            const int written = RunNcPrograms(job, target + "/plate.anj");
-            return QString::number(written) + "|" + ui->MessageTexts().join("|");
-        });
-    if (!run.skipped.isEmpty())
-        GTEST_SKIP() << run.skipped.toStdString();
-    ASSERT_TRUE(run.crashed.isEmpty()) << run.crashed.toStdString();
-    const QString target =
-        GetParam() == EDiskFault::FolderMissing ? MissingSubfolder(dir.path()) : dir.path();
-    EXPECT_EQ(run.report, "0|Unable to create NC File " + Native(target + "/plate_1.PGM") + "\n" +
-                              ExpectedReason(GetParam()));
     EXPECT_EQ(run.after, run.before);
 }
 

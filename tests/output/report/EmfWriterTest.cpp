@@ -1,11 +1,11 @@
-#include "../drawing/TestJobs.h"
 #include "EmfWalker.h"
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 #include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/LayoutDrawing.h"
 #include "output/report/CEMF.h"
 #include "output/report/CEmfWriter.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

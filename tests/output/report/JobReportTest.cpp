@@ -1,4 +1,3 @@
-#include "../drawing/TestJobs.h"
 #include "foundation/install/CRingsInst.h"
 #include "foundation/util/Profile.h"
 #include "model/CAnulexDoc.h"
@@ -8,6 +7,7 @@
 #include "output/report/CRtfWriter.h"
 #include "support/CFakeUiServices.h"
 #include "support/ScopedTestProfile.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "output/report/LayoutPictures.h"
 
-#include "../drawing/TestJobs.h"
 #include "EmfWalker.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/util/Profile.h"
@@ -9,6 +8,7 @@
 #include "output/report/CRtfWriter.h"
 #include "support/CFakeUiServices.h"
 #include "support/ScopedTestProfile.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QDir>
 #include <QFile>

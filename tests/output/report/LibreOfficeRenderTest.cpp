@@ -1,10 +1,10 @@
-#include "../drawing/TestJobs.h"
 #include "OfficeReader.h"
 #include "model/CAnulexDoc.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/report/CRtfWriter.h"
 #include "output/report/LayoutPictures.h"
 #include "support/ScopedTestProfile.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QDir>
 #include <QFile>

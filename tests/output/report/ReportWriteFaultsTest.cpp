@@ -1,4 +1,3 @@
-#include "../drawing/TestJobs.h"
 #include "model/CAnulexDoc.h"
 #include "output/report/CJobReport.h"
 #include "output/report/CRingsOutputItems.h"
@@ -8,6 +7,7 @@
 #include "support/DiskFaults.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "oracle/OracleNest.h"
 
 #include "foundation/geometry/Intersections.h"
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 #include "model/nesting/CRmPpRing.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 
 #include <cmath>
 #include <limits>

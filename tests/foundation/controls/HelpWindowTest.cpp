@@ -1,6 +1,6 @@
-#include "HelpFileText.h"
 #include "foundation/controls/CHelpBrowser.h"
 #include "foundation/controls/CQtUiServices.h"
+#include "support/help/HelpFileText.h"
 
 #include <QApplication>
 #include <QImage>

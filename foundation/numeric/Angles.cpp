@@ -1,6 +1,6 @@
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <cmath>
 

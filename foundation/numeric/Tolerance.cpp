@@ -1,4 +1,4 @@
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <cmath>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "GridTestApp.h"
 #include "foundation/controls/CBoldFontDlg.h"
 #include "foundation/controls/CRestoreCurrDir.h"
 #include "foundation/controls/ChoiceTable.h"
 #include "foundation/controls/ControlStates.h"
 #include "foundation/controls/ResourceStrings.h"
+#include "foundation/grid/CSGridWnd.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 // The numbers and rules the manual, the tutorial and the tips state, worked
 // out by the program itself: each test computes a claim and checks that the
 // help says exactly that.
-#include "HelpFileText.h"
 #include "TutorPictures.h"
 #include "app/pages/CAppSettings.h"
 #include "app/pages/CDetailsPage.h"
@@ -32,6 +31,7 @@
 #include "support/CFakeUiServices.h"
 #include "support/ScopedTestProfile.h"
 #include "support/gui/PopupMenuDriver.h"
+#include "support/help/HelpFileText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

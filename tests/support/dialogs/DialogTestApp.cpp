@@ -1,4 +1,4 @@
-#include "DialogTestApp.h"
+#include "support/dialogs/DialogTestApp.h"
 
 #include "foundation/grid/CSGridWnd.h"
 #include "foundation/units/CMeasureBase.h"

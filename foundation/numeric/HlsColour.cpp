@@ -1,4 +1,4 @@
-#include "foundation/util/HlsColour.h"
+#include "foundation/numeric/HlsColour.h"
 
 int HlsToRgbComponent(int p, int q, int h) {
     if (h > 240)

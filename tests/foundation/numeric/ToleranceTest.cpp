@@ -1,4 +1,4 @@
-#include "foundation/util/Tolerance.h"
+#include "foundation/numeric/Tolerance.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/util/HlsColour.h"
+#include "foundation/numeric/HlsColour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/util/DrawScale.h"
+#include "foundation/numeric/DrawScale.h"
 
 #include <gtest/gtest.h>
 #include <limits>

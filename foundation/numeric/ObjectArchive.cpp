@@ -1,4 +1,4 @@
-#include "foundation/util/ObjectArchive.h"
+#include "foundation/numeric/ObjectArchive.h"
 
 #include <algorithm>
 

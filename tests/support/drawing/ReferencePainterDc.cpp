@@ -1,4 +1,4 @@
-#include "ReferencePainterDc.h"
+#include "support/drawing/ReferencePainterDc.h"
 
 #include <QColor>
 #include <QFontMetricsF>

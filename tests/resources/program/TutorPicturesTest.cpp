@@ -1,10 +1,10 @@
 #include "TutorPictures.h"
 
-#include "HelpFileText.h"
 #include "model/CAnulexDoc.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
 #include "support/ScopedTestProfile.h"
+#include "support/help/HelpFileText.h"
 
 #include <QDir>
 #include <QImage>

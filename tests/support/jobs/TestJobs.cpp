@@ -1,4 +1,4 @@
-#include "TestJobs.h"
+#include "support/jobs/TestJobs.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "foundation/util/Angles.h"
+#include "foundation/numeric/Angles.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

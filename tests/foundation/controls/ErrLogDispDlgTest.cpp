@@ -1,5 +1,5 @@
-#include "GridTestApp.h"
 #include "foundation/controls/CErrLogDispDlg.h"
+#include "foundation/grid/CSGridWnd.h"
 #include "foundation/install/CErrorReporter.h"
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"

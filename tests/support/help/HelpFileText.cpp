@@ -1,4 +1,4 @@
-#include "HelpFileText.h"
+#include "support/help/HelpFileText.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "foundation/util/Archive.h"
+#include "foundation/numeric/Archive.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "foundation/util/NumberText.h"
+#include "foundation/numeric/NumberText.h"
 
 #include <clocale>
 #include <cmath>
