@@ -13,35 +13,48 @@
 #include "app/pages/CSettingPage.h"
 #include "app/pages/CStockPage.h"
 #include "app/pages/CSummaryPage.h"
+#include "foundation/controls/CEditValueDlg.h"
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/grid/GridExpressions.h"
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/units/UnitSystem.h"
 #include "inventory/CsDefInventory.h"
+#include "inventory/CsStockDb.h"
 #include "inventory/CsvImportEngine.h"
+#include "inventory/InventoryLock.h"
 #include "inventory/JobInventory.h"
+#include "inventory/dialogs/CStockEditDlg.h"
 #include "model/CAnulexDoc.h"
 #include "model/CLayout.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
 #include "model/JobFile.h"
 #include "model/MaterialDensity.h"
+#include "output/drawing/CDrawSettings.h"
 #include "output/dxf/CDxfSettings.h"
+#include "output/report/LayoutPictures.h"
 #include "support/CFakeUiServices.h"
+#include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
 #include "support/gui/PopupMenuDriver.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -772,6 +785,23 @@ TEST(HelpClaims, TheMessagesThePagesShowAreQuotedInTheirSections) {
              view.GetSheet().SettingPage().KerfEdit()->setText(QStringLiteral("1,5"));
              view.GetSheet().SetActivePage(CSSheet::kStocks);
          }},
+        {"context-4",
+         [](CAnulexDoc&, CJobView& view) {
+             view.GetSheet().SetActivePage(CSSheet::kSetting);
+             view.GetSheet().SettingPage().KerfEdit()->setText(QStringLiteral("1000000000"));
+             view.GetSheet().SetActivePage(CSSheet::kStocks);
+         }},
+        // A quantity pasted into the table is judged when the page is left.
+        {"context-1",
+         [](CAnulexDoc&, CJobView& view) {
+             CSGridWnd& g = *view.GetSheet().StockPage().Grid();
+             TypeRow(g, 1,
+                     {{CStockPage::kName, "P1"},
+                      {CStockPage::kLength, "1000"},
+                      {CStockPage::kWidth, "500"},
+                      {CStockPage::kQty, "2.5"}});
+             view.GetSheet().SetActivePage(CSSheet::kSetting);
+         }},
         {"context-7",
          [](CAnulexDoc& doc, CJobView& view) {
              AddPlate(doc, 100.0, 100.0, 1, 0.0);
@@ -814,4 +844,322 @@ TEST(HelpClaims, TheMessagesThePagesShowAreQuotedInTheirSections) {
             << "case " << i << ", " << c.section << ": " << shown.toStdString();
         ++i;
     }
+}
+
+// ---- what typed cells refuse
+
+namespace {
+
+// Types `text` into cell (row, col) through its editor and leaves the cell
+// with Tab, as a user would; returns the messages shown.
+QStringList TypeIntoCell(CSGridWnd& grid, int row, int col, const QString& text, CFakeUiServices& ui) {
+    ui.messages.clear();
+    EXPECT_TRUE(grid.SetCurrentCell(row, col));
+    grid.setFocus();
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.CurrentEditor());
+    if (!editor) {
+        ADD_FAILURE() << "no editor in column " << col;
+        return {};
+    }
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    const QStringList shown = ui.MessageTexts();
+    if (grid.IsEditing())
+        QTest::keyClick(editor, Qt::Key_Escape);
+    return shown;
+}
+
+struct TypedCase {
+    const char* section;
+    int page;
+    int col;
+    const char* text;
+    const char* message;
+    bool materialPerStock;
+};
+
+} // namespace
+
+// Each refusal a page's cell gives is the one its section quotes, and the
+// cell keeps what was typed until Esc.
+TEST(HelpClaims, WhatTypedCellsRefuseIsQuotedInTheirSections) {
+    const TypedCase cases[] = {
+        {"context-1", CSSheet::kStocks, CStockPage::kLength, "abc", "Length of Stock should be minimum 0.1",
+         false},
+        {"context-1", CSSheet::kStocks, CStockPage::kLength, "1000000000",
+         "Length \"1000000000\" is more than 100000000 mm", false},
+        {"context-1", CSSheet::kStocks, CStockPage::kQty, "2.5",
+         "Qty \"2.5\" is not a whole number from 0 to 2147483647", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kOd, "abc", "Length of Part should be minimum 0.1", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kOd, "1000000000",
+         "OD \"1000000000\" is more than 100000000 mm", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kQty, "2.5",
+         "Qty \"2.5\" is not a whole number from 0 to 2147483647", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kQty, "-3", "Quantity of part cannot be less than zero",
+         false},
+        {"context-3", CSSheet::kRings, CPartPage::kId, "1000000000",
+         "ID \"1000000000\" is more than 100000000 mm", false},
+        {"tables", CSSheet::kDisc, CPartPage::kOd, "1000000000",
+         "OD \"1000000000\" is more than 100000000 mm", false},
+        {"tables", CSSheet::kDisc, CPartPage::kThk, "-1000000000",
+         "Thk \"-1000000000\" is less than -100000000 mm", true},
+        {"tables", CSSheet::kDisc, CPartPage::kOd, "inf", "OD \"inf\" is not a number", false},
+    };
+    ScopedTestProfile profile;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + ": " + c.text);
+        CScopedFakeUiServices ui;
+        CAnulexDoc doc;
+        doc.SetMaterialPerStock(c.materialPerStock);
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.resize(1000, 660);
+        view.OnInitialUpdate();
+        view.show();
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(view.GetSheet().SetActivePage(c.page));
+        CSSheet& sheet = view.GetSheet();
+        CSGridWnd& grid = c.page == CSSheet::kStocks ? *sheet.StockPage().Grid()
+                          : c.page == CSSheet::kDisc ? *sheet.DiscPage().Grid()
+                                                     : *sheet.RingsPage().Grid();
+        const QStringList shown = TypeIntoCell(grid, 1, c.col, QString::fromLatin1(c.text), *ui);
+        ASSERT_EQ(shown, QStringList{QString::fromLatin1(c.message)});
+        const QString section = ManualSection(QString::fromLatin1(c.section));
+        // The tables section gives them as examples, the pages in their message tables.
+        const QString quoted = QString::fromLatin1(c.section) == QStringLiteral("tables")
+                                   ? shown.front()
+                                   : u'"' + shown.front() + u'"';
+        EXPECT_TRUE(section.contains(quoted)) << shown.front().toStdString();
+    }
+    EXPECT_EQ(LimitText(kMaxJobLength, QStringLiteral("Length")), QStringLiteral("100000000 mm"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    const QString inches = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(ManualSection(QStringLiteral("tables"))
+                    .contains(QStringLiteral("beyond 100000000 mm either way (%1)").arg(inches)))
+        << inches.toStdString();
+}
+
+// The inventory dialog bounds its quantities and lengths as its section says.
+TEST(HelpClaims, TheInventoryDialogRefusesWhatItsSectionQuotes) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    CTutorWindowServices services;
+    CsStockDb stock;
+    CStockEditDlg dialog(stock, false);
+    dialog.EnsureInitialized();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import stock from database..."));
+    CSGridWnd& grid = *dialog.Grid();
+    grid.OnAppendRow();
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    EXPECT_EQ(grid.GetValueRowCol(0, CStockEditDlg::kColId).trimmed(), QStringLiteral("ID"));
+    const QString section = ManualSection(QStringLiteral("context-17"));
+    EXPECT_TRUE(section.contains(QStringLiteral("Its window is titled \"%1\"").arg(dialog.windowTitle())));
+    for (const auto& [col, text] : {std::pair{CStockEditDlg::kColQuantity, "70000"},
+                                    std::pair{CStockEditDlg::kColLength, "1000000000"}}) {
+        const QStringList shown = TypeIntoCell(grid, 1, col, QString::fromLatin1(text), *ui);
+        ASSERT_EQ(shown.size(), 1) << text;
+        EXPECT_TRUE(section.contains(u'"' + shown.front() + u'"')) << shown.front().toStdString();
+    }
+}
+
+// ---- expressions in table cells
+
+TEST(HelpClaims, TheExpressionsWorkAsTheirSectionSays) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    CAnulexDoc doc;
+    AddPart(doc, QStringLiteral("R500"), 500.0, 300.0, 4);
+    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 12);
+    CTutorWindowServices services;
+    CJobView view(doc, services.Settings());
+    view.OnInitialUpdate();
+    const QString section = ManualSection(QStringLiteral("cell-expressions"));
+    EXPECT_TRUE(
+        section.contains(QStringLiteral("opens \"%1\"").arg(CEditValueDlg(kExprEvaluate).windowTitle())));
+    EXPECT_TRUE(
+        section.contains(QStringLiteral("opens \"%1\"").arg(CEditValueDlg(kExprFormat).windowTitle())));
+
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kRings));
+    CSGridWnd& rings = *view.GetSheet().RingsPage().Grid();
+    ASSERT_TRUE(FillRangeWithExpression(rings, CGridRange::Cell(1, CPartPage::kName), kExprFormat,
+                                        QStringLiteral("R$2x$3")));
+    EXPECT_TRUE(section.contains(
+        QStringLiteral("a ring 500 / 300 is named \"%1\"").arg(rings.GetValueRowCol(1, CPartPage::kName))));
+    ASSERT_TRUE(FillRangeWithExpression(rings, CGridRange::Cell(1, CPartPage::kId), kExprEvaluate,
+                                        QStringLiteral("$2-100")));
+    EXPECT_EQ(rings.GetValueRowCol(1, CPartPage::kId), QStringLiteral("400"));
+    EXPECT_TRUE(
+        section.contains(QStringLiteral("$2-100 in the ID column makes each hole 100 smaller than the OD")));
+
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kDisc));
+    CSGridWnd& discs = *view.GetSheet().DiscPage().Grid();
+    ASSERT_TRUE(FillRangeWithExpression(discs, CGridRange::Cell(1, CPartPage::kName), kExprFormat,
+                                        QStringLiteral("Disc $X-$N")));
+    EXPECT_TRUE(section.contains(QStringLiteral("(Disc $X-$N turns D120 in row 1 into \"%1\")")
+                                     .arg(discs.GetValueRowCol(1, CPartPage::kName))));
+
+    ui->messages.clear();
+    EXPECT_FALSE(FillRangeWithExpression(discs, CGridRange::Cell(1, CPartPage::kOd), kExprEvaluate,
+                                         QStringLiteral("$X*1e7")));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const QStringList lines = ui->messages.front().text.split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(discs.GetValueRowCol(1, CPartPage::kOd), QStringLiteral("120"));
+    EXPECT_TRUE(
+        section.contains(QStringLiteral("\"%1\" and the reason, for example %2 for $X*1e7 on an OD of 120")
+                             .arg(lines[0], lines[1])))
+        << lines.join(u'|').toStdString();
+}
+
+// ---- the inventory files
+
+namespace {
+
+void WriteStockFile(const QString& folder) {
+    CsStockDb stock;
+    CsStockRec plate;
+    plate.id = 1;
+    plate.length = 2000.0f;
+    plate.width = 1000.0f;
+    plate.thickness = 10.0f;
+    plate.quantity = 4;
+    plate.material = QStringLiteral("steel");
+    stock.records = {plate};
+    stock.lastId = 1;
+    stock.SetPathName(folder + QStringLiteral("/stock.db"));
+    ASSERT_TRUE(stock.SaveFile(QString()));
+}
+
+// The message without the file's path on its first line.
+QString WithoutPath(const QString& message) {
+    return message.section(u'\n', 1);
+}
+
+} // namespace
+
+// A stock file another program holds, a folder that cannot take a lock and a
+// file that cannot be written give the messages the inventory's section quotes.
+TEST(HelpClaims, TheInventoryFilesSayWhatTheirSectionQuotes) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    const QString messages = ManualSection(QStringLiteral("inventory-messages"));
+    // A plate typed with the record's Id as its name.
+    CAnulexDoc doc;
+    doc.AddStock(std::make_unique<CStock>(QStringLiteral("1"), 2000.0, 1000.0, 4, QString(), QString(), 10.0,
+                                          QStringLiteral("steel"), QStringList(), -1.0, 0.0, 0.0, 0.0, 0.0,
+                                          0));
+    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 12);
+    ASSERT_EQ(doc.Optimize(), 1);
+
+    // Held by another program (here: by this one, through its own lock).
+    QTemporaryDir dir;
+    WriteStockFile(dir.path());
+    CsDefInventory inventory(dir.path());
+    QLockFile held(inventory.StockFilePath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ui->messages.clear();
+    EXPECT_FALSE(RunInventoryUpdate(doc, inventory));
+    const QStringList locked = ui->MessageTexts();
+    ASSERT_EQ(locked.size(), 2);
+    EXPECT_TRUE(locked[0].startsWith(inventory.StockFilePath() + u'\n'));
+    EXPECT_TRUE(messages.contains(u'"' + WithoutPath(locked[0]) + u'"')) << locked[0].toStdString();
+    EXPECT_TRUE(ManualSection(QStringLiteral("context-5")).contains(u'"' + locked[1] + u'"'))
+        << locked[1].toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("waits up to %1 seconds").arg(kLockWaitMs / 1000)) ||
+                ManualSection(QStringLiteral("inventory"))
+                    .contains(QStringLiteral("waits up to %1 seconds").arg(kLockWaitMs / 1000)));
+    EXPECT_TRUE(ManualSection(QStringLiteral("inventory"))
+                    .contains(QStringLiteral("after %1 seconds when the lock file names no program")
+                                  .arg(kBrokenLockAgeMs / 1000)));
+    held.unlock();
+
+    // Lowered once it is free: a typed plate named by the record's Id counts.
+    ui->messages.clear();
+    EXPECT_TRUE(RunInventoryUpdate(doc, inventory));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("inventory"))
+            .contains(QStringLiteral("A plate you typed yourself lowers nothing, unless you gave it the "
+                                     "Id of such a record as its name.")));
+
+    // A folder where no lock can be made.
+    CsDefInventory nowhere(dir.path() + QStringLiteral("/missing"));
+    doc.SetInventoryUpdated(false);
+    ui->messages.clear();
+    EXPECT_FALSE(RunInventoryUpdate(doc, nowhere));
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_TRUE(messages.contains(u'"' + WithoutPath(ui->messages.front().text) + u'"'))
+        << ui->messages.front().text.toStdString();
+
+    // A stock file that cannot be written: a folder of its name is in the way.
+    QTemporaryDir other;
+    CsStockDb stock;
+    stock.SetPathName(other.path() + QStringLiteral("/stock.db"));
+    ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("stock.db")));
+    ui->messages.clear();
+    EXPECT_FALSE(stock.SaveFile(QString()));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const QStringList lines = ui->messages.front().text.split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QString saveRow = QStringLiteral("\"%1\" with the reason and \"%2\"")
+                                .arg(lines[1].left(lines[1].indexOf(QStringLiteral(". ")) + 1), lines[2]);
+    EXPECT_TRUE(messages.contains(saveRow)) << saveRow.toStdString();
+}
+
+// ---- pictures of a report that cannot be written
+
+TEST(HelpClaims, APictureThatCannotBeWrittenIsReportedAsQuoted) {
+    ScopedTestProfile profile;
+    CAnulexDoc doc;
+    FillTutorJob(doc);
+    QTemporaryDir dir;
+    const QString temp = dir.path() + QStringLiteral("/Temp");
+    std::vector<CPictureFailure> failures;
+    DrawLayoutPictures(doc.GetJob().GetResult(), CDrawSettings(), temp, &failures);
+    ASSERT_EQ(failures.size(), 1u);
+    const QStringList lines = PictureFailureText(failures, temp).split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QString outputs = ManualSection(QStringLiteral("outputs"));
+    const QString start = lines[0].left(lines[0].indexOf(QDir::toNativeSeparators(temp)));
+    EXPECT_TRUE(outputs.contains(u'"' + start.trimmed() + u'"' + QStringLiteral(" and the Temp folder")))
+        << start.toStdString();
+    EXPECT_TRUE(outputs.contains(u'"' + lines[2] + u'"')) << lines[2].toStdString();
+    EXPECT_TRUE(outputs.contains(QStringLiteral("\"The picture %1 could not be written.\"")
+                                     .arg(QFileInfo(MakeLayoutPicturePath(temp, 0)).fileName())));
+}
+
+// Under inches the Stocks page still gives a plate's thickness and margins in
+// millimetres, as its length-unit cells do not.
+TEST(HelpClaims, TheStocksPageShowsThicknessAndMarginsInMillimetres) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    CAnulexDoc doc;
+    doc.SetMaterialPerStock(true);
+    doc.SetMarginMode(1);
+    AddPlate(doc, 2000.0, 1000.0, 1, 25.4);
+    {
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.OnInitialUpdate();
+        ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kStocks));
+        const CSGridWnd& grid = *view.GetSheet().StockPage().Grid();
+        EXPECT_EQ(grid.GetControlText(1, CStockPage::kLength), FormatLength(2000.0));
+        EXPECT_NE(FormatLength(2000.0), QStringLiteral("2000"));
+        EXPECT_EQ(grid.GetControlText(1, CStockPage::kLeftMargin), QStringLiteral("25.4"));
+        EXPECT_EQ(grid.GetControlText(1, CStockPage::kThk), QStringLiteral("10"));
+    }
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("context-1"))
+            .contains(QStringLiteral("Like Thk they are always millimetres, whatever the length unit.")));
+    EXPECT_TRUE(ManualSection(QStringLiteral("units"))
+                    .contains(QStringLiteral("only the Thk and margin columns of the Stocks page are always "
+                                             "millimetres")));
 }
