@@ -22,6 +22,7 @@
 #include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/units/UnitSystem.h"
+#include "foundation/util/CCheckedFile.h"
 #include "inventory/CsDefInventory.h"
 #include "inventory/CsStockDb.h"
 #include "inventory/CsvImportEngine.h"
@@ -37,6 +38,7 @@
 #include "output/drawing/CDrawSettings.h"
 #include "output/dxf/CDxfSettings.h"
 #include "output/report/LayoutPictures.h"
+#include "output/report/OutputWriteFailure.h"
 #include "support/CFakeUiServices.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
@@ -1155,6 +1157,22 @@ TEST(HelpClaims, TheStocksPageShowsThicknessAndMarginsInMillimetres) {
         EXPECT_EQ(grid.GetControlText(1, CStockPage::kLeftMargin), QStringLiteral("25.4"));
         EXPECT_EQ(grid.GetControlText(1, CStockPage::kThk), QStringLiteral("10"));
     }
+    {
+        // Their bound is told without a unit.
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.OnInitialUpdate();
+        view.show();
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kStocks));
+        const QStringList shown = TypeIntoCell(*view.GetSheet().StockPage().Grid(), 1,
+                                               CStockPage::kLeftMargin, QStringLiteral("1000000000"), *ui);
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Margin \"1000000000\" is more than 100000000")});
+        EXPECT_TRUE(
+            ManualSection(QStringLiteral("context-1"))
+                .contains(QStringLiteral("for Thk and the margins, which are millimetres, the same without "
+                                         "\"mm\"")));
+    }
     CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
     EXPECT_TRUE(
         ManualSection(QStringLiteral("context-1"))
@@ -1162,4 +1180,43 @@ TEST(HelpClaims, TheStocksPageShowsThicknessAndMarginsInMillimetres) {
     EXPECT_TRUE(ManualSection(QStringLiteral("units"))
                     .contains(QStringLiteral("only the Thk and margin columns of the Stocks page are always "
                                              "millimetres")));
+}
+
+// A table edited and taken back still counts as changed when its page is
+// stored: the result goes.
+TEST(HelpClaims, AnEditTakenBackStillDropsTheResult) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CAnulexDoc doc;
+    FillTutorJob(doc);
+    CTutorWindowServices services;
+    CJobView view(doc, services.Settings());
+    view.resize(1000, 660);
+    view.OnInitialUpdate();
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kDisc));
+    CSGridWnd& grid = *view.GetSheet().DiscPage().Grid();
+    EXPECT_TRUE(TypeIntoCell(grid, 1, CPartPage::kRemarks, QStringLiteral("note"), *ui).isEmpty());
+    QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(grid.GetValueRowCol(1, CPartPage::kRemarks).isEmpty());
+    ASSERT_TRUE(doc.HasResults());
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kRings));
+    EXPECT_FALSE(doc.HasResults());
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("context-7"))
+            .contains(QStringLiteral("A table you edited counts as changed when its page is stored, even "
+                                     "when you took the edits back.")));
+}
+
+// A report file that may not be replaced gets the old "file is open" text,
+// its path and the reason, as quoted.
+TEST(HelpClaims, AReadOnlyReportIsReportedAsQuoted) {
+    const CWriteResult refused{EWriteFault::ReadOnlyFile, WriteFaultText(EWriteFault::ReadOnlyFile)};
+    const QStringList lines =
+        OutputWriteFailureText(QStringLiteral("/jobs/flanges.rtf"), refused).split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], QStringLiteral("/jobs/flanges.rtf"));
+    EXPECT_TRUE(ManualSection(QStringLiteral("outputs"))
+                    .contains(QStringLiteral("\"%1\" with the path and \"%2\"").arg(lines[0], lines[2])));
 }
