@@ -1220,3 +1220,42 @@ TEST(HelpClaims, AReadOnlyReportIsReportedAsQuoted) {
     EXPECT_TRUE(ManualSection(QStringLiteral("outputs"))
                     .contains(QStringLiteral("\"%1\" with the path and \"%2\"").arg(lines[0], lines[2])));
 }
+
+// The CSV import's refused lines, as the messages table quotes them, and a
+// default naming a column beyond the heading.
+TEST(HelpClaims, TheCsvImportRefusesLinesAsQuoted) {
+    ScopedTestProfile profile;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    const QStringList lines = {"Drawing,Pos,OD",     "F100,3,500,300,4", "F100,4,12a,140,8",
+                               "F200,1,320,180,2.5", "F200,2,250,140,2", "F300,1,200,100,"};
+    CCsvLayout layout;
+    layout.delimiter = QStringLiteral(",");
+    layout.headers = true;
+    layout.expectedCount = 3;
+    const auto source = [](int column, const char* name, CCsvFieldRule rule,
+                           const char* expression = nullptr) {
+        CCsvFieldSource s;
+        s.column = column;
+        s.name = QString::fromLatin1(name);
+        s.rule = rule;
+        QString error;
+        if (expression) {
+            EXPECT_TRUE(s.expression.Parse(QString::fromLatin1(expression), error)) << error.toStdString();
+        }
+        return s;
+    };
+    std::vector<CCsvFieldSource> fields;
+    fields.push_back(source(0, "Ring", CCsvFieldRule::Text(), "$1-$2"));
+    fields.push_back(source(3, "OD", CCsvFieldRule::Length()));
+    fields.push_back(source(0, "ID", CCsvFieldRule::Length(), "$4"));
+    fields.push_back(source(5, "Qty", CCsvFieldRule::Quantity()));
+    const CCsvImportResult result = ImportCsvLines(lines, layout, fields);
+    ASSERT_EQ(result.rows.size(), 2) << result.rejected.join(u'|').toStdString();
+    EXPECT_EQ(result.rows[0].value(2), QStringLiteral("300"));
+    const QString csv = ManualSection(QStringLiteral("csv-import"));
+    EXPECT_TRUE(
+        csv.contains(QStringLiteral("$4 with three headings reads the fourth field of each data line")));
+    ASSERT_EQ(result.rejected.size(), 3);
+    for (const QString& line : result.rejected)
+        EXPECT_TRUE(csv.contains(line)) << line.toStdString();
+}
