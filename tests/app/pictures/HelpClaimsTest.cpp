@@ -864,11 +864,17 @@ QStringList TypeIntoCell(CSGridWnd& grid, int row, int col, const QString& text,
         ADD_FAILURE() << "no editor in column " << col;
         return {};
     }
+    const QString before = grid.GetValueRowCol(row, col);
     editor->setText(text);
     QTest::keyClick(editor, Qt::Key_Tab);
     const QStringList shown = ui.MessageTexts();
-    if (grid.IsEditing())
+    if (!shown.isEmpty()) {
+        // Refused: the editor keeps the text until Esc brings the old value back.
+        EXPECT_TRUE(grid.IsEditing());
+        EXPECT_EQ(editor->text(), text);
         QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(grid.GetValueRowCol(row, col), before);
+    }
     return shown;
 }
 
@@ -1074,8 +1080,7 @@ TEST(HelpClaims, TheInventoryFilesSayWhatTheirSectionQuotes) {
     EXPECT_TRUE(messages.contains(u'"' + WithoutPath(locked[0]) + u'"')) << locked[0].toStdString();
     EXPECT_TRUE(ManualSection(QStringLiteral("context-5")).contains(u'"' + locked[1] + u'"'))
         << locked[1].toStdString();
-    EXPECT_TRUE(messages.contains(QStringLiteral("waits up to %1 seconds").arg(kLockWaitMs / 1000)) ||
-                ManualSection(QStringLiteral("inventory"))
+    EXPECT_TRUE(ManualSection(QStringLiteral("inventory"))
                     .contains(QStringLiteral("waits up to %1 seconds").arg(kLockWaitMs / 1000)));
     EXPECT_TRUE(ManualSection(QStringLiteral("inventory"))
                     .contains(QStringLiteral("after %1 seconds when the lock file names no program")
