@@ -10,6 +10,7 @@
 #include "app/CDocManager.h"
 #include "app/CMainFrame.h"
 #include "app/CPrintSetup.h"
+#include "app/KeyLockState.h"
 #include "app/pages/CJobView.h"
 #include "app/pages/CSSheet.h"
 #include "app/pages/CSettingPage.h"
@@ -37,6 +38,30 @@ namespace {
 
 QString ManualSection(const QString& id) {
     return SectionPlainText(ReadProgramFile(QStringLiteral("Anulex.html")), id);
+}
+
+// Caps Lock on and the other two off, or (with `reported` false) nothing
+// known, as on a desktop that does not tell.
+class CCapsLockOnly : public CKeyLockState {
+public:
+    explicit CCapsLockOnly(bool reported) : m_reported(reported) {}
+    std::optional<bool> IsLocked(ELockKey key) const override {
+        if (!m_reported)
+            return std::nullopt;
+        return key == ELockKey::Caps;
+    }
+
+private:
+    bool m_reported;
+};
+
+QAction* MenuEntry(CMainFrame& frame, const QString& text) {
+    for (QAction* menu : frame.menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text().remove(u'&').section(u'\t', 0, 0) == text)
+                    return a;
+    return nullptr;
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -252,6 +277,15 @@ TEST_F(JobWindowClaims, TheStatusBarAndTheMenusAreAsTheSectionSays) {
         window.contains(QStringLiteral("\"%1\", \"%2\" and \"%3\" are shown dark while Caps Lock, Num Lock "
                                        "or Scroll Lock is on")
                             .arg(indicators[0], indicators[1], indicators[2])));
+    frame->SetKeyLockState(std::make_unique<CCapsLockOnly>(true));
+    EXPECT_TRUE(frame->LockIndicator(0)->isEnabled());
+    EXPECT_FALSE(frame->LockIndicator(1)->isEnabled());
+    EXPECT_FALSE(frame->LockIndicator(2)->isEnabled());
+    frame->SetKeyLockState(std::make_unique<CCapsLockOnly>(false));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(frame->LockIndicator(i)->isEnabled()) << i;
+    EXPECT_TRUE(window.contains(QStringLiteral(
+        "on a desktop that does not tell the program the state of these keys, all three stay grey")));
 
     QStringList entries;
     for (QAction* menu : frame->menuBar()->actions())
@@ -275,6 +309,37 @@ TEST_F(JobWindowClaims, TheStatusBarAndTheMenusAreAsTheSectionSays) {
     const QString prompt = recent->statusTip();
     EXPECT_EQ(prompt, QStringLiteral("Open the job ") + QDir::toNativeSeparators(JobPath()));
     EXPECT_TRUE(window.contains(QStringLiteral("for a recent file \"Open the job\" and its path")));
+}
+
+// The Help menu as the job window section lists it, and the keys the manual
+// names for the context help and the panes.
+TEST_F(JobWindowClaims, TheHelpMenuAndItsKeysAreAsTheManualSays) {
+    const QString window = ManualSection(QStringLiteral("context-7"));
+    for (const char* entry : {"Help Topics", "Tutorials", "Tip of the Day...", "About Anulex...",
+                              "Support Page", "Download Demo Movies", "Kestrane on Web", "Order Online"}) {
+        QAction* action = MenuEntry(*frame, QString::fromLatin1(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        EXPECT_TRUE(action->isEnabled()) << entry;
+        EXPECT_TRUE(window.contains(u'"' + QString::fromLatin1(entry) + u'"')) << entry;
+    }
+    QAction* updates = MenuEntry(*frame, QStringLiteral("Check for updates..."));
+    ASSERT_NE(updates, nullptr);
+    EXPECT_FALSE(updates->isEnabled());
+    EXPECT_TRUE(window.contains(QStringLiteral("\"Check for updates...\" is greyed")));
+
+    const QString top =
+        SectionPlainText(ReadProgramFile(QStringLiteral("Anulex.html")), QStringLiteral("top"));
+    EXPECT_EQ(frame->Action(AppId::kContextHelp)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    EXPECT_TRUE(
+        top.contains(QStringLiteral("Shift+F1 (or the tool bar's arrow with a question mark) and then a "
+                                    "click on a tool-bar button or a menu entry opens the help of that "
+                                    "command")));
+    EXPECT_EQ(frame->Action(AppId::kHelp)->shortcut(), QKeySequence(Qt::Key_F1));
+
+    const QString tables = ManualSection(QStringLiteral("tables"));
+    EXPECT_EQ(frame->Action(AppId::kNextPane)->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(frame->Action(AppId::kPreviousPane)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    EXPECT_TRUE(tables.contains(QStringLiteral("F6 and Shift+F6 move to the next and previous pane")));
 }
 
 // The print switch: its spellings, the file it proposes without a printer,

@@ -16,6 +16,7 @@
 #include "foundation/controls/CEditValueDlg.h"
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/grid/GridEditKeys.h"
 #include "foundation/grid/GridExpressions.h"
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
@@ -48,6 +49,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -617,6 +619,35 @@ TEST(HelpClaims, AppendRowGivesAnEmptyTableItsFirstRow) {
     EXPECT_TRUE(
         tables.contains(QStringLiteral("it is how an empty table, such as the material library or the "
                                        "inventory of a new installation, gets its first row")));
+}
+
+// Each pair of keys the tables section names does what it says in a grid,
+// and the first of a pair is the one the grid's pop-up menu shows.
+TEST(HelpClaims, TheTableKeysAreTheOnesTheSectionNames) {
+    const QString tables = ManualSection(QStringLiteral("tables"));
+    const struct {
+        const char* verb;
+        EGridEditCommand command;
+    } cases[] = {{"copies", EGridEditCommand::Copy},
+                 {"cuts", EGridEditCommand::Cut},
+                 {"pastes", EGridEditCommand::Paste},
+                 {"undoes", EGridEditCommand::Undo}};
+    const auto commandOf = [](const QString& keys) {
+        const QKeyCombination combination = QKeySequence::fromString(keys, QKeySequence::PortableText)[0];
+        const QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        return GridEditCommandFor(press);
+    };
+    for (const auto& c : cases) {
+        const QRegularExpression named(
+            QStringLiteral("([A-Za-z+]+) or ([A-Za-z+]+) %1\\b").arg(QString::fromLatin1(c.verb)));
+        const QRegularExpressionMatch m = named.match(tables);
+        ASSERT_TRUE(m.hasMatch()) << c.verb;
+        EXPECT_EQ(commandOf(m.captured(1)), c.command) << m.captured(1).toStdString();
+        EXPECT_EQ(commandOf(m.captured(2)), c.command) << m.captured(2).toStdString();
+        EXPECT_EQ(GridEditKeyText(c.command).replace(u'-', u'+'), m.captured(1)) << c.verb;
+    }
+    EXPECT_TRUE(tables.contains(QStringLiteral("Ctrl+Y redoes")));
+    EXPECT_EQ(commandOf(QStringLiteral("Ctrl+Y")), EGridEditCommand::Redo);
 }
 
 // ---- CSV imports
