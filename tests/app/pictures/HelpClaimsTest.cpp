@@ -650,6 +650,21 @@ TEST(HelpClaims, TheTableKeysAreTheOnesTheSectionNames) {
     EXPECT_EQ(commandOf(QStringLiteral("Ctrl+Y")), EGridEditCommand::Redo);
 }
 
+// The length bound of a job, as the tables section gives it in millimetres
+// and as a message shows it with the imperial units.
+TEST(HelpClaims, TheLengthBoundIsTheOneTheTablesSectionStates) {
+    ScopedTestProfile profile;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    const QString mm = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    const QString inch = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("tables"))
+            .contains(QStringLiteral("no length of a job lies beyond %1 either way (%2)").arg(mm, inch)))
+        << mm.toStdString() << " / " << inch.toStdString();
+}
+
 // ---- CSV imports
 
 TEST(HelpClaims, QuotesDoNotProtectACsvDelimiter) {
@@ -663,6 +678,47 @@ TEST(HelpClaims, QuotesDoNotProtectACsvDelimiter) {
         csv.contains(QStringLiteral("quotes around the whole of it are dropped and \"\" inside it becomes "
                                     "\".")));
     EXPECT_FALSE(csv.contains(QStringLiteral("Values in double quotes lose them")));
+}
+
+// How the preview cuts a long value.
+TEST(HelpClaims, ThePreviewCutsALongValueAsTheSectionSays) {
+    const QString value(kCsvShownChars + 44, u'x');
+    const QString shown = CsvShownText(value);
+    ASSERT_TRUE(shown.endsWith(QStringLiteral("...")));
+    const qsizetype kept = shown.size() - 3;
+    EXPECT_EQ(shown.left(kept), value.left(kept));
+    EXPECT_EQ(CsvShownText(value.left(kept)), value.left(kept));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("csv-import"))
+            .contains(QStringLiteral("of a very long value its first %1 characters and \"...\"").arg(kept)));
+}
+
+// The guess takes the first candidate on which neighbouring sample lines
+// agree with at least three columns, and a comma when none does.
+TEST(HelpClaims, TheDelimiterIsGuessedAsTheSectionSays) {
+    const struct {
+        QStringList lines;
+        QChar decimal;
+        const char* guessed;
+    } cases[] = {
+        {{"a;b;c", "a;b;c", "x"}, u'.', ";"},     // first and second agree
+        {{"x", "a|b|c", "a|b|c"}, u'.', "|"},     // second and third
+        {{"a;b;c", "x", "a;b;c"}, u'.', ","},     // first and third only: none
+        {{"a:b:c", "a:b:c", "a:b:c"}, u'.', ":"}, // ":" is tried before "::"
+        {{"a,b;c;d", "a,b;c;d", "x"}, u',', ";"}, // no comma where decimals take one
+        {{"a;b", "a;b", "a;b"}, u'.', ","},       // two columns are too few
+    };
+    for (const auto& c : cases) {
+        int expected = 0;
+        EXPECT_EQ(DetectCsvDelimiter(c.lines, 3, c.decimal, expected), QString::fromLatin1(c.guessed))
+            << c.lines.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("csv-import"))
+            .contains(QStringLiteral("takes the first that splits the first and second, or the second "
+                                     "and third, of those lines into the same number of columns, at "
+                                     "least three; when none does, a comma (a comma is not tried when "
+                                     "your desktop's language writes decimals with a comma)")));
 }
 
 // ---- the naming dialog
