@@ -1274,6 +1274,37 @@ TEST(HelpClaims, TheStocksPageShowsThicknessAndMarginsInMillimetres) {
                                              "millimetres")));
 }
 
+// Unlike the Stocks page, the part pages show a part's thickness in the
+// length unit in use.
+TEST(HelpClaims, ThePartPagesShowThicknessInTheLengthUnit) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    CAnulexDoc doc;
+    doc.SetMaterialPerStock(true);
+    AddPlate(doc, 2000.0, 1000.0, 1, 0.0);
+    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 2);
+    AddPart(doc, QStringLiteral("R500"), 500.0, 300.0, 2);
+    {
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.OnInitialUpdate();
+        for (int page : {CSSheet::kDisc, CSSheet::kRings}) {
+            ASSERT_TRUE(view.GetSheet().SetActivePage(page));
+            const CSGridWnd& grid = page == CSSheet::kDisc ? *view.GetSheet().DiscPage().Grid()
+                                                           : *view.GetSheet().RingsPage().Grid();
+            EXPECT_EQ(grid.GetControlText(1, CPartPage::kThk), FormatLength(10.0)) << page;
+            EXPECT_NE(FormatLength(10.0), QStringLiteral("10"));
+        }
+    }
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(SectionHtml(ReadProgramFile(kManual), QStringLiteral("context-2"))
+                    .contains(QStringLiteral("<tr><td>Material, Thk</td><td>code, length unit</td>")));
+    EXPECT_TRUE(ManualSection(QStringLiteral("units"))
+                    .contains(QStringLiteral("with inches, the Thk of a part cut from a 10 mm plate shows in "
+                                             "inches, and the plate's Thk as 10")));
+}
+
 // A table edited and taken back still counts as changed when its page is
 // stored: the result goes.
 TEST(HelpClaims, AnEditTakenBackStillDropsTheResult) {
