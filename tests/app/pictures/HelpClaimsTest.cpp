@@ -1063,6 +1063,39 @@ TEST(HelpClaims, TheInventoryDialogRefusesWhatItsSectionQuotes) {
     }
 }
 
+// Picking shows fewer columns and lets only "Sel" be changed.
+TEST(HelpClaims, PickingFromTheInventoryShowsWhatItsSectionSays) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CTutorWindowServices services;
+    CsStockDb stock;
+    CsStockRec plate;
+    plate.id = 1;
+    plate.name = QStringLiteral("Plate");
+    plate.length = 2000.0f;
+    plate.width = 1000.0f;
+    plate.quantity = 3;
+    plate.material = QStringLiteral("steel");
+    plate.thickness = 10.0f;
+    stock.records.push_back(plate);
+    CStockEditDlg dialog(stock, true);
+    dialog.EnsureInitialized();
+    const CSGridWnd& grid = *dialog.Grid();
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    for (int col : {CStockEditDlg::kColCost, CStockEditDlg::kColLeftMargin, CStockEditDlg::kColRightMargin,
+                    CStockEditDlg::kColTopMargin, CStockEditDlg::kColBottomMargin, CStockEditDlg::kColDensity,
+                    CStockEditDlg::kColDate})
+        EXPECT_TRUE(grid.IsColHidden(col)) << col;
+    for (int col = CStockEditDlg::kColId; col <= CStockEditDlg::kColRemarks; ++col)
+        if (!grid.IsColHidden(col)) {
+            EXPECT_EQ(grid.IsCellUserReadOnly(1, col), col != CStockEditDlg::kColSelected) << col;
+        }
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("context-17"))
+            .contains(QStringLiteral("Only \"Sel\" can be changed here, and Cost, the margins, Density "
+                                     "and Date are not shown.")));
+}
+
 // ---- expressions in table cells
 
 TEST(HelpClaims, TheExpressionsWorkAsTheirSectionSays) {
