@@ -38,6 +38,7 @@
 #include "model/MaterialDensity.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/dxf/CDxfSettings.h"
+#include "output/report/CRingsOutputItems.h"
 #include "output/report/LayoutPictures.h"
 #include "output/report/OutputWriteFailure.h"
 #include "support/CFakeUiServices.h"
@@ -788,6 +789,24 @@ TEST(HelpClaims, TheDxfLayersAreAsTheTableSays) {
     CDxfSettings settings;
     EXPECT_EQ(settings.GetItemOutput(QStringLiteral("PartTable")), 0);
     EXPECT_TRUE(dxf.contains(QStringLiteral("off unless ticked")));
+}
+
+// ---- the report's sections
+
+// The report section's table names the sections the Report Settings dialog
+// lists, in their order.
+TEST(HelpClaims, TheReportSectionsAreListedInTheirOrder) {
+    CRingsOutputItems items;
+    items.AddItems();
+    QStringList captions;
+    for (const CItem& item : items.GetItems())
+        captions << item.caption;
+    const QString report = SectionHtml(ReadProgramFile(kManual), QStringLiteral("report"));
+    QStringList listed;
+    const QRegularExpression firstCell(QStringLiteral("<tr><td>([^<]*)</td>"));
+    for (auto it = firstCell.globalMatch(report); it.hasNext();)
+        listed << it.next().captured(1).split(QStringLiteral(", "));
+    EXPECT_EQ(listed, captions);
 }
 
 // ---- messages the pages show, quoted in their sections
