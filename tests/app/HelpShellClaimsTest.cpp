@@ -322,6 +322,15 @@ TEST_F(JobWindowClaims, TheHelpMenuAndItsKeysAreAsTheManualSays) {
         EXPECT_TRUE(action->isEnabled()) << entry;
         EXPECT_TRUE(window.contains(u'"' + QString::fromLatin1(entry) + u'"')) << entry;
     }
+    // The web pages are left to the desktop: without a browser nothing is said.
+    bed.ui->desktopStarts = false;
+    bed.ui->messages.clear();
+    MenuEntry(*frame, QStringLiteral("Support Page"))->trigger();
+    EXPECT_TRUE(bed.ui->messages.empty());
+    EXPECT_TRUE(
+        window.contains(QStringLiteral("on a desktop without one they open nothing and say nothing")));
+    bed.ui->desktopStarts = true;
+
     QAction* updates = MenuEntry(*frame, QStringLiteral("Check for updates..."));
     ASSERT_NE(updates, nullptr);
     EXPECT_FALSE(updates->isEnabled());
