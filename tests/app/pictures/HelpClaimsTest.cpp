@@ -38,6 +38,7 @@
 #include "model/MaterialDensity.h"
 #include "output/drawing/CDrawSettings.h"
 #include "output/dxf/CDxfSettings.h"
+#include "output/dxf/dialogs/CDxfInfoDialog.h"
 #include "output/report/CRingsOutputItems.h"
 #include "output/report/LayoutPictures.h"
 #include "output/report/OutputWriteFailure.h"
@@ -807,6 +808,35 @@ TEST(HelpClaims, TheReportSectionsAreListedInTheirOrder) {
     for (auto it = firstCell.globalMatch(report); it.hasNext();)
         listed << it.next().captured(1).split(QStringLiteral(", "));
     EXPECT_EQ(listed, captions);
+}
+
+// ---- the Dxf Settings dialog
+
+// The text height takes 1 to 200, both ends included; outside them the
+// dialog stays open with the message its section quotes.
+TEST(HelpClaims, TheDxfTextHeightTakesTheRangeItsSectionGives) {
+    const QString section = ManualSection(QStringLiteral("context-18"));
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"1", true}, {"200", true}, {"0.99", false}, {"200.01", false}, {"abc", false}};
+    for (const auto& c : cases) {
+        ScopedTestProfile profile;
+        CScopedFakeUiServices ui;
+        CDxfSettings settings;
+        CDxfInfoDialog dialog(settings);
+        dialog.EnsureInitialized();
+        dialog.TextHeightEdit()->setText(QString::fromLatin1(c.typed));
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken) << c.typed;
+        if (!c.taken) {
+            ASSERT_EQ(ui->messages.size(), 1u) << c.typed;
+            EXPECT_TRUE(section.contains(u'"' + ui->messages.front().text + u'"')) << c.typed;
+        }
+    }
+    EXPECT_TRUE(SectionHtml(ReadProgramFile(kManual), QStringLiteral("context-18"))
+                    .contains(QStringLiteral(
+                        "<td>Dxf Text height (1 for automatic)</td><td>1 to 200 drawing units")));
 }
 
 // ---- messages the pages show, quoted in their sections
