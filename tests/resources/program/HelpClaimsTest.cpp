@@ -12,36 +12,55 @@
 #include "app/pages/CSettingPage.h"
 #include "app/pages/CStockPage.h"
 #include "app/pages/CSummaryPage.h"
+#include "foundation/controls/CEditValueDlg.h"
 #include "foundation/controls/CMeasureEdit.h"
 #include "foundation/grid/CSGridWnd.h"
+#include "foundation/grid/GridEditKeys.h"
+#include "foundation/grid/GridExpressions.h"
 #include "foundation/units/CMeasureBase.h"
 #include "foundation/units/MeasureRegistry.h"
+#include "foundation/units/NumberLimits.h"
 #include "foundation/units/UnitShortcuts.h"
 #include "foundation/units/UnitSystem.h"
+#include "foundation/util/CCheckedFile.h"
 #include "inventory/CsDefInventory.h"
+#include "inventory/CsStockDb.h"
 #include "inventory/CsvImportEngine.h"
+#include "inventory/InventoryLock.h"
 #include "inventory/JobInventory.h"
+#include "inventory/dialogs/CStockEditDlg.h"
 #include "model/CAnulexDoc.h"
 #include "model/CLayout.h"
 #include "model/CRing.h"
 #include "model/CStock.h"
 #include "model/JobFile.h"
 #include "model/MaterialDensity.h"
+#include "output/drawing/CDrawSettings.h"
 #include "output/dxf/CDxfSettings.h"
+#include "output/dxf/dialogs/CDxfInfoDialog.h"
+#include "output/report/CRingsOutputItems.h"
+#include "output/report/LayoutPictures.h"
+#include "output/report/OutputWriteFailure.h"
 #include "support/CFakeUiServices.h"
+#include "support/QStringPrinter.h"
 #include "support/ScopedTestProfile.h"
 #include "support/gui/PopupMenuDriver.h"
 #include "support/help/HelpFileText.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -604,6 +623,50 @@ TEST(HelpClaims, AppendRowGivesAnEmptyTableItsFirstRow) {
                                        "inventory of a new installation, gets its first row")));
 }
 
+// Each pair of keys the tables section names does what it says in a grid,
+// and the first of a pair is the one the grid's pop-up menu shows.
+TEST(HelpClaims, TheTableKeysAreTheOnesTheSectionNames) {
+    const QString tables = ManualSection(QStringLiteral("tables"));
+    const struct {
+        const char* verb;
+        EGridEditCommand command;
+    } cases[] = {{"copies", EGridEditCommand::Copy},
+                 {"cuts", EGridEditCommand::Cut},
+                 {"pastes", EGridEditCommand::Paste},
+                 {"undoes", EGridEditCommand::Undo}};
+    const auto commandOf = [](const QString& keys) {
+        const QKeyCombination combination = QKeySequence::fromString(keys, QKeySequence::PortableText)[0];
+        const QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        return GridEditCommandFor(press);
+    };
+    for (const auto& c : cases) {
+        const QRegularExpression named(
+            QStringLiteral("([A-Za-z+]+) or ([A-Za-z+]+) %1\\b").arg(QString::fromLatin1(c.verb)));
+        const QRegularExpressionMatch m = named.match(tables);
+        ASSERT_TRUE(m.hasMatch()) << c.verb;
+        EXPECT_EQ(commandOf(m.captured(1)), c.command) << m.captured(1).toStdString();
+        EXPECT_EQ(commandOf(m.captured(2)), c.command) << m.captured(2).toStdString();
+        EXPECT_EQ(GridEditKeyText(c.command).replace(u'-', u'+'), m.captured(1)) << c.verb;
+    }
+    EXPECT_TRUE(tables.contains(QStringLiteral("Ctrl+Y redoes")));
+    EXPECT_EQ(commandOf(QStringLiteral("Ctrl+Y")), EGridEditCommand::Redo);
+}
+
+// The length bound of a job, as the tables section gives it in millimetres
+// and as a message shows it with the imperial units.
+TEST(HelpClaims, TheLengthBoundIsTheOneTheTablesSectionStates) {
+    ScopedTestProfile profile;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    const QString mm = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    const QString inch = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("tables"))
+            .contains(QStringLiteral("no length of a job lies beyond %1 either way (%2)").arg(mm, inch)))
+        << mm.toStdString() << " / " << inch.toStdString();
+}
+
 // ---- CSV imports
 
 TEST(HelpClaims, QuotesDoNotProtectACsvDelimiter) {
@@ -617,6 +680,47 @@ TEST(HelpClaims, QuotesDoNotProtectACsvDelimiter) {
         csv.contains(QStringLiteral("quotes around the whole of it are dropped and \"\" inside it becomes "
                                     "\".")));
     EXPECT_FALSE(csv.contains(QStringLiteral("Values in double quotes lose them")));
+}
+
+// How the preview cuts a long value.
+TEST(HelpClaims, ThePreviewCutsALongValueAsTheSectionSays) {
+    const QString value(kCsvShownChars + 44, u'x');
+    const QString shown = CsvShownText(value);
+    ASSERT_TRUE(shown.endsWith(QStringLiteral("...")));
+    const qsizetype kept = shown.size() - 3;
+    EXPECT_EQ(shown.left(kept), value.left(kept));
+    EXPECT_EQ(CsvShownText(value.left(kept)), value.left(kept));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("csv-import"))
+            .contains(QStringLiteral("of a very long value its first %1 characters and \"...\"").arg(kept)));
+}
+
+// The guess takes the first candidate on which neighbouring sample lines
+// agree with at least three columns, and a comma when none does.
+TEST(HelpClaims, TheDelimiterIsGuessedAsTheSectionSays) {
+    const struct {
+        QStringList lines;
+        QChar decimal;
+        const char* guessed;
+    } cases[] = {
+        {{"a;b;c", "a;b;c", "x"}, u'.', ";"},     // first and second agree
+        {{"x", "a|b|c", "a|b|c"}, u'.', "|"},     // second and third
+        {{"a;b;c", "x", "a;b;c"}, u'.', ","},     // first and third only: none
+        {{"a:b:c", "a:b:c", "a:b:c"}, u'.', ":"}, // ":" is tried before "::"
+        {{"a,b;c;d", "a,b;c;d", "x"}, u',', ";"}, // no comma where decimals take one
+        {{"a;b", "a;b", "a;b"}, u'.', ","},       // two columns are too few
+    };
+    for (const auto& c : cases) {
+        int expected = 0;
+        EXPECT_EQ(DetectCsvDelimiter(c.lines, 3, c.decimal, expected), QString::fromLatin1(c.guessed))
+            << c.lines.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("csv-import"))
+            .contains(QStringLiteral("takes the first that splits the first and second, or the second "
+                                     "and third, of those lines into the same number of columns, at "
+                                     "least three; when none does, a comma (a comma is not tried when "
+                                     "your desktop's language writes decimals with a comma)")));
 }
 
 // ---- the naming dialog
@@ -686,6 +790,53 @@ TEST(HelpClaims, TheDxfLayersAreAsTheTableSays) {
     CDxfSettings settings;
     EXPECT_EQ(settings.GetItemOutput(QStringLiteral("PartTable")), 0);
     EXPECT_TRUE(dxf.contains(QStringLiteral("off unless ticked")));
+}
+
+// ---- the report's sections
+
+// The report section's table names the sections the Report Settings dialog
+// lists, in their order.
+TEST(HelpClaims, TheReportSectionsAreListedInTheirOrder) {
+    CRingsOutputItems items;
+    items.AddItems();
+    QStringList captions;
+    for (const CItem& item : items.GetItems())
+        captions << item.caption;
+    const QString report = SectionHtml(ReadProgramFile(kManual), QStringLiteral("report"));
+    QStringList listed;
+    const QRegularExpression firstCell(QStringLiteral("<tr><td>([^<]*)</td>"));
+    for (auto it = firstCell.globalMatch(report); it.hasNext();)
+        listed << it.next().captured(1).split(QStringLiteral(", "));
+    EXPECT_EQ(listed, captions);
+}
+
+// ---- the Dxf Settings dialog
+
+// The text height takes 1 to 200, both ends included; outside them the
+// dialog stays open with the message its section quotes.
+TEST(HelpClaims, TheDxfTextHeightTakesTheRangeItsSectionGives) {
+    const QString section = ManualSection(QStringLiteral("context-18"));
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"1", true}, {"200", true}, {"0.99", false}, {"200.01", false}, {"abc", false}};
+    for (const auto& c : cases) {
+        ScopedTestProfile profile;
+        CScopedFakeUiServices ui;
+        CDxfSettings settings;
+        CDxfInfoDialog dialog(settings);
+        dialog.EnsureInitialized();
+        dialog.TextHeightEdit()->setText(QString::fromLatin1(c.typed));
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken) << c.typed;
+        if (!c.taken) {
+            ASSERT_EQ(ui->messages.size(), 1u) << c.typed;
+            EXPECT_TRUE(section.contains(u'"' + ui->messages.front().text + u'"')) << c.typed;
+        }
+    }
+    EXPECT_TRUE(SectionHtml(ReadProgramFile(kManual), QStringLiteral("context-18"))
+                    .contains(QStringLiteral(
+                        "<td>Dxf Text height (1 for automatic)</td><td>1 to 200 drawing units")));
 }
 
 // ---- messages the pages show, quoted in their sections
@@ -772,6 +923,23 @@ TEST(HelpClaims, TheMessagesThePagesShowAreQuotedInTheirSections) {
              view.GetSheet().SettingPage().KerfEdit()->setText(QStringLiteral("1,5"));
              view.GetSheet().SetActivePage(CSSheet::kStocks);
          }},
+        {"context-4",
+         [](CAnulexDoc&, CJobView& view) {
+             view.GetSheet().SetActivePage(CSSheet::kSetting);
+             view.GetSheet().SettingPage().KerfEdit()->setText(QStringLiteral("1000000000"));
+             view.GetSheet().SetActivePage(CSSheet::kStocks);
+         }},
+        // A quantity pasted into the table is judged when the page is left.
+        {"context-1",
+         [](CAnulexDoc&, CJobView& view) {
+             CSGridWnd& g = *view.GetSheet().StockPage().Grid();
+             TypeRow(g, 1,
+                     {{CStockPage::kName, "P1"},
+                      {CStockPage::kLength, "1000"},
+                      {CStockPage::kWidth, "500"},
+                      {CStockPage::kQty, "2.5"}});
+             view.GetSheet().SetActivePage(CSSheet::kSetting);
+         }},
         {"context-7",
          [](CAnulexDoc& doc, CJobView& view) {
              AddPlate(doc, 100.0, 100.0, 1, 0.0);
@@ -814,4 +982,485 @@ TEST(HelpClaims, TheMessagesThePagesShowAreQuotedInTheirSections) {
             << "case " << i << ", " << c.section << ": " << shown.toStdString();
         ++i;
     }
+}
+
+// ---- what typed cells refuse
+
+namespace {
+
+// Types `text` into cell (row, col) through its editor and leaves the cell
+// with Tab, as a user would; returns the messages shown.
+QStringList TypeIntoCell(CSGridWnd& grid, int row, int col, const QString& text, CFakeUiServices& ui) {
+    ui.messages.clear();
+    EXPECT_TRUE(grid.SetCurrentCell(row, col));
+    grid.setFocus();
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.CurrentEditor());
+    if (!editor) {
+        ADD_FAILURE() << "no editor in column " << col;
+        return {};
+    }
+    const QString before = grid.GetValueRowCol(row, col);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    const QStringList shown = ui.MessageTexts();
+    if (!shown.isEmpty()) {
+        // Refused: the editor keeps the text until Esc brings the old value back.
+        EXPECT_TRUE(grid.IsEditing());
+        EXPECT_EQ(editor->text(), text);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(grid.GetValueRowCol(row, col), before);
+    }
+    return shown;
+}
+
+struct TypedCase {
+    const char* section;
+    int page;
+    int col;
+    const char* text;
+    const char* message;
+    bool materialPerStock;
+};
+
+} // namespace
+
+// Each refusal a page's cell gives is the one its section quotes, and the
+// cell keeps what was typed until Esc.
+TEST(HelpClaims, WhatTypedCellsRefuseIsQuotedInTheirSections) {
+    const TypedCase cases[] = {
+        {"context-1", CSSheet::kStocks, CStockPage::kLength, "abc", "Length of Stock should be minimum 0.1",
+         false},
+        {"context-1", CSSheet::kStocks, CStockPage::kLength, "1000000000",
+         "Length \"1000000000\" is more than 100000000 mm", false},
+        {"context-1", CSSheet::kStocks, CStockPage::kQty, "2.5",
+         "Qty \"2.5\" is not a whole number from 0 to 2147483647", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kOd, "abc", "Length of Part should be minimum 0.1", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kOd, "1000000000",
+         "OD \"1000000000\" is more than 100000000 mm", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kQty, "2.5",
+         "Qty \"2.5\" is not a whole number from 0 to 2147483647", false},
+        {"context-2", CSSheet::kDisc, CPartPage::kQty, "-3", "Quantity of part cannot be less than zero",
+         false},
+        {"context-3", CSSheet::kRings, CPartPage::kId, "1000000000",
+         "ID \"1000000000\" is more than 100000000 mm", false},
+        {"tables", CSSheet::kDisc, CPartPage::kOd, "1000000000",
+         "OD \"1000000000\" is more than 100000000 mm", false},
+        {"tables", CSSheet::kDisc, CPartPage::kThk, "-1000000000",
+         "Thk \"-1000000000\" is less than -100000000 mm", true},
+        {"tables", CSSheet::kDisc, CPartPage::kOd, "inf", "OD \"inf\" is not a number", false},
+    };
+    ScopedTestProfile profile;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + ": " + c.text);
+        CScopedFakeUiServices ui;
+        CAnulexDoc doc;
+        doc.SetMaterialPerStock(c.materialPerStock);
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.resize(1000, 660);
+        view.OnInitialUpdate();
+        view.show();
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(view.GetSheet().SetActivePage(c.page));
+        CSSheet& sheet = view.GetSheet();
+        CSGridWnd& grid = c.page == CSSheet::kStocks ? *sheet.StockPage().Grid()
+                          : c.page == CSSheet::kDisc ? *sheet.DiscPage().Grid()
+                                                     : *sheet.RingsPage().Grid();
+        const QStringList shown = TypeIntoCell(grid, 1, c.col, QString::fromLatin1(c.text), *ui);
+        ASSERT_EQ(shown, QStringList{QString::fromLatin1(c.message)});
+        const QString section = ManualSection(QString::fromLatin1(c.section));
+        // The tables section gives them as examples, the pages in their message tables.
+        const QString quoted = QString::fromLatin1(c.section) == QStringLiteral("tables")
+                                   ? shown.front()
+                                   : u'"' + shown.front() + u'"';
+        EXPECT_TRUE(section.contains(quoted)) << shown.front().toStdString();
+    }
+    EXPECT_EQ(LimitText(kMaxJobLength, QStringLiteral("Length")), QStringLiteral("100000000 mm"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    const QString inches = LimitText(kMaxJobLength, QStringLiteral("Length"));
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(ManualSection(QStringLiteral("tables"))
+                    .contains(QStringLiteral("beyond 100000000 mm either way (%1)").arg(inches)))
+        << inches.toStdString();
+}
+
+// The inventory dialog bounds its quantities and lengths as its section says.
+TEST(HelpClaims, TheInventoryDialogRefusesWhatItsSectionQuotes) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    CTutorWindowServices services;
+    CsStockDb stock;
+    CStockEditDlg dialog(stock, false);
+    dialog.EnsureInitialized();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import stock from database..."));
+    CSGridWnd& grid = *dialog.Grid();
+    grid.OnAppendRow();
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    EXPECT_EQ(grid.GetValueRowCol(0, CStockEditDlg::kColId).trimmed(), QStringLiteral("ID"));
+    const QString section = ManualSection(QStringLiteral("context-17"));
+    EXPECT_TRUE(section.contains(QStringLiteral("Its window is titled \"%1\"").arg(dialog.windowTitle())));
+    for (const auto& [col, text] : {std::pair{CStockEditDlg::kColQuantity, "70000"},
+                                    std::pair{CStockEditDlg::kColLength, "1000000000"}}) {
+        const QStringList shown = TypeIntoCell(grid, 1, col, QString::fromLatin1(text), *ui);
+        ASSERT_EQ(shown.size(), 1) << text;
+        EXPECT_TRUE(section.contains(u'"' + shown.front() + u'"')) << shown.front().toStdString();
+    }
+}
+
+// Picking shows fewer columns and lets only "Sel" be changed.
+TEST(HelpClaims, PickingFromTheInventoryShowsWhatItsSectionSays) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CTutorWindowServices services;
+    CsStockDb stock;
+    CsStockRec plate;
+    plate.id = 1;
+    plate.name = QStringLiteral("Plate");
+    plate.length = 2000.0f;
+    plate.width = 1000.0f;
+    plate.quantity = 3;
+    plate.material = QStringLiteral("steel");
+    plate.thickness = 10.0f;
+    stock.records.push_back(plate);
+    CStockEditDlg dialog(stock, true);
+    dialog.EnsureInitialized();
+    const CSGridWnd& grid = *dialog.Grid();
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    for (int col : {CStockEditDlg::kColCost, CStockEditDlg::kColLeftMargin, CStockEditDlg::kColRightMargin,
+                    CStockEditDlg::kColTopMargin, CStockEditDlg::kColBottomMargin, CStockEditDlg::kColDensity,
+                    CStockEditDlg::kColDate})
+        EXPECT_TRUE(grid.IsColHidden(col)) << col;
+    for (int col = CStockEditDlg::kColId; col <= CStockEditDlg::kColRemarks; ++col)
+        if (!grid.IsColHidden(col)) {
+            EXPECT_EQ(grid.IsCellUserReadOnly(1, col), col != CStockEditDlg::kColSelected) << col;
+        }
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("context-17"))
+            .contains(QStringLiteral("Only \"Sel\" can be changed here, and Cost, the margins, Density "
+                                     "and Date are not shown.")));
+}
+
+// ---- expressions in table cells
+
+TEST(HelpClaims, TheExpressionsWorkAsTheirSectionSays) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    CAnulexDoc doc;
+    AddPart(doc, QStringLiteral("R500"), 500.0, 300.0, 4);
+    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 12);
+    CTutorWindowServices services;
+    CJobView view(doc, services.Settings());
+    view.OnInitialUpdate();
+    const QString section = ManualSection(QStringLiteral("cell-expressions"));
+    EXPECT_TRUE(section.contains(
+        QStringLiteral("opens \"%1\"").arg(CEditValueDlg(EExpressionMode::Evaluate).windowTitle())));
+    EXPECT_TRUE(section.contains(
+        QStringLiteral("opens \"%1\"").arg(CEditValueDlg(EExpressionMode::Format).windowTitle())));
+
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kRings));
+    CSGridWnd& rings = *view.GetSheet().RingsPage().Grid();
+    ASSERT_TRUE(FillRangeWithExpression(rings, CGridRange::Cell(1, CPartPage::kName), EExpressionMode::Format,
+                                        QStringLiteral("R$2x$3")));
+    EXPECT_TRUE(section.contains(
+        QStringLiteral("a ring 500 / 300 is named \"%1\"").arg(rings.GetValueRowCol(1, CPartPage::kName))));
+    ASSERT_TRUE(FillRangeWithExpression(rings, CGridRange::Cell(1, CPartPage::kId), EExpressionMode::Evaluate,
+                                        QStringLiteral("$2-100")));
+    EXPECT_EQ(rings.GetValueRowCol(1, CPartPage::kId), QStringLiteral("400"));
+    EXPECT_TRUE(
+        section.contains(QStringLiteral("$2-100 in the ID column makes each hole 100 smaller than the OD")));
+
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kDisc));
+    CSGridWnd& discs = *view.GetSheet().DiscPage().Grid();
+    ASSERT_TRUE(FillRangeWithExpression(discs, CGridRange::Cell(1, CPartPage::kName), EExpressionMode::Format,
+                                        QStringLiteral("Disc $X-$N")));
+    EXPECT_TRUE(section.contains(QStringLiteral("(Disc $X-$N turns D120 in row 1 into \"%1\")")
+                                     .arg(discs.GetValueRowCol(1, CPartPage::kName))));
+
+    ui->messages.clear();
+    EXPECT_FALSE(FillRangeWithExpression(discs, CGridRange::Cell(1, CPartPage::kOd),
+                                         EExpressionMode::Evaluate, QStringLiteral("$X*1e7")));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const QStringList lines = ui->messages.front().text.split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(discs.GetValueRowCol(1, CPartPage::kOd), QStringLiteral("120"));
+    EXPECT_TRUE(
+        section.contains(QStringLiteral("\"%1\" and the reason, for example %2 for $X*1e7 on an OD of 120")
+                             .arg(lines[0], lines[1])))
+        << lines.join(u'|').toStdString();
+}
+
+// ---- the inventory files
+
+namespace {
+
+void WriteStockFile(const QString& folder) {
+    CsStockDb stock;
+    CsStockRec plate;
+    plate.id = 1;
+    plate.length = 2000.0f;
+    plate.width = 1000.0f;
+    plate.thickness = 10.0f;
+    plate.quantity = 4;
+    plate.material = QStringLiteral("steel");
+    stock.records = {plate};
+    stock.lastId = 1;
+    stock.SetPathName(folder + QStringLiteral("/stock.db"));
+    ASSERT_TRUE(stock.SaveFile(QString()));
+}
+
+// The message without the file's path on its first line.
+QString WithoutPath(const QString& message) {
+    return message.section(u'\n', 1);
+}
+
+} // namespace
+
+// A stock file another program holds, a folder that cannot take a lock and a
+// file that cannot be written give the messages the inventory's section quotes.
+TEST(HelpClaims, TheInventoryFilesSayWhatTheirSectionQuotes) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    const QString messages = ManualSection(QStringLiteral("inventory-messages"));
+    // A plate typed with the record's Id as its name.
+    CAnulexDoc doc;
+    doc.AddStock(std::make_unique<CStock>(QStringLiteral("1"), 2000.0, 1000.0, 4, QString(), QString(), 10.0,
+                                          QStringLiteral("steel"), QStringList(), -1.0, 0.0, 0.0, 0.0, 0.0,
+                                          0));
+    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 12);
+    ASSERT_EQ(doc.Optimize(), 1);
+
+    // Held by another program (here: by this one, through its own lock).
+    QTemporaryDir dir;
+    WriteStockFile(dir.path());
+    CsDefInventory inventory(dir.path());
+    QLockFile held(inventory.StockFilePath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ui->messages.clear();
+    EXPECT_FALSE(RunInventoryUpdate(doc, inventory));
+    const QStringList locked = ui->MessageTexts();
+    ASSERT_EQ(locked.size(), 2);
+    EXPECT_TRUE(locked[0].startsWith(inventory.StockFilePath() + u'\n'));
+    EXPECT_TRUE(messages.contains(u'"' + WithoutPath(locked[0]) + u'"')) << locked[0].toStdString();
+    EXPECT_TRUE(ManualSection(QStringLiteral("context-5")).contains(u'"' + locked[1] + u'"'))
+        << locked[1].toStdString();
+    EXPECT_TRUE(ManualSection(QStringLiteral("inventory"))
+                    .contains(QStringLiteral("waits up to %1 seconds").arg(kLockWaitMs / 1000)));
+    EXPECT_TRUE(ManualSection(QStringLiteral("inventory"))
+                    .contains(QStringLiteral("after %1 seconds when the lock file names no program")
+                                  .arg(kBrokenLockAgeMs / 1000)));
+    held.unlock();
+
+    // Lowered once it is free: a typed plate named by the record's Id counts.
+    ui->messages.clear();
+    EXPECT_TRUE(RunInventoryUpdate(doc, inventory));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("inventory"))
+            .contains(QStringLiteral("A plate you typed yourself lowers nothing, unless you gave it the "
+                                     "Id of such a record as its name.")));
+
+    // A folder where no lock can be made.
+    CsDefInventory nowhere(dir.path() + QStringLiteral("/missing"));
+    doc.SetInventoryUpdated(false);
+    ui->messages.clear();
+    EXPECT_FALSE(RunInventoryUpdate(doc, nowhere));
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_TRUE(messages.contains(u'"' + WithoutPath(ui->messages.front().text) + u'"'))
+        << ui->messages.front().text.toStdString();
+
+    // A stock file that cannot be written: a folder of its name is in the way.
+    QTemporaryDir other;
+    CsStockDb stock;
+    stock.SetPathName(other.path() + QStringLiteral("/stock.db"));
+    ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("stock.db")));
+    ui->messages.clear();
+    EXPECT_FALSE(stock.SaveFile(QString()));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const QStringList lines = ui->messages.front().text.split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QString saveRow = QStringLiteral("\"%1\" with the reason and \"%2\"")
+                                .arg(lines[1].left(lines[1].indexOf(QStringLiteral(". ")) + 1), lines[2]);
+    EXPECT_TRUE(messages.contains(saveRow)) << saveRow.toStdString();
+}
+
+// ---- pictures of a report that cannot be written
+
+TEST(HelpClaims, APictureThatCannotBeWrittenIsReportedAsQuoted) {
+    ScopedTestProfile profile;
+    CAnulexDoc doc;
+    FillTutorJob(doc);
+    QTemporaryDir dir;
+    const QString temp = dir.path() + QStringLiteral("/Temp");
+    std::vector<CPictureFailure> failures;
+    DrawLayoutPictures(doc.GetJob().GetResult(), CDrawSettings(), temp, &failures);
+    ASSERT_EQ(failures.size(), 1u);
+    const QStringList lines = PictureFailureText(failures, temp).split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    const QString outputs = ManualSection(QStringLiteral("outputs"));
+    const QString start = lines[0].left(lines[0].indexOf(QDir::toNativeSeparators(temp)));
+    EXPECT_TRUE(outputs.contains(u'"' + start.trimmed() + u'"' + QStringLiteral(" and the Temp folder")))
+        << start.toStdString();
+    EXPECT_TRUE(outputs.contains(u'"' + lines[2] + u'"')) << lines[2].toStdString();
+    EXPECT_TRUE(outputs.contains(QStringLiteral("\"The picture %1 could not be written.\"")
+                                     .arg(QFileInfo(MakeLayoutPicturePath(temp, 0)).fileName())));
+}
+
+// Under inches the Stocks page still gives a plate's thickness and margins in
+// millimetres, as its length-unit cells do not.
+TEST(HelpClaims, TheStocksPageShowsThicknessAndMarginsInMillimetres) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    CAnulexDoc doc;
+    doc.SetMaterialPerStock(true);
+    doc.SetMarginMode(1);
+    AddPlate(doc, 2000.0, 1000.0, 1, 25.4);
+    {
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.OnInitialUpdate();
+        ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kStocks));
+        const CSGridWnd& grid = *view.GetSheet().StockPage().Grid();
+        EXPECT_EQ(grid.GetControlText(1, CStockPage::kLength), FormatLength(2000.0));
+        EXPECT_NE(FormatLength(2000.0), QStringLiteral("2000"));
+        EXPECT_EQ(grid.GetControlText(1, CStockPage::kLeftMargin), QStringLiteral("25.4"));
+        EXPECT_EQ(grid.GetControlText(1, CStockPage::kThk), QStringLiteral("10"));
+    }
+    {
+        // Their bound is told without a unit.
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.OnInitialUpdate();
+        view.show();
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kStocks));
+        const QStringList shown = TypeIntoCell(*view.GetSheet().StockPage().Grid(), 1,
+                                               CStockPage::kLeftMargin, QStringLiteral("1000000000"), *ui);
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Margin \"1000000000\" is more than 100000000")});
+        EXPECT_TRUE(
+            ManualSection(QStringLiteral("context-1"))
+                .contains(QStringLiteral("for Thk and the margins, which are millimetres, the same without "
+                                         "\"mm\"")));
+    }
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("context-1"))
+            .contains(QStringLiteral("Like Thk they are always millimetres, whatever the length unit.")));
+    EXPECT_TRUE(ManualSection(QStringLiteral("units"))
+                    .contains(QStringLiteral("only the Thk and margin columns of the Stocks page are always "
+                                             "millimetres")));
+}
+
+// Unlike the Stocks page, the part pages show a part's thickness in the
+// length unit in use.
+TEST(HelpClaims, ThePartPagesShowThicknessInTheLengthUnit) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("FPS"));
+    CAnulexDoc doc;
+    doc.SetMaterialPerStock(true);
+    AddPlate(doc, 2000.0, 1000.0, 1, 0.0);
+    AddPart(doc, QStringLiteral("D120"), 120.0, 0.0, 2);
+    AddPart(doc, QStringLiteral("R500"), 500.0, 300.0, 2);
+    {
+        CTutorWindowServices services;
+        CJobView view(doc, services.Settings());
+        view.OnInitialUpdate();
+        for (int page : {CSSheet::kDisc, CSSheet::kRings}) {
+            ASSERT_TRUE(view.GetSheet().SetActivePage(page));
+            const CSGridWnd& grid = page == CSSheet::kDisc ? *view.GetSheet().DiscPage().Grid()
+                                                           : *view.GetSheet().RingsPage().Grid();
+            EXPECT_EQ(grid.GetControlText(1, CPartPage::kThk), FormatLength(10.0)) << page;
+            EXPECT_NE(FormatLength(10.0), QStringLiteral("10"));
+        }
+    }
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    EXPECT_TRUE(SectionHtml(ReadProgramFile(kManual), QStringLiteral("context-2"))
+                    .contains(QStringLiteral("<tr><td>Material, Thk</td><td>code, length unit</td>")));
+    EXPECT_TRUE(ManualSection(QStringLiteral("units"))
+                    .contains(QStringLiteral("with inches, the Thk of a part cut from a 10 mm plate shows in "
+                                             "inches, and the plate's Thk as 10")));
+}
+
+// A table edited and taken back still counts as changed when its page is
+// stored: the result goes.
+TEST(HelpClaims, AnEditTakenBackStillDropsTheResult) {
+    ScopedTestProfile profile;
+    CScopedFakeUiServices ui;
+    CAnulexDoc doc;
+    FillTutorJob(doc);
+    CTutorWindowServices services;
+    CJobView view(doc, services.Settings());
+    view.resize(1000, 660);
+    view.OnInitialUpdate();
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kDisc));
+    CSGridWnd& grid = *view.GetSheet().DiscPage().Grid();
+    EXPECT_TRUE(TypeIntoCell(grid, 1, CPartPage::kRemarks, QStringLiteral("note"), *ui).isEmpty());
+    QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(grid.GetValueRowCol(1, CPartPage::kRemarks).isEmpty());
+    ASSERT_TRUE(doc.HasResults());
+    ASSERT_TRUE(view.GetSheet().SetActivePage(CSSheet::kRings));
+    EXPECT_FALSE(doc.HasResults());
+    EXPECT_TRUE(
+        ManualSection(QStringLiteral("context-7"))
+            .contains(QStringLiteral("A table you edited counts as changed when its page is stored, even "
+                                     "when you took the edits back.")));
+}
+
+// A report file that may not be replaced gets the old "file is open" text,
+// its path and the reason, as quoted.
+TEST(HelpClaims, AReadOnlyReportIsReportedAsQuoted) {
+    const CWriteResult refused{EWriteFault::ReadOnlyFile, WriteFaultText(EWriteFault::ReadOnlyFile)};
+    const QStringList lines =
+        OutputWriteFailureText(QStringLiteral("/jobs/flanges.rtf"), refused).split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], QStringLiteral("/jobs/flanges.rtf"));
+    EXPECT_TRUE(ManualSection(QStringLiteral("outputs"))
+                    .contains(QStringLiteral("\"%1\" with the path and \"%2\"").arg(lines[0], lines[2])));
+}
+
+// The CSV import's refused lines, as the messages table quotes them, and a
+// default naming a column beyond the heading.
+TEST(HelpClaims, TheCsvImportRefusesLinesAsQuoted) {
+    ScopedTestProfile profile;
+    CUnitSettings().ApplyUnitSystem(QStringLiteral("MKS"));
+    const QStringList lines = {"Drawing,Pos,OD",     "F100,3,500,300,4", "F100,4,12a,140,8",
+                               "F200,1,320,180,2.5", "F200,2,250,140,2", "F300,1,200,100,"};
+    CCsvLayout layout;
+    layout.delimiter = QStringLiteral(",");
+    layout.headers = true;
+    layout.expectedCount = 3;
+    const auto source = [](int column, const char* name, CCsvFieldRule rule,
+                           const char* expression = nullptr) {
+        CCsvFieldSource s;
+        s.column = column;
+        s.name = QString::fromLatin1(name);
+        s.rule = rule;
+        QString error;
+        if (expression) {
+            EXPECT_TRUE(s.expression.Parse(QString::fromLatin1(expression), error)) << error.toStdString();
+        }
+        return s;
+    };
+    std::vector<CCsvFieldSource> fields;
+    fields.push_back(source(0, "Ring", CCsvFieldRule::Text(), "$1-$2"));
+    fields.push_back(source(3, "OD", CCsvFieldRule::Length()));
+    fields.push_back(source(0, "ID", CCsvFieldRule::Length(), "$4"));
+    fields.push_back(source(5, "Qty", CCsvFieldRule::Quantity()));
+    const CCsvImportResult result = ImportCsvLines(lines, layout, fields);
+    ASSERT_EQ(result.rows.size(), 2) << result.rejected.join(u'|').toStdString();
+    EXPECT_EQ(result.rows[0].value(2), QStringLiteral("300"));
+    const QString csv = ManualSection(QStringLiteral("csv-import"));
+    EXPECT_TRUE(
+        csv.contains(QStringLiteral("$4 with three headings reads the fourth field of each data line")));
+    ASSERT_EQ(result.rejected.size(), 3);
+    for (const QString& line : result.rejected)
+        EXPECT_TRUE(csv.contains(line)) << line.toStdString();
 }

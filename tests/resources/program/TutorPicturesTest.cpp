@@ -6,6 +6,7 @@
 #include "support/ScopedTestProfile.h"
 #include "support/help/HelpFileText.h"
 
+#include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QLocale>
@@ -191,6 +192,10 @@ TEST(TutorJob, TheTutorialTypesTheJobThePicturesShow) {
         QStringLiteral("<code>%1</code> as the allowance").arg(number(setting.GetAllowance()))));
     EXPECT_TRUE(
         tutorial.contains(QStringLiteral("<code>%1</code> as the kerf").arg(number(setting.GetKerf()))));
+    // The picture keeps one date; the caption says which, as the page shows it.
+    const QDate drawn = setting.GetDate().ToDateTime().date();
+    EXPECT_TRUE(tutorial.contains(QStringLiteral("The picture was drawn on %1; your Date shows today.")
+                                      .arg(QLocale::c().toString(drawn, QLocale::ShortFormat))));
     const CResult& result = doc.GetJob().GetResult();
     EXPECT_TRUE(
         tutorial.contains(QStringLiteral("All %1 parts fit on one plate").arg(result.GetPartCount())));
