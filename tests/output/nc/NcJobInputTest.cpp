@@ -2,6 +2,7 @@
 
 #include "model/CJobData.h"
 #include "support/CFakeUiServices.h"
+#include "support/jobs/TestJobs.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,27 +11,11 @@
 
 namespace {
 
-// Two entries, one plate 1000 x 500 with margins, and two layouts of a ring
-// holding a disc; the second layout rejected.
+// Two layouts of the output job; the second rejected.
 void FillJob(CJobData& job) {
-    job.GetRings().push_back(std::make_unique<CRing>(QStringLiteral("R100"), 100.0, 50.0, 2,
-                                                     QStringLiteral("steel"), 10.0, QStringLiteral("flange"),
-                                                     QStringList(), 0.0, EPartKind::Ring, 0));
-    job.GetRings().push_back(std::make_unique<CRing>(QStringLiteral("D40"), 40.0, 0.0, 5,
-                                                     QStringLiteral("steel"), 10.0, QString(), QStringList(),
-                                                     0.0, EPartKind::Disc, 0));
-    job.GetStocks().push_back(std::make_unique<CStock>(QStringLiteral("P1"), 1000.0, 500.0, 4, QString(),
-                                                       QString(), 10.0, QStringLiteral("steel"),
-                                                       QStringList(), 0.0, 10.0, 11.0, 20.0, 21.0, 0));
+    testjobs::MakeOutputJob(job);
     job.GetDefaults().SetMaterialPerStock(true);
-    for (bool accepted : {true, false}) {
-        CPatternRingArray parts;
-        auto ring = std::make_unique<CPatternRing>(60.0, 60.0, 0);
-        ring->AddNested(std::make_unique<CPatternRing>(60.0, 60.0, 1));
-        parts.push_back(std::move(ring));
-        job.GetResult().AddLayout(
-            std::make_unique<CLayout>(&job, job.GetStocks().front().get(), 3, std::move(parts), accepted));
-    }
+    testjobs::AddOutputLayout(job, false);
 }
 
 } // namespace

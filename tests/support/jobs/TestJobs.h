@@ -21,4 +21,13 @@ CLayout& AddLayout(CJobData& job, const CStock* stock, int outer, double x, doub
 // holding disc "D1" (80) at the same centre.
 void MakeRingWithDisc(CJobData& job);
 
+// What the DXF and NC outputs are tried on: ring "R100" (100 x 50, 2 off,
+// remark "flange"), disc "D40" (5 off), plate "P1" 1000 x 500 with four
+// different margins, and one accepted layout of 3 sheets with R100 at
+// (60, 60) holding D40. Its drawing and program stay far below the 16 KiB
+// that QSaveFile holds back itself, so disk faults reach the checked writes.
+void MakeOutputJob(CJobData& job);
+// Another layout as MakeOutputJob's first.
+void AddOutputLayout(CJobData& job, bool accepted);
+
 } // namespace testjobs
