@@ -126,12 +126,7 @@ protected:
     // A saved job with a result: one plate, ring R1 and disc D1.
     QString WriteJob() const {
         CAnulexDoc doc;
-        doc.AddStock(std::make_unique<CStock>("P1", 2000.0, 1000.0, 2, QString(), QString(), 10.0, "steel",
-                                              QStringList(), -1.0, 0.0, 0.0, 0.0, 0.0, 0));
-        doc.AddRing(std::make_unique<CRing>("R1", 300.0, 100.0, 2, "steel", 10.0, QString(), QStringList(),
-                                            0.0, EPartKind::Ring, 0));
-        doc.AddRing(std::make_unique<CRing>("D1", 80.0, 0.0, 1, "steel", 10.0, QString(), QStringList(), 0.0,
-                                            EPartKind::Disc, 0));
+        AddPlateRingAndDisc(doc);
         doc.GetJob().GetSetting().SetKerf(1.0);
         doc.GetJob().GetSetting().SetCustomer(kSavedCustomer);
         EXPECT_EQ(doc.Optimize(), 1);

@@ -39,6 +39,15 @@ void WriteText(const QString& path, const QByteArray& text) {
 }
 } // namespace
 
+void AddPlateRingAndDisc(CAnulexDoc& doc) {
+    doc.AddStock(std::make_unique<CStock>("P1", 2000.0, 1000.0, 2, QString(), QString(), 10.0, "steel",
+                                          QStringList(), -1.0, 0.0, 0.0, 0.0, 0.0, 0));
+    doc.AddRing(std::make_unique<CRing>("R1", 300.0, 100.0, 2, "steel", 10.0, QString(), QStringList(), 0.0,
+                                        EPartKind::Ring, 0));
+    doc.AddRing(std::make_unique<CRing>("D1", 80.0, 0.0, 1, "steel", 10.0, QString(), QStringList(), 0.0,
+                                        EPartKind::Disc, 0));
+}
+
 ShellTestBed::ShellTestBed() {
     m_oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());

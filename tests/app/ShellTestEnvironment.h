@@ -8,7 +8,12 @@
 #include <memory>
 
 class CAnulexApp;
+class CAnulexDoc;
 class CAppContext;
+
+// The parts of the job the command tests save with its result: plate "P1"
+// 2000 x 1000 (2 off), ring "R1" 300 x 100 (2 off) and disc "D1" 80.
+void AddPlateRingAndDisc(CAnulexDoc& doc);
 
 // Everything a start of the program looks at, in temporary folders: the
 // user and machine-wide profiles, the data folder (XDG_DATA_HOME) with its
