@@ -86,6 +86,8 @@ void CPainterDc::UsePen(EPainterPen pen) {
     }
     if (m_painterPen == pen)
         return;
+    if (pen == EPainterPen::Text && m_painterPen == EPainterPen::Selected && m_selectedPenWritesText)
+        return;
     m_painterPen = pen;
     switch (pen) {
     case EPainterPen::Selected:
@@ -126,6 +128,7 @@ void CPainterDc::UseAntialiasing(bool on) {
 
 void CPainterDc::SetViewportExt(int x, int y) {
     m_viewportExt = {x, y};
+    UpdateScales();
 }
 
 void CPainterDc::SetViewportOrg(int x, int y) {
@@ -134,32 +137,33 @@ void CPainterDc::SetViewportOrg(int x, int y) {
 
 void CPainterDc::SetWindowExt(int x, int y) {
     m_windowExt = {x, y};
+    UpdateScales();
 }
 
 void CPainterDc::SetWindowOrg(int x, int y) {
     m_windowOrg = {x, y};
 }
 
-double CPainterDc::ScaleX() const {
-    if (m_mode == MapMode::Text || m_windowExt.x == 0 || m_windowExt.y == 0)
-        return 1.0;
-    const double sx = static_cast<double>(m_viewportExt.x) / m_windowExt.x;
-    if (m_mode == MapMode::Isotropic) {
-        const double sy = static_cast<double>(m_viewportExt.y) / m_windowExt.y;
-        return std::copysign(std::min(std::fabs(sx), std::fabs(sy)), sx);
-    }
-    return sx;
+void CPainterDc::SetMapMode(MapMode mode) {
+    m_mode = mode;
+    UpdateScales();
 }
 
-double CPainterDc::ScaleY() const {
+// The isotropic mode takes the smaller of the two scales for both axes and keeps each axis' sign.
+void CPainterDc::UpdateScales() {
+    m_scaleX = 1.0;
+    m_scaleY = 1.0;
     if (m_mode == MapMode::Text || m_windowExt.x == 0 || m_windowExt.y == 0)
-        return 1.0;
+        return;
+    const double sx = static_cast<double>(m_viewportExt.x) / m_windowExt.x;
     const double sy = static_cast<double>(m_viewportExt.y) / m_windowExt.y;
+    m_scaleX = sx;
+    m_scaleY = sy;
     if (m_mode == MapMode::Isotropic) {
-        const double sx = static_cast<double>(m_viewportExt.x) / m_windowExt.x;
-        return std::copysign(std::min(std::fabs(sx), std::fabs(sy)), sy);
+        const double both = std::min(std::fabs(sx), std::fabs(sy));
+        m_scaleX = std::copysign(both, sx);
+        m_scaleY = std::copysign(both, sy);
     }
-    return sy;
 }
 
 QPointF CPainterDc::Map(int x, int y) const {
@@ -168,6 +172,7 @@ QPointF CPainterDc::Map(int x, int y) const {
 }
 
 void CPainterDc::ApplyPen() {
+    m_selectedPenWritesText = m_pen.style == CDcPen::kSolid && m_pen.colour == 0;
     if (m_pen.style == CDcPen::kNull) {
         m_selectedPen = QPen(Qt::NoPen);
     } else {
@@ -195,14 +200,14 @@ void CPainterDc::MoveTo(int x, int y) {
         PutPendingEllipse();
     m_current = Map(x, y);
     if (m_inPath)
-        m_path.moveTo(m_current);
+        Path().moveTo(m_current);
 }
 
 void CPainterDc::LineTo(int x, int y) {
     const QPointF p = Map(x, y);
     if (m_inPath) {
         PutPendingEllipse();
-        m_path.lineTo(p);
+        Path().lineTo(p);
     } else {
         UsePen(EPainterPen::Selected);
         UseAntialiasing(false);
@@ -240,10 +245,21 @@ void CPainterDc::Circle(int cx, int cy, int radius) {
     m_painter.drawEllipse(box);
 }
 
+// The path as it always began: in the alternate rule, at the position where the bracket opened.
+QPainterPath& CPainterDc::Path() {
+    if (!m_path) {
+        m_path.emplace();
+        m_path->setFillRule(Qt::OddEvenFill);
+        m_path->moveTo(m_pathStart);
+    }
+    return *m_path;
+}
+
 void CPainterDc::AddEllipseToPath(const QRectF& box) {
-    m_path.addEllipse(box);
+    QPainterPath& path = Path();
+    path.addEllipse(box);
     // The figure is closed; a later line still starts at the current position.
-    m_path.moveTo(m_current);
+    path.moveTo(m_current);
 }
 
 // A path of one circle alone is kept as its box until something else joins it.
@@ -256,9 +272,8 @@ void CPainterDc::PutPendingEllipse() {
 }
 
 void CPainterDc::BeginPath() {
-    m_path = QPainterPath();
-    m_path.setFillRule(Qt::OddEvenFill);
-    m_path.moveTo(m_current);
+    m_path.reset();
+    m_pathStart = m_current;
     m_pathHasCurves = false;
     m_pathIsEmpty = true;
     m_pendingEllipse.reset();
@@ -282,13 +297,13 @@ void CPainterDc::DrawPathWith(bool fill) {
             m_painter.drawEllipse(*m_pendingEllipse);
         } else {
             PutPendingEllipse();
-            m_painter.drawPath(m_path);
+            m_painter.drawPath(Path());
         }
     } else {
         PutPendingEllipse();
-        m_painter.strokePath(m_path, m_selectedPen);
+        m_painter.strokePath(Path(), m_selectedPen);
     }
-    m_path = QPainterPath();
+    m_path.reset();
     m_pathHasCurves = false;
     m_pathIsEmpty = true;
     m_pendingEllipse.reset();
@@ -332,6 +347,8 @@ const QFont& CPainterDc::TextFont() {
     const QFont& font = m_painter.font();
     if (!m_textFontKnown || !(font == m_textFont)) {
         m_textMeasures.clear();
+        for (CRecentText& recent : m_recentTexts)
+            recent = CRecentText();
         m_textFont = font;
         m_textAscent = QFontMetricsF(font).ascent();
         // The laid-out glyphs are placed by the baseline in 1/64 pixels, and
@@ -372,8 +389,15 @@ bool CPainterDc::CanDrawShaped(const QString& text, const QFontMetricsF& metrics
 
 const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
     const QFont& font = TextFont();
+    for (const CRecentText& recent : m_recentTexts)
+        if (recent.measure && recent.text.constData() == text.constData() &&
+            recent.text.size() == text.size())
+            return *recent.measure;
     auto it = m_textMeasures.constFind(text);
     if (it == m_textMeasures.constEnd()) {
+        // Inserting may move every measure kept.
+        for (CRecentText& recent : m_recentTexts)
+            recent = CRecentText();
         const QFontMetricsF metrics(font);
         CTextMeasure measure;
         measure.advance = metrics.horizontalAdvance(text);
@@ -388,6 +412,15 @@ const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
             measure.glyphs.prepare(QTransform(), font);
         }
         it = m_textMeasures.insert(text, measure);
+    }
+    // Only texts that own their characters (counted, not static or raw) are
+    // known by address: a copy held here keeps those characters where they
+    // are, which it cannot do for characters the text only points at.
+    if (!text.isEmpty() && text.data_ptr().isMutable()) {
+        CRecentText& recent = m_recentTexts[m_nextRecent];
+        recent.text = text;
+        recent.measure = &*it;
+        m_nextRecent = 1 - m_nextRecent;
     }
     return *it;
 }

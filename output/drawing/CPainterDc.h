@@ -40,7 +40,7 @@ public:
     CPainterDc(const CPainterDc&) = delete;
     CPainterDc& operator=(const CPainterDc&) = delete;
 
-    void SetMapMode(MapMode mode) { m_mode = mode; }
+    void SetMapMode(MapMode mode);
     void SetViewportExt(int x, int y);
     void SetViewportOrg(int x, int y);
 
@@ -88,12 +88,14 @@ private:
         QStaticText glyphs;
     };
 
-    double ScaleX() const;
-    double ScaleY() const;
+    double ScaleX() const { return m_scaleX; }
+    double ScaleY() const { return m_scaleY; }
+    void UpdateScales();
     void ApplyPen();
     QBrush QtBrush(const CDcBrush& brush) const;
     QRectF CircleBox(int cx, int cy, int radius) const;
     void DrawPathWith(bool fill);
+    QPainterPath& Path();
     void AddEllipseToPath(const QRectF& box);
     void PutPendingEllipse();
     void UsePen(EPainterPen pen);
@@ -112,6 +114,8 @@ private:
     CDcPoint m_windowOrg;
     CDcPoint m_viewportExt{1, 1};
     CDcPoint m_viewportOrg;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
     CDcPen m_pen;
     CDcBrush m_brush;
     QPointF m_current;
@@ -119,7 +123,9 @@ private:
     bool m_pathHasCurves = false;
     bool m_pathIsEmpty = true;
     std::optional<QRectF> m_pendingEllipse;
-    QPainterPath m_path;
+    // Made when a figure first needs it: most paths of a drawing are one circle.
+    std::optional<QPainterPath> m_path;
+    QPointF m_pathStart;
 
     // The painter as the caller handed it over, and what this context has set on it since.
     const QPainter::RenderHints m_callerHints;
@@ -128,6 +134,8 @@ private:
     // laid-out glyphs come out as drawn text does.
     const bool m_keepsState;
     QPen m_selectedPen;
+    // Glyphs take only the colour of the pen: a solid black pen writes text as the text pen does.
+    bool m_selectedPenWritesText = false;
     EPainterPen m_painterPen = EPainterPen::Selected;
     bool m_painterAntialiased = false;
     bool m_painterBrushSet = false;
@@ -138,6 +146,15 @@ private:
     QFont m_textFont;
     double m_textAscent = 0.0;
     QHash<QString, CTextMeasure> m_textMeasures;
+    // The last texts measured, held so that their characters stay where they
+    // are: a label's texts come round again and again, and are then known by
+    // their address without hashing them.
+    struct CRecentText {
+        QString text;
+        const CTextMeasure* measure = nullptr;
+    };
+    CRecentText m_recentTexts[2];
+    int m_nextRecent = 0;
 };
 
 // The Qt colour of a colour value.
