@@ -16,6 +16,10 @@ namespace {
 // of a few such values stay in 32 bits however far off a part lies.
 constexpr double kMaxDeviceValue = 1 << 28;
 
+// Below this many points the engine flattens a circle about as fast as the
+// polygon's fill and the outline's stroke need their pens and brushes changed.
+constexpr std::size_t kMinOutlinePoints = 48;
+
 int RoundClamped(double v) {
     if (std::isnan(v))
         return 0;
@@ -242,7 +246,52 @@ void CPainterDc::Circle(int cx, int cy, int radius) {
     UsePen(EPainterPen::Selected);
     UseAntialiasing(true);
     UseBrush(m_brush);
+    DrawEllipse(box);
+}
+
+void CPainterDc::DrawEllipse(const QRectF& box) {
+    if (!DrawEllipseFillAsPolygon(box))
+        m_painter.drawEllipse(box);
+}
+
+// The engine flattens a small circle into many short edges, and that is
+// most of the time a drawing takes. Where the outline it would fill is known
+// for certain, it is filled as a polygon, without the pen, and the circle is
+// then outlined alone as the engine always outlined it: the fill comes before
+// the outline either way.
+bool CPainterDc::DrawEllipseFillAsPolygon(const QRectF& box) {
+    if (!m_keepsState || !m_painterBrushSet || m_painterBrush.style != CDcBrush::kSolid ||
+        !m_painter.testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform& device = m_painter.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::trunc(device.dx()) ||
+        device.dy() != std::trunc(device.dy()))
+        return false;
+    const CEllipseFillOutline& outline = FillOutlineOf(box.size());
+    if (outline.PointCount() < kMinOutlinePoints)
+        return false;
+    if (!outline.PointsAt(box.topLeft(), QPointF(device.dx(), device.dy()), m_outlinePoints))
+        return false;
+    UsePen(EPainterPen::None);
+    m_painter.drawPolygon(m_outlinePoints.data(), static_cast<int>(m_outlinePoints.size()), Qt::OddEvenFill);
+    if (m_pen.style == CDcPen::kNull)
+        return true;
+    UsePen(EPainterPen::Selected);
+    UseBrush(CDcBrush{CDcBrush::kNull, 0, 0});
     m_painter.drawEllipse(box);
+    return true;
+}
+
+// Sizes are told apart exactly (QSizeF's own comparison is a fuzzy one).
+const CEllipseFillOutline& CPainterDc::FillOutlineOf(const QSizeF& size) {
+    if (m_lastFillOutline && m_lastFillOutline->Size().width() == size.width() &&
+        m_lastFillOutline->Size().height() == size.height())
+        return *m_lastFillOutline;
+    auto it = m_fillOutlines.find({size.width(), size.height()});
+    if (it == m_fillOutlines.end())
+        it = m_fillOutlines.emplace(std::pair{size.width(), size.height()}, CEllipseFillOutline(size)).first;
+    m_lastFillOutline = &it->second;
+    return it->second;
 }
 
 // The path as it always began: in the alternate rule, at the position where the bracket opened.
@@ -294,7 +343,7 @@ void CPainterDc::DrawPathWith(bool fill) {
         UsePen(EPainterPen::Selected);
         UseBrush(m_brush);
         if (m_pendingEllipse && m_keepsState) {
-            m_painter.drawEllipse(*m_pendingEllipse);
+            DrawEllipse(*m_pendingEllipse);
         } else {
             PutPendingEllipse();
             m_painter.drawPath(Path());

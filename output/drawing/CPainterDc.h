@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/drawing/CDrawContext.h"
+#include "output/drawing/CEllipseFillOutline.h"
 
 #include <QBrush>
 #include <QFont>
@@ -11,7 +12,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QStaticText>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QFontMetricsF;
 
@@ -98,6 +102,11 @@ private:
     QPainterPath& Path();
     void AddEllipseToPath(const QRectF& box);
     void PutPendingEllipse();
+    // The circle in the box, antialiased, filled with the painter's brush and
+    // outlined with its pen.
+    void DrawEllipse(const QRectF& box);
+    bool DrawEllipseFillAsPolygon(const QRectF& box);
+    const CEllipseFillOutline& FillOutlineOf(const QSizeF& size);
     void UsePen(EPainterPen pen);
     void UseBrush(const CDcBrush& brush);
     // On: antialiased; off: the caller's own render hints.
@@ -155,6 +164,10 @@ private:
     };
     CRecentText m_recentTexts[2];
     int m_nextRecent = 0;
+    // The fill outlines of the circle sizes drawn so far (map nodes stay put).
+    std::map<std::pair<double, double>, CEllipseFillOutline> m_fillOutlines;
+    const CEllipseFillOutline* m_lastFillOutline = nullptr;
+    std::vector<QPointF> m_outlinePoints;
 };
 
 // The Qt colour of a colour value.
