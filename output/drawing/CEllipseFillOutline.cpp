@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QRectF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -79,17 +80,9 @@ bool Flatten(const CCubic& curve, std::vector<QPointF>& points) {
     return true;
 }
 
-// One coordinate in 1/64 pixels, rounded as the engine rounds it; false
-// where it lies too near half way between two steps.
-bool RoundedStep(double sixtyFourths, double& step) {
-    const double v = sixtyFourths + 0.5;
-    const double whole = static_cast<double>(static_cast<long long>(v));
-    const double fraction = v - whole;
-    if (fraction < kMargin || fraction > 1.0 - kMargin)
-        return false;
-    step = whole;
-    return true;
-}
+// Adding and taking away 1.5 x 2^52 leaves the nearest whole number: the
+// engine's rounding wherever a value is not about half way between two.
+constexpr double kRounder = 6755399441055744.0;
 
 } // namespace
 
@@ -124,12 +117,16 @@ bool CEllipseFillOutline::PointsAt(const QPointF& topLeft, const QPointF& shift,
           corner.y() + 64.0 * m_size.height() < reach))
         return false;
     points.resize(m_offsets.size());
+    double farthest = 0.0;
     for (std::size_t i = 0; i < m_offsets.size(); ++i) {
-        double x = 0.0;
-        double y = 0.0;
-        if (!RoundedStep(corner.x() + m_offsets[i].x(), x) || !RoundedStep(corner.y() + m_offsets[i].y(), y))
-            return false;
-        points[i] = QPointF(x / 64.0 - shift.x(), y / 64.0 - shift.y());
+        const double x = corner.x() + m_offsets[i].x();
+        const double y = corner.y() + m_offsets[i].y();
+        const double stepX = (x + kRounder) - kRounder;
+        const double stepY = (y + kRounder) - kRounder;
+        farthest = std::max({farthest, std::fabs(x - stepX), std::fabs(y - stepY)});
+        points[i] = QPointF(stepX / 64.0 - shift.x(), stepY / 64.0 - shift.y());
     }
+    if (farthest > 0.5 - kMargin)
+        return false;
     return true;
 }

@@ -18,7 +18,7 @@ constexpr double kMaxDeviceValue = 1 << 28;
 
 // Below this many points the engine flattens a circle about as fast as the
 // polygon's fill and the outline's stroke need their pens and brushes changed.
-constexpr std::size_t kMinOutlinePoints = 48;
+constexpr std::size_t kMinOutlinePoints = 16;
 
 int RoundClamped(double v) {
     if (std::isnan(v))
@@ -101,7 +101,7 @@ void CPainterDc::UsePen(EPainterPen pen) {
         m_painter.setPen(QColor(Qt::black));
         break;
     case EPainterPen::None:
-        m_painter.setPen(Qt::NoPen);
+        m_painter.setPen(m_noPen);
         break;
     }
 }
@@ -113,7 +113,13 @@ void CPainterDc::UseBrush(const CDcBrush& brush) {
     }
     if (m_painterBrushSet && m_painterBrush == brush)
         return;
-    m_painter.setBrush(QtBrush(brush));
+    // A filled circle's polygon and outline take turns with the part's brush
+    // and none: the brush is made once, not at every turn.
+    if (!(m_madeBrushKey == brush)) {
+        m_madeBrush = QtBrush(brush);
+        m_madeBrushKey = brush;
+    }
+    m_painter.setBrush(brush.style == CDcBrush::kNull ? m_noBrush : m_madeBrush);
     m_painterBrush = brush;
     m_painterBrushSet = true;
 }

@@ -32,9 +32,12 @@ class QFontMetricsF;
 // A drawing of many parts calls it thousands of times, so on the raster
 // engine it sets the painter's pen, brush and antialiasing only when a call
 // needs others than the last one left, and it lays out and measures each text
-// once while the font stays. Every call still draws with exactly the painter
-// state it always had; at its end the context leaves the painter as a
-// drawing always left it. While it draws, the painter is the context's alone.
+// once while the font stays; a filled circle's fill is drawn as the polygon
+// the engine would have flattened it into, where that is certain
+// (CEllipseFillOutline), and its outline after it. Every call still draws
+// exactly the pixels it always drew; at its end the context leaves the
+// painter as a drawing always left it. While it draws, the painter is the
+// context's alone.
 class CPainterDc : public CDrawContext {
 public:
     enum class MapMode { Text, Isotropic };
@@ -149,6 +152,10 @@ private:
     bool m_painterAntialiased = false;
     bool m_painterBrushSet = false;
     CDcBrush m_painterBrush;
+    const QPen m_noPen{Qt::NoPen};
+    const QBrush m_noBrush{Qt::NoBrush};
+    CDcBrush m_madeBrushKey{CDcBrush::kNull, 0, 0};
+    QBrush m_madeBrush{Qt::NoBrush};
     // Text measures, valid while the painter's font is m_textFont.
     bool m_textFontKnown = false;
     bool m_fontDrawsShaped = false;
