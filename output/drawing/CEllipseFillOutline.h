@@ -5,18 +5,14 @@
 #include <vector>
 
 // The outline that Qt's raster engine fills for an antialiased ellipse of one
-// size, known ahead for every position of it. The engine flattens the
-// ellipse's four curves where the painter has them (to within a quarter of a
-// pixel), moves the points to the device and rounds them to 1/64 pixel; the
-// polygon of those rounded points, filled as a polygon, is scan-converted to
-// the very same pixels, without flattening anything.
-//
-// Flattened at one place or another, the curves split at the same steps and
-// their points differ by the same shift, up to the last bits of the sums the
-// engine makes on the way: so the flattening is made once, at the origin, and
-// a step or a rounding that comes too close to call for those bits is not
-// called at all. The size is then left to the engine (IsKnown is false), or
-// that position (PointsAt answers false).
+// size, known ahead for every position of it (see EllipseCurves.h). The
+// engine flattens the ellipse's four curves where the painter has them (to
+// within a quarter of a pixel), moves the points to the device and rounds
+// them to 1/64 pixel; the polygon of those rounded points, filled as a
+// polygon, is scan-converted to the very same pixels, without flattening
+// anything. Where a test or a rounding comes too close to call, the size is
+// left to the engine (IsKnown is false), or that position (PointsAt answers
+// false).
 class CEllipseFillOutline {
 public:
     explicit CEllipseFillOutline(const QSizeF& size);

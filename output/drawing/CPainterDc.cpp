@@ -256,16 +256,17 @@ void CPainterDc::Circle(int cx, int cy, int radius) {
 }
 
 void CPainterDc::DrawEllipse(const QRectF& box) {
-    if (!DrawEllipseFillAsPolygon(box))
+    if (!DrawEllipseAsPolygons(box))
         m_painter.drawEllipse(box);
 }
 
-// The engine flattens a small circle into many short edges, and that is
-// most of the time a drawing takes. Where the outline it would fill is known
-// for certain, it is filled as a polygon, without the pen, and the circle is
-// then outlined alone as the engine always outlined it: the fill comes before
-// the outline either way.
-bool CPainterDc::DrawEllipseFillAsPolygon(const QRectF& box) {
+// The engine cuts a small circle into many short edges to fill it and into
+// pieces to stroke it, and that is most of the time a drawing takes. Where
+// the outline it would fill is known for certain, it is filled as a polygon,
+// without the pen; the circle is then outlined, as the polyline the engine
+// would have stroked where that is certain too, else as the engine's own
+// ellipse without the brush. The fill comes before the outline either way.
+bool CPainterDc::DrawEllipseAsPolygons(const QRectF& box) {
     if (!m_keepsState || !m_painterBrushSet || m_painterBrush.style != CDcBrush::kSolid ||
         !m_painter.testRenderHint(QPainter::Antialiasing))
         return false;
@@ -273,31 +274,51 @@ bool CPainterDc::DrawEllipseFillAsPolygon(const QRectF& box) {
     if (device.type() > QTransform::TxTranslate || device.dx() != std::trunc(device.dx()) ||
         device.dy() != std::trunc(device.dy()))
         return false;
-    const CEllipseFillOutline& outline = FillOutlineOf(box.size());
-    if (outline.PointCount() < kMinOutlinePoints)
-        return false;
-    if (!outline.PointsAt(box.topLeft(), QPointF(device.dx(), device.dy()), m_outlinePoints))
+    const QPointF shift(device.dx(), device.dy());
+    const CCircleOutlines& outlines = OutlinesOf(box.size());
+    if (outlines.fill.PointCount() < kMinOutlinePoints ||
+        !outlines.fill.PointsAt(box.topLeft(), shift, m_outlinePoints))
         return false;
     UsePen(EPainterPen::None);
     m_painter.drawPolygon(m_outlinePoints.data(), static_cast<int>(m_outlinePoints.size()), Qt::OddEvenFill);
     if (m_pen.style == CDcPen::kNull)
         return true;
     UsePen(EPainterPen::Selected);
+    // A pen of width 0 is the engine's thin pen, the only one that strokes lines as it strokes curves.
+    if (m_pen.width <= 0 && outlines.stroke.PointsAt(box.topLeft(), shift, LineArea(), m_outlinePoints)) {
+        m_painter.drawPolyline(m_outlinePoints.data(), static_cast<int>(m_outlinePoints.size()));
+        return true;
+    }
     UseBrush(CDcBrush{CDcBrush::kNull, 0, 0});
     m_painter.drawEllipse(box);
     return true;
 }
 
 // Sizes are told apart exactly (QSizeF's own comparison is a fuzzy one).
-const CEllipseFillOutline& CPainterDc::FillOutlineOf(const QSizeF& size) {
-    if (m_lastFillOutline && m_lastFillOutline->Size().width() == size.width() &&
-        m_lastFillOutline->Size().height() == size.height())
-        return *m_lastFillOutline;
-    auto it = m_fillOutlines.find({size.width(), size.height()});
-    if (it == m_fillOutlines.end())
-        it = m_fillOutlines.emplace(std::pair{size.width(), size.height()}, CEllipseFillOutline(size)).first;
-    m_lastFillOutline = &it->second;
+const CPainterDc::CCircleOutlines& CPainterDc::OutlinesOf(const QSizeF& size) {
+    if (m_lastOutlines && m_lastOutlinesSize.width() == size.width() &&
+        m_lastOutlinesSize.height() == size.height())
+        return *m_lastOutlines;
+    auto it = m_outlines.find({size.width(), size.height()});
+    if (it == m_outlines.end())
+        it = m_outlines.emplace(std::pair{size.width(), size.height()}, size).first;
+    m_lastOutlines = &it->second;
+    m_lastOutlinesSize = size;
     return it->second;
+}
+
+// The engine's device rectangle: the device, or the part of it the system
+// (the window's repaint) gives this paint.
+const QRectF& CPainterDc::LineArea() {
+    if (!m_lineArea) {
+        QPaintEngine* engine = m_painter.paintEngine();
+        const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        QRect area = device ? QRect(0, 0, device->width(), device->height()) : QRect();
+        if (engine && !engine->systemClip().isEmpty())
+            area &= engine->systemClip().boundingRect();
+        m_lineArea = QRectF(area);
+    }
+    return *m_lineArea;
 }
 
 // The path as it always began: in the alternate rule, at the position where the bracket opened.

@@ -2,6 +2,7 @@
 
 #include "output/drawing/CDrawContext.h"
 #include "output/drawing/CEllipseFillOutline.h"
+#include "output/drawing/CEllipseStrokeOutline.h"
 
 #include <QBrush>
 #include <QFont>
@@ -34,7 +35,8 @@ class QFontMetricsF;
 // needs others than the last one left, and it lays out and measures each text
 // once while the font stays; a filled circle's fill is drawn as the polygon
 // the engine would have flattened it into, where that is certain
-// (CEllipseFillOutline), and its outline after it. Every call still draws
+// (CEllipseFillOutline), and its outline after it, as the polyline the engine
+// would have cut it into (CEllipseStrokeOutline). Every call still draws
 // exactly the pixels it always drew; at its end the context leaves the
 // painter as a drawing always left it. While it draws, the painter is the
 // context's alone.
@@ -108,8 +110,16 @@ private:
     // The circle in the box, antialiased, filled with the painter's brush and
     // outlined with its pen.
     void DrawEllipse(const QRectF& box);
-    bool DrawEllipseFillAsPolygon(const QRectF& box);
-    const CEllipseFillOutline& FillOutlineOf(const QSizeF& size);
+    bool DrawEllipseAsPolygons(const QRectF& box);
+    // What the engine would make of a circle of one size.
+    struct CCircleOutlines {
+        explicit CCircleOutlines(const QSizeF& size) : fill(size), stroke(size) {}
+        CEllipseFillOutline fill;
+        CEllipseStrokeOutline stroke;
+    };
+    const CCircleOutlines& OutlinesOf(const QSizeF& size);
+    // The device pixels the engine draws lines in without cutting them.
+    const QRectF& LineArea();
     void UsePen(EPainterPen pen);
     void UseBrush(const CDcBrush& brush);
     // On: antialiased; off: the caller's own render hints.
@@ -171,9 +181,11 @@ private:
     };
     CRecentText m_recentTexts[2];
     int m_nextRecent = 0;
-    // The fill outlines of the circle sizes drawn so far (map nodes stay put).
-    std::map<std::pair<double, double>, CEllipseFillOutline> m_fillOutlines;
-    const CEllipseFillOutline* m_lastFillOutline = nullptr;
+    // The outlines of the circle sizes drawn so far (map nodes stay put).
+    std::map<std::pair<double, double>, CCircleOutlines> m_outlines;
+    const CCircleOutlines* m_lastOutlines = nullptr;
+    QSizeF m_lastOutlinesSize;
+    std::optional<QRectF> m_lineArea;
     std::vector<QPointF> m_outlinePoints;
 };
 
