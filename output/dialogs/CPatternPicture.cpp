@@ -15,10 +15,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace {} // namespace
 
-// A device the pixels are read back from: an image, shifted by whole pixels only.
-QImage* PlainImageOf(const QPainter& painter) {
+QImage* CPatternPicture::PlainImageOf(const QPainter& painter) {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
         return nullptr;
@@ -28,6 +27,8 @@ QImage* PlainImageOf(const QPainter& painter) {
     QPaintDevice* device = engine->paintDevice();
     return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
+
+namespace {
 
 // FNV-1a over the bytes of what a drawing of a layout reads.
 class CContentHash {
@@ -134,6 +135,15 @@ void CPatternPicture::Keep(QPainter& painter, const Key& key) {
     if (!device->rect().contains(area))
         return;
     m_pixels = device->copy(area);
+    m_key = key;
+    m_kept = true;
+}
+
+void CPatternPicture::Keep(const QImage& pixels, const Key& key) {
+    Forget();
+    if (!key.onPlainDevice || pixels.size() != key.client)
+        return;
+    m_pixels = pixels;
     m_key = key;
     m_kept = true;
 }

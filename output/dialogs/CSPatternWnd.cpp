@@ -6,6 +6,7 @@
 #include "model/CLayout.h"
 #include "model/CStock.h"
 #include "output/dialogs/CDrawSetDlg.h"
+#include "output/dialogs/CLayoutViewImage.h"
 #include "output/dialogs/CPatternPicture.h"
 #include "output/dialogs/PatternMapping.h"
 #include "output/drawing/CDrawSettings.h"
@@ -187,6 +188,29 @@ void CSPatternWnd::paintEvent(QPaintEvent* event) {
         CPatternPicture::MakeKey(painter, *m_layout, m, client.size(), m_settings, background.rgb());
     if (m_picture.PaintKept(painter, key))
         return;
+
+    const QImage* device = CPatternPicture::PlainImageOf(painter);
+    if (device && background.alpha() == 255) {
+        CLayoutViewImage::Request request;
+        request.layout = m_layout;
+        request.settings = &m_settings;
+        request.mapping = m;
+        request.client = client.size();
+        request.background = background;
+        request.format = device->format();
+        request.dpiX = viewport()->logicalDpiX();
+        request.dpiY = viewport()->logicalDpiY();
+        request.font = painter.font();
+        request.hints = painter.renderHints();
+        request.direction = painter.layoutDirection();
+        const QImage view = m_view.Draw(request, m_tips);
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(client.topLeft(), view);
+        painter.setCompositionMode(mode);
+        m_picture.Keep(view, key);
+        return;
+    }
 
     painter.fillRect(client, background);
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/dialogs/CLayoutViewImage.h"
 #include "output/dialogs/CPatternPicture.h"
 #include "output/drawing/CInfoTipData.h"
 
@@ -83,4 +84,5 @@ private:
     int m_zoomCommand = kZoom100;
     const CLayout* m_layout = nullptr;
     CPatternPicture m_picture;
+    CLayoutViewImage m_view;
 };

@@ -115,7 +115,9 @@ public:
 
     PartShows WhatShows(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy,
                         const CDcRect& square);
-    void Add(const CDcRect& square, const CRing& ring, double cx, double cy);
+    void Add(const CDcRect& square, const CRing& ring, double cx, double cy, std::size_t order);
+    // The next part's place in drawing order.
+    std::size_t NextOrder() { return m_order++; }
     // LabelSizesText and the label's extents, made once per entry: the units
     // and the font do not change within a drawing.
     const QString& LabelSizesOf(const CRing& ring, int entry, bool afterName);
@@ -130,6 +132,7 @@ private:
     CInfoTipArray* m_texts = nullptr;
     CPartTipSources* m_sources = nullptr;
     const CDrawSettings* m_settings = nullptr;
+    std::size_t m_order = 0;
     // Per part entry: logical width and depth of its label, measured once.
     std::vector<std::optional<CDcRect>> m_labels;
     std::vector<std::optional<QString>> m_sizes;
@@ -219,11 +222,11 @@ const LabelExtents& PartSink::LabelExtentsOf(const CRing& ring, int entry, CDraw
     return *m_extents[index];
 }
 
-void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy) {
+void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy, std::size_t order) {
     if (m_texts)
         m_texts->push_back({square, TipText(ring, cx, cy)});
     if (m_sources)
-        m_sources->push_back({square, &ring, cx, cy});
+        m_sources->push_back({square, &ring, cx, cy, order});
 }
 
 void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const CDrawSettings& settings,
@@ -242,6 +245,7 @@ void DrawParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& setting
 // their labels may reach out of it.
 void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const CDrawSettings& settings,
               double offsetX, double offsetY, PartSink& sink) {
+    const std::size_t order = sink.NextOrder();
     const CRing* ring = RingAt(job, part.GetPartIndex());
     if (ring == nullptr)
         return;
@@ -253,7 +257,7 @@ void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const
         dc.Context().LogicalToDevice(ModelRectToDevice(Extent(cx - r, cy - r, cx + r, cy + r)));
     const PartShows shows = sink.WhatShows(*ring, part.GetPartIndex(), dc, cx, cy, square);
     if (shows.Any())
-        sink.Add(square, *ring, cx, cy);
+        sink.Add(square, *ring, cx, cy, order);
     if (shows.shape)
         DrawPartShape(dc, settings, cx, cy, ring->GetOuterDiameter(), ring->GetInnerDiameter(),
                       CAnulexDoc::GetPartColor(part.GetPartIndex()));

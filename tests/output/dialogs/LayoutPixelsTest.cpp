@@ -9,6 +9,7 @@
 #include "model/CLayout.h"
 #include "model/CPatternRing.h"
 #include "model/CStock.h"
+#include "output/dialogs/CLayoutViewImage.h"
 #include "output/dialogs/CSPatternWnd.h"
 #include "output/dialogs/PatternMapping.h"
 #include "output/drawing/CDrawSettings.h"
@@ -176,6 +177,93 @@ INSTANTIATE_TEST_SUITE_P(ZoomsPositionsAndLabels, ContextPixels,
                                            ContextCase{false, kRemarksOnly, false, {5.0, 12, -88}, {}},
                                            ContextCase{false, kNamesOnly, true, {1.5, 98, 0}, {66, 100}},
                                            ContextCase{false, kNone, true, {0.5, 0, 0}, {}}));
+
+// --- the view drawn in bands --------------------------------------------------
+
+struct BandCase {
+    bool lattice;
+    Labels labels;
+    bool colour;
+    View view;
+    unsigned bands;
+};
+
+class BandPixels : public ::testing::TestWithParam<BandCase> {};
+
+// Parts and labels that run over the edges between bands, in both formats:
+// the image holds what one drawing of the whole view draws, and the tips are
+// those of that one drawing, in its order, each part once.
+TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
+    const BandCase& c = GetParam();
+    CJobData job;
+    if (c.lattice)
+        MakeLattice(job);
+    else
+        MakeCrowd(job);
+    const CLayout& layout = *job.GetResult().GetLayoutAt(0);
+    const CDrawSettings settings =
+        SettingsWith(c.labels, c.colour, c.lattice ? kHatchBDiagonal : kHatchCross);
+    const QSize client(600, 400);
+    const QColor background(240, 240, 240);
+    CLayoutViewImage view;
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        CLayoutViewImage::Request request;
+        request.layout = &layout;
+        request.settings = &settings;
+        SetDrawScale(1.0);
+        request.mapping = ComputePatternMapping(layout.GetStock()->GetLength(), layout.GetStock()->GetWidth(),
+                                                CDcRect{0, 0, client.width(), client.height()}, c.view.zoom,
+                                                c.view.horizontal, c.view.vertical);
+        request.client = client;
+        request.background = background;
+        request.format = format;
+        request.bands = c.bands;
+        {
+            QImage plain(1, 1, format);
+            QPainter painter(&plain);
+            request.font = painter.font();
+            request.hints = painter.renderHints();
+            request.direction = painter.layoutDirection();
+        }
+        CPartTipSources tips;
+        const QImage got = view.Draw(request, tips);
+        const QImage want =
+            PaintView<CReferencePainterDc>(layout, settings, client, c.view, format, background);
+        EXPECT_EQ(Differences(want, got), std::string()) << "format " << format;
+
+        QImage single(client, format);
+        single.fill(background);
+        QPainter painter(&single);
+        CPainterDc dc(painter, RgbValue(background.red(), background.green(), background.blue()));
+        MapLikeTheWindow(dc, *layout.GetStock(), client, c.view);
+        CPartTipSources wantTips;
+        DrawLayoutInView(layout, dc, settings, CDcRect{0, 0, client.width() - 1, client.height() - 1},
+                         wantTips);
+        ASSERT_EQ(tips.size(), wantTips.size());
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            EXPECT_EQ(tips[i].rect, wantTips[i].rect) << i;
+            EXPECT_EQ(tips[i].ring, wantTips[i].ring) << i;
+            EXPECT_EQ(tips[i].order, wantTips[i].order) << i;
+            EXPECT_EQ(tips[i].cx, wantTips[i].cx) << i;
+            EXPECT_EQ(tips[i].cy, wantTips[i].cy) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomsPositionsAndBands, BandPixels,
+                         ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7},
+                                           BandCase{true, kEverything, true, {0.75, 0, 0}, 5},
+                                           BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3},
+                                           BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8},
+                                           BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6},
+                                           BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8},
+                                           BandCase{true, kNone, false, {2.0, 6, -8}, 4},
+                                           BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2},
+                                           BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8},
+                                           BandCase{false, kEverything, true, {2.0, 50, -50}, 7},
+                                           BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5},
+                                           BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8},
+                                           BandCase{false, kNone, true, {0.5, 0, 0}, 1}));
 
 // --- the window --------------------------------------------------------------
 

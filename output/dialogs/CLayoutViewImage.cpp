@@ -1,0 +1,154 @@
+#include "output/dialogs/CLayoutViewImage.h"
+
+#include "model/nesting/CWorkerPool.h"
+#include "output/drawing/CPainterDc.h"
+#include "output/drawing/LayoutDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Beyond this many bands the parts each band looks at cost more than the
+// drawing it shares out; below this many rows a band is not worth a thread.
+constexpr unsigned kMaxBands = 8;
+constexpr int kMinBandRows = 24;
+
+// The rows the plate (with the 20 units the mapping leaves beside it) covers
+// on the device, within the client area: there the drawing's work is.
+std::pair<int, int> PlateRows(const CPatternMapping& m, int height) {
+    const CDcPoint& w = m.windowExt;
+    const CDcPoint& v = m.viewportExt;
+    if (w.x == 0 || w.y == 0)
+        return {0, height - 1};
+    const double scale =
+        std::min(std::fabs(static_cast<double>(v.x) / w.x), std::fabs(static_cast<double>(v.y) / w.y));
+    const double scaleY = std::copysign(scale, static_cast<double>(v.y) / w.y);
+    const double a = (0.0 - m.windowOrg.y) * scaleY + m.viewportOrg.y;
+    const double b = (static_cast<double>(-w.y) - m.windowOrg.y) * scaleY + m.viewportOrg.y;
+    const double top = std::clamp(std::floor(std::min(a, b)), 0.0, static_cast<double>(height - 1));
+    const double bottom = std::clamp(std::ceil(std::max(a, b)), 0.0, static_cast<double>(height - 1));
+    return {static_cast<int>(top), static_cast<int>(bottom)};
+}
+
+// Rows of the client area shared out so that each band gets as many of the
+// plate's rows; the first and the last band also take the rows above and
+// below the plate.
+std::vector<std::pair<int, int>> BandRows(const CPatternMapping& m, int height, unsigned bands) {
+    const auto [top, bottom] = PlateRows(m, height);
+    const int rows = bottom - top + 1;
+    const int count = static_cast<int>(
+        std::max(1u, std::min<unsigned>(bands, static_cast<unsigned>(std::max(1, rows / kMinBandRows)))));
+    std::vector<std::pair<int, int>> result;
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+        const int last = i + 1 == count ? height - 1 : top + rows * (i + 1) / count - 1;
+        result.emplace_back(first, last);
+        first = last + 1;
+    }
+    return result;
+}
+
+// The font's look-ups (font engines, laid-out texts) are kept per thread in
+// the font's shared data, so threads that share it throw out each other's
+// and look them up again at every text. A band's painter gets a font of its
+// own: the same font, with a setting said to be set that it already has, so
+// that the painter makes it a new one rather than take the device's.
+void SetOwnFont(QPainter& painter, const QFont& font) {
+    QFont own(font);
+    // Another value first, or the setter keeps the shared data.
+    own.setUnderline(!font.underline());
+    own.setUnderline(font.underline());
+    const std::function<void(QFont&)> marks[] = {
+        [&](QFont& f) { f.setOverline(font.overline()); },
+        [&](QFont& f) { f.setStrikeOut(font.strikeOut()); },
+        [&](QFont& f) { f.setKerning(font.kerning()); },
+        [&](QFont& f) { f.setFixedPitch(font.fixedPitch()); },
+    };
+    const QFont application;
+    painter.setFont(own);
+    for (const auto& mark : marks) {
+        if (!painter.font().isCopyOf(font) && !painter.font().isCopyOf(application))
+            return;
+        mark(own);
+        painter.setFont(own);
+    }
+}
+
+int DotsPerMetre(int dpi) {
+    return static_cast<int>(std::lround(dpi / 0.0254));
+}
+
+void DrawBand(const CLayoutViewImage::Request& r, int top, int bottom, QImage& scratch,
+              CPartTipSources& tips) {
+    if (scratch.size() != r.client || scratch.format() != r.format)
+        scratch = QImage(r.client, r.format);
+    scratch.setDotsPerMeterX(DotsPerMetre(r.dpiX));
+    scratch.setDotsPerMeterY(DotsPerMetre(r.dpiY));
+    QPainter painter(&scratch);
+    painter.setRenderHints(r.hints);
+    painter.setLayoutDirection(r.direction);
+    SetOwnFont(painter, r.font);
+    const QRect client(QPoint(0, 0), r.client);
+    painter.setClipRect(client);
+    // The rows outside the band are never taken, so what they held stays.
+    painter.fillRect(QRect(0, top, r.client.width(), bottom - top + 1), r.background);
+    CPainterDc dc(painter, RgbValue(r.background.red(), r.background.green(), r.background.blue()));
+    dc.SetMapMode(CPainterDc::MapMode::Isotropic);
+    dc.SetWindowExt(r.mapping.windowExt.x, r.mapping.windowExt.y);
+    dc.SetViewportExt(r.mapping.viewportExt.x, r.mapping.viewportExt.y);
+    dc.SetViewportOrg(r.mapping.viewportOrg.x, r.mapping.viewportOrg.y);
+    dc.SetWindowOrg(r.mapping.windowOrg.x, r.mapping.windowOrg.y);
+    DrawLayoutInView(*r.layout, dc, *r.settings, CDcRect{0, top, r.client.width() - 1, bottom}, tips);
+}
+
+// Each band's tips are in drawing order; a part that reaches into several bands is one tip.
+void MergeTips(std::vector<CPartTipSources>& bands, CPartTipSources& tips) {
+    tips.clear();
+    for (CPartTipSources& band : bands) {
+        const auto middle = static_cast<std::ptrdiff_t>(tips.size());
+        tips.insert(tips.end(), band.begin(), band.end());
+        std::inplace_merge(
+            tips.begin(), tips.begin() + middle, tips.end(),
+            [](const CPartTipSource& a, const CPartTipSource& b) { return a.order < b.order; });
+    }
+    tips.erase(
+        std::unique(tips.begin(), tips.end(),
+                    [](const CPartTipSource& a, const CPartTipSource& b) { return a.order == b.order; }),
+        tips.end());
+}
+
+} // namespace
+
+CLayoutViewImage::CLayoutViewImage() = default;
+CLayoutViewImage::~CLayoutViewImage() = default;
+
+QImage CLayoutViewImage::Draw(const Request& request, CPartTipSources& tips) {
+    if (!m_pool)
+        m_pool = std::make_unique<CWorkerPool>(std::min(CWorkerPool::GetMachineThreads(), kMaxBands));
+    QImage image(request.client, request.format);
+    image.setDotsPerMeterX(DotsPerMetre(request.dpiX));
+    image.setDotsPerMeterY(DotsPerMetre(request.dpiY));
+    if (image.isNull() || request.client.isEmpty()) {
+        tips.clear();
+        return image;
+    }
+    const unsigned bands = request.bands > 0 ? request.bands : m_pool->GetThreadCount();
+    const std::vector<std::pair<int, int>> rows = BandRows(request.mapping, request.client.height(), bands);
+    m_scratch.resize(std::max(m_scratch.size(), rows.size()));
+    std::vector<CPartTipSources> bandTips(rows.size());
+    // Taken before the bands start: the rows are then written without the image's own bookkeeping.
+    uchar* const bits = image.bits();
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    m_pool->Run(rows.size(), [&](std::size_t i) {
+        const auto [top, bottom] = rows[i];
+        QImage& scratch = m_scratch[i];
+        DrawBand(request, top, bottom, scratch, bandTips[i]);
+        for (int y = top; y <= bottom; ++y)
+            std::memcpy(bits + static_cast<std::size_t>(y) * stride, scratch.constScanLine(y), stride);
+    });
+    MergeTips(bandTips, tips);
+    return image;
+}
