@@ -154,8 +154,9 @@ CDcRect Grown(const CDcRect& r, long long by) {
 }
 
 // A label's texts start at the centre and run right and down; the sum of
-// their extents, two lines deep (taken on both sides of the centre, whichever
-// way the mapping turns y), holds whatever DrawPartLabel writes.
+// their extents, as deep as its lines (two with remarks under a first line;
+// taken on both sides of the centre, whichever way the mapping turns y),
+// holds whatever DrawPartLabel writes.
 const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) {
     const auto index = static_cast<std::size_t>(entry);
     if (m_labels.size() <= index)
@@ -174,7 +175,8 @@ const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) 
             add(QStringLiteral(":") + SizesText(ring));
         if (m_settings->partRemarks)
             add(ring.GetRemarks());
-        m_labels[index] = CDcRect{0, 0, reach.cx, Moved(reach.cy, reach.cy)};
+        const bool twoLines = m_settings->partRemarks && (m_settings->partName || m_settings->partSizes);
+        m_labels[index] = CDcRect{0, 0, reach.cx, twoLines ? Moved(reach.cy, reach.cy) : reach.cy};
     }
     return *m_labels[index];
 }
