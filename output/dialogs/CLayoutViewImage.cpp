@@ -4,7 +4,9 @@
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
 
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -15,6 +17,9 @@ namespace {
 // drawing it shares out; below this many rows a band is not worth a thread.
 constexpr unsigned kMaxBands = 8;
 constexpr int kMinBandRows = 24;
+// The bands' images together take at most this many bytes (a band's image is
+// the whole client area): a large window is shared out in fewer bands.
+constexpr long long kScratchBytes = 64LL << 20;
 
 // The rows the plate (with the 20 units the mapping leaves beside it) covers
 // on the device, within the client area: there the drawing's work is.
@@ -81,10 +86,17 @@ int DotsPerMetre(int dpi) {
     return static_cast<int>(std::lround(dpi / 0.0254));
 }
 
-void DrawBand(const CLayoutViewImage::Request& r, int top, int bottom, QImage& scratch,
+// False when the band's image cannot be had.
+bool DrawBand(const CLayoutViewImage::Request& r, int top, int bottom, QImage& scratch,
               CPartTipSources& tips) {
-    if (scratch.size() != r.client || scratch.format() != r.format)
+    if (scratch.size() != r.client || scratch.format() != r.format) {
         scratch = QImage(r.client, r.format);
+        if (scratch.isNull())
+            return false;
+        // Only the band's rows are filled at each paint; the others are
+        // drawn over but never taken, and hold the background from here on.
+        scratch.fill(r.background);
+    }
     scratch.setDotsPerMeterX(DotsPerMetre(r.dpiX));
     scratch.setDotsPerMeterY(DotsPerMetre(r.dpiY));
     QPainter painter(&scratch);
@@ -102,6 +114,7 @@ void DrawBand(const CLayoutViewImage::Request& r, int top, int bottom, QImage& s
     dc.SetViewportOrg(r.mapping.viewportOrg.x, r.mapping.viewportOrg.y);
     dc.SetWindowOrg(r.mapping.windowOrg.x, r.mapping.windowOrg.y);
     DrawLayoutInView(*r.layout, dc, *r.settings, CDcRect{0, top, r.client.width() - 1, bottom}, tips);
+    return true;
 }
 
 // Each band's tips are in drawing order; a part that reaches into several bands is one tip.
@@ -127,28 +140,39 @@ CLayoutViewImage::~CLayoutViewImage() = default;
 
 QImage CLayoutViewImage::Draw(const Request& request, CPartTipSources& tips) {
     if (!m_pool)
-        m_pool = std::make_unique<CWorkerPool>(std::min(CWorkerPool::GetMachineThreads(), kMaxBands));
+        m_pool = std::make_unique<CWorkerPool>(
+            std::min(static_cast<unsigned>(std::max(1, QThread::idealThreadCount())), kMaxBands));
     QImage image(request.client, request.format);
     image.setDotsPerMeterX(DotsPerMetre(request.dpiX));
     image.setDotsPerMeterY(DotsPerMetre(request.dpiY));
-    if (image.isNull() || request.client.isEmpty()) {
-        tips.clear();
-        return image;
-    }
-    const unsigned bands = request.bands > 0 ? request.bands : m_pool->GetThreadCount();
+    tips.clear();
+    if (image.isNull())
+        return QImage();
+    const long long imageBytes = std::max<long long>(1, image.sizeInBytes());
+    const auto affordable =
+        static_cast<unsigned>(std::clamp<long long>(kScratchBytes / imageBytes, 1, kMaxBands));
+    const unsigned bands = std::min(request.bands > 0 ? request.bands : m_pool->GetThreadCount(), affordable);
     const std::vector<std::pair<int, int>> rows = BandRows(request.mapping, request.client.height(), bands);
-    m_scratch.resize(std::max(m_scratch.size(), rows.size()));
+    m_scratch.resize(rows.size());
     std::vector<CPartTipSources> bandTips(rows.size());
+    std::atomic<bool> failed{false};
     // Taken before the bands start: the rows are then written without the image's own bookkeeping.
     uchar* const bits = image.bits();
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());
     m_pool->Run(rows.size(), [&](std::size_t i) {
         const auto [top, bottom] = rows[i];
         QImage& scratch = m_scratch[i];
-        DrawBand(request, top, bottom, scratch, bandTips[i]);
+        if (!DrawBand(request, top, bottom, scratch, bandTips[i])) {
+            failed = true;
+            return;
+        }
         for (int y = top; y <= bottom; ++y)
             std::memcpy(bits + static_cast<std::size_t>(y) * stride, scratch.constScanLine(y), stride);
     });
+    if (failed) {
+        m_scratch.clear();
+        return QImage();
+    }
     MergeTips(bandTips, tips);
     return image;
 }

@@ -39,7 +39,7 @@ public:
         QFont font;
         QPainter::RenderHints hints;
         Qt::LayoutDirection direction = Qt::LeftToRight;
-        // At most this many bands; 0: one per core of the machine, at most 8.
+        // At most this many bands; 0: one per core the program may run on, at most 8.
         unsigned bands = 0;
     };
 
@@ -49,7 +49,8 @@ public:
     CLayoutViewImage& operator=(const CLayoutViewImage&) = delete;
 
     // The view, and in `tips` the tips of the parts it shows in drawing
-    // order, as one drawing of the whole view leaves them.
+    // order, as one drawing of the whole view leaves them; a null image
+    // (and no tips) when the images cannot be had.
     QImage Draw(const Request& request, CPartTipSources& tips);
 
 private:
