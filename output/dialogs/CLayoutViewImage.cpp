@@ -86,16 +86,32 @@ int DotsPerMetre(int dpi) {
     return static_cast<int>(std::lround(dpi / 0.0254));
 }
 
+// The band's image reaches from the device's corner to the client area's far
+// corner, as the device the window paints to does.
+QSize ScratchSize(const CLayoutViewImage::Request& r) {
+    return QSize(r.deviceOffset.x() + r.client.width(), r.deviceOffset.y() + r.client.height());
+}
+
+// As many bands as asked for, else as threads, as far as their images' memory goes.
+unsigned BandCount(const CLayoutViewImage::Request& r, unsigned threads) {
+    // Of a band's image, only the rows of the client area are ever touched.
+    const long long bytes =
+        std::max<long long>(1, static_cast<long long>(ScratchSize(r).width()) * r.client.height() *
+                                   QImage::toPixelFormat(r.format).bitsPerPixel() / 8);
+    const auto affordable = static_cast<unsigned>(std::clamp<long long>(kScratchBytes / bytes, 1, kMaxBands));
+    return std::min(r.bands > 0 ? r.bands : threads, affordable);
+}
+
 // False when the band's image cannot be had.
 bool DrawBand(const CLayoutViewImage::Request& r, int top, int bottom, QImage& scratch,
               CPartTipSources& tips) {
-    if (scratch.size() != r.client || scratch.format() != r.format) {
-        scratch = QImage(r.client, r.format);
+    const QRect client(QPoint(0, 0), r.client);
+    const bool fresh = scratch.size() != ScratchSize(r) || scratch.format() != r.format;
+    if (fresh) {
+        // Only what lies in the client area is ever drawn, read or taken.
+        scratch = QImage(ScratchSize(r), r.format);
         if (scratch.isNull())
             return false;
-        // Only the band's rows are filled at each paint; the others are
-        // drawn over but never taken, and hold the background from here on.
-        scratch.fill(r.background);
     }
     scratch.setDotsPerMeterX(DotsPerMetre(r.dpiX));
     scratch.setDotsPerMeterY(DotsPerMetre(r.dpiY));
@@ -103,10 +119,11 @@ bool DrawBand(const CLayoutViewImage::Request& r, int top, int bottom, QImage& s
     painter.setRenderHints(r.hints);
     painter.setLayoutDirection(r.direction);
     SetOwnFont(painter, r.font);
-    const QRect client(QPoint(0, 0), r.client);
+    painter.translate(r.deviceOffset);
     painter.setClipRect(client);
-    // The rows outside the band are never taken, so what they held stays.
-    painter.fillRect(QRect(0, top, r.client.width(), bottom - top + 1), r.background);
+    // Only the band's rows are filled at each paint: the others are drawn
+    // over but never taken, and hold the background from the first on.
+    painter.fillRect(fresh ? client : QRect(0, top, r.client.width(), bottom - top + 1), r.background);
     CPainterDc dc(painter, RgbValue(r.background.red(), r.background.green(), r.background.blue()));
     dc.SetMapMode(CPainterDc::MapMode::Isotropic);
     dc.SetWindowExt(r.mapping.windowExt.x, r.mapping.windowExt.y);
@@ -142,23 +159,24 @@ QImage CLayoutViewImage::Draw(const Request& request, CPartTipSources& tips) {
     if (!m_pool)
         m_pool = std::make_unique<CWorkerPool>(
             std::min(static_cast<unsigned>(std::max(1, QThread::idealThreadCount())), kMaxBands));
+    tips.clear();
     QImage image(request.client, request.format);
+    if (image.isNull() || request.deviceOffset.x() < 0 || request.deviceOffset.y() < 0 ||
+        image.depth() % 8 != 0)
+        return QImage();
     image.setDotsPerMeterX(DotsPerMetre(request.dpiX));
     image.setDotsPerMeterY(DotsPerMetre(request.dpiY));
-    tips.clear();
-    if (image.isNull())
-        return QImage();
-    const long long imageBytes = std::max<long long>(1, image.sizeInBytes());
-    const auto affordable =
-        static_cast<unsigned>(std::clamp<long long>(kScratchBytes / imageBytes, 1, kMaxBands));
-    const unsigned bands = std::min(request.bands > 0 ? request.bands : m_pool->GetThreadCount(), affordable);
-    const std::vector<std::pair<int, int>> rows = BandRows(request.mapping, request.client.height(), bands);
+    const std::size_t pixelBytes = static_cast<std::size_t>(image.depth() / 8);
+    const std::vector<std::pair<int, int>> rows =
+        BandRows(request.mapping, request.client.height(), BandCount(request, m_pool->GetThreadCount()));
     m_scratch.resize(rows.size());
     std::vector<CPartTipSources> bandTips(rows.size());
     std::atomic<bool> failed{false};
     // Taken before the bands start: the rows are then written without the image's own bookkeeping.
     uchar* const bits = image.bits();
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    const std::size_t rowBytes = pixelBytes * static_cast<std::size_t>(request.client.width());
+    const QPoint offset = request.deviceOffset;
     m_pool->Run(rows.size(), [&](std::size_t i) {
         const auto [top, bottom] = rows[i];
         QImage& scratch = m_scratch[i];
@@ -167,7 +185,10 @@ QImage CLayoutViewImage::Draw(const Request& request, CPartTipSources& tips) {
             return;
         }
         for (int y = top; y <= bottom; ++y)
-            std::memcpy(bits + static_cast<std::size_t>(y) * stride, scratch.constScanLine(y), stride);
+            std::memcpy(bits + static_cast<std::size_t>(y) * stride,
+                        scratch.constScanLine(offset.y() + y) +
+                            pixelBytes * static_cast<std::size_t>(offset.x()),
+                        rowBytes);
     });
     if (failed) {
         m_scratch.clear();

@@ -221,6 +221,7 @@ bool CSPatternWnd::PaintInBands(QPainter& painter, const CPatternMapping& mappin
     request.settings = &m_settings;
     request.mapping = mapping;
     request.client = viewport()->size();
+    request.deviceOffset = key.deviceOffset;
     request.background = background;
     request.format = device->format();
     request.dpiX = viewport()->logicalDpiX();

@@ -186,13 +186,15 @@ struct BandCase {
     bool colour;
     View view;
     unsigned bands;
+    QPoint shift;
 };
 
 class BandPixels : public ::testing::TestWithParam<BandCase> {};
 
-// Parts and labels that run over the edges between bands, in both formats:
-// the image holds what one drawing of the whole view draws, and the tips are
-// those of that one drawing, in its order, each part once.
+// Parts and labels that run over the edges between bands, in both formats,
+// wherever the client area lies on the device: the image holds what one
+// drawing of the whole view there draws, and the tips are those of that one
+// drawing, in its order, each part once.
 TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
     const BandCase& c = GetParam();
     CJobData job;
@@ -215,6 +217,7 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
                                                 CDcRect{0, 0, client.width(), client.height()}, c.view.zoom,
                                                 c.view.horizontal, c.view.vertical);
         request.client = client;
+        request.deviceOffset = c.shift;
         request.background = background;
         request.format = format;
         request.bands = c.bands;
@@ -228,7 +231,8 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
         CPartTipSources tips;
         const QImage got = view.Draw(request, tips);
         const QImage want =
-            PaintView<CReferencePainterDc>(layout, settings, client, c.view, format, background);
+            PaintView<CReferencePainterDc>(layout, settings, client, c.view, format, background, c.shift)
+                .copy(QRect(c.shift, client));
         EXPECT_EQ(Differences(want, got), std::string()) << "format " << format;
 
         QImage single(client, format);
@@ -251,19 +255,21 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZoomsPositionsAndBands, BandPixels,
-                         ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7},
-                                           BandCase{true, kEverything, true, {0.75, 0, 0}, 5},
-                                           BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3},
-                                           BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8},
-                                           BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6},
-                                           BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8},
-                                           BandCase{true, kNone, false, {2.0, 6, -8}, 4},
-                                           BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2},
-                                           BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8},
-                                           BandCase{false, kEverything, true, {2.0, 50, -50}, 7},
-                                           BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5},
-                                           BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8},
-                                           BandCase{false, kNone, true, {0.5, 0, 0}, 1}));
+                         ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7, {}},
+                                           BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 8, {514, 132}},
+                                           BandCase{true, kEverything, true, {0.75, 0, 0}, 5, {3, 5}},
+                                           BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {514, 132}},
+                                           BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3, {}},
+                                           BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8, {120, 77}},
+                                           BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6, {}},
+                                           BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {37, 211}},
+                                           BandCase{true, kNone, false, {2.0, 6, -8}, 4, {9, 1}},
+                                           BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2, {}},
+                                           BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8, {251, 33}},
+                                           BandCase{false, kEverything, true, {2.0, 50, -50}, 7, {}},
+                                           BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5, {66, 100}},
+                                           BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8, {}},
+                                           BandCase{false, kNone, true, {0.5, 0, 0}, 1, {}}));
 
 // --- the window --------------------------------------------------------------
 
