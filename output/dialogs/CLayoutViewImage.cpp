@@ -86,10 +86,11 @@ int DotsPerMetre(int dpi) {
     return static_cast<int>(std::lround(dpi / 0.0254));
 }
 
-// The band's image reaches from the device's corner to the client area's far
-// corner, as the device the window paints to does.
+// The band's image is as large as the device the window paints to, and holds
+// the client area at least: the engine cuts lines near the device's edges.
 QSize ScratchSize(const CLayoutViewImage::Request& r) {
-    return QSize(r.deviceOffset.x() + r.client.width(), r.deviceOffset.y() + r.client.height());
+    return r.deviceSize.expandedTo(
+        QSize(r.deviceOffset.x() + r.client.width(), r.deviceOffset.y() + r.client.height()));
 }
 
 // As many bands as asked for, else as threads, as far as their images' memory goes.

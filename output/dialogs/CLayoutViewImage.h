@@ -34,10 +34,12 @@ public:
         const CDrawSettings* settings = nullptr;
         CPatternMapping mapping;
         QSize client;
-        // Where the client area lies on the device the window paints to:
-        // the engine's sums, and so a few of its pixels, follow from it, so
-        // each band is drawn at that place on an image as large.
+        // Where the client area lies on the device the window paints to,
+        // and that device's size: the engine's sums, and so a few of its
+        // pixels, follow from both, so each band is drawn at that place on
+        // an image as large (of which only the client area is touched).
         QPoint deviceOffset;
+        QSize deviceSize;
         QColor background;
         QImage::Format format = QImage::Format_ARGB32_Premultiplied;
         int dpiX = 96;

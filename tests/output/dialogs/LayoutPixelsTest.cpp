@@ -83,12 +83,14 @@ void MapLikeTheWindow(Dc& dc, const CStock& stock, const QSize& client, const Vi
     dc.SetWindowOrg(m.windowOrg.x, m.windowOrg.y);
 }
 
-// What the layout window paints, through the context `Dc`, onto an image;
-// the client area lies at `shift` on it, as a window's does on the screen.
+// What the layout window paints, through the context `Dc`, onto an image (at
+// least `device` large); the client area lies at `shift` on it, as a
+// window's does on the screen.
 template <typename Dc>
 QImage PaintView(const CLayout& layout, const CDrawSettings& settings, const QSize& client, const View& view,
-                 QImage::Format format, const QColor& background, const QPoint& shift = QPoint()) {
-    QImage image(client + QSize(std::max(shift.x(), 0), std::max(shift.y(), 0)), format);
+                 QImage::Format format, const QColor& background, const QPoint& shift = QPoint(),
+                 const QSize& device = QSize()) {
+    QImage image((client + QSize(std::max(shift.x(), 0), std::max(shift.y(), 0))).expandedTo(device), format);
     image.fill(background);
     QPainter painter(&image);
     painter.translate(shift);
@@ -187,6 +189,7 @@ struct BandCase {
     View view;
     unsigned bands;
     QPoint shift;
+    QSize device;
 };
 
 class BandPixels : public ::testing::TestWithParam<BandCase> {};
@@ -218,6 +221,7 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
                                                 c.view.horizontal, c.view.vertical);
         request.client = client;
         request.deviceOffset = c.shift;
+        request.deviceSize = c.device;
         request.background = background;
         request.format = format;
         request.bands = c.bands;
@@ -230,9 +234,9 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
         }
         CPartTipSources tips;
         const QImage got = view.Draw(request, tips);
-        const QImage want =
-            PaintView<CReferencePainterDc>(layout, settings, client, c.view, format, background, c.shift)
-                .copy(QRect(c.shift, client));
+        const QImage want = PaintView<CReferencePainterDc>(layout, settings, client, c.view, format,
+                                                           background, c.shift, c.device)
+                                .copy(QRect(c.shift, client));
         EXPECT_EQ(Differences(want, got), std::string()) << "format " << format;
 
         QImage single(client, format);
@@ -254,22 +258,26 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZoomsPositionsAndBands, BandPixels,
-                         ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7, {}},
-                                           BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 8, {514, 132}},
-                                           BandCase{true, kEverything, true, {0.75, 0, 0}, 5, {3, 5}},
-                                           BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {514, 132}},
-                                           BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3, {}},
-                                           BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8, {120, 77}},
-                                           BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6, {}},
-                                           BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {37, 211}},
-                                           BandCase{true, kNone, false, {2.0, 6, -8}, 4, {9, 1}},
-                                           BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2, {}},
-                                           BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8, {251, 33}},
-                                           BandCase{false, kEverything, true, {2.0, 50, -50}, 7, {}},
-                                           BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5, {66, 100}},
-                                           BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8, {}},
-                                           BandCase{false, kNone, true, {0.5, 0, 0}, 1, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    ZoomsPositionsAndBands, BandPixels,
+    ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7, {}},
+                      BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 8, {514, 132}},
+                      BandCase{true, kEverything, true, {0.75, 0, 0}, 5, {3, 5}},
+                      BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {514, 132}},
+                      BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3, {}},
+                      BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8, {120, 77}},
+                      BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6, {}},
+                      BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {37, 211}},
+                      BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {514, 132}, {1280, 1024}},
+                      BandCase{true, kEverything, true, {2.0, 52, -48}, 6, {9, 17}, {700, 640}},
+                      BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {0, 0}, {1024, 768}},
+                      BandCase{true, kNone, false, {2.0, 6, -8}, 4, {9, 1}},
+                      BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2, {}},
+                      BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8, {251, 33}},
+                      BandCase{false, kEverything, true, {2.0, 50, -50}, 7, {}},
+                      BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5, {66, 100}},
+                      BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8, {}},
+                      BandCase{false, kNone, true, {0.5, 0, 0}, 1, {}}));
 
 // --- the window --------------------------------------------------------------
 
