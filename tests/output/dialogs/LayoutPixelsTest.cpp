@@ -260,24 +260,24 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     ZoomsPositionsAndBands, BandPixels,
-    ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7, {}},
-                      BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 8, {514, 132}},
-                      BandCase{true, kEverything, true, {0.75, 0, 0}, 5, {3, 5}},
-                      BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {514, 132}},
-                      BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3, {}},
-                      BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8, {120, 77}},
-                      BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6, {}},
-                      BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {37, 211}},
+    ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7, {}, {}},
+                      BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 8, {514, 132}, {}},
+                      BandCase{true, kEverything, true, {0.75, 0, 0}, 5, {3, 5}, {}},
+                      BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {514, 132}, {}},
+                      BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3, {}, {}},
+                      BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8, {120, 77}, {}},
+                      BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6, {}, {}},
+                      BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {37, 211}, {}},
                       BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {514, 132}, {1280, 1024}},
                       BandCase{true, kEverything, true, {2.0, 52, -48}, 6, {9, 17}, {700, 640}},
                       BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {0, 0}, {1024, 768}},
-                      BandCase{true, kNone, false, {2.0, 6, -8}, 4, {9, 1}},
-                      BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2, {}},
-                      BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8, {251, 33}},
-                      BandCase{false, kEverything, true, {2.0, 50, -50}, 7, {}},
-                      BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5, {66, 100}},
-                      BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8, {}},
-                      BandCase{false, kNone, true, {0.5, 0, 0}, 1, {}}));
+                      BandCase{true, kNone, false, {2.0, 6, -8}, 4, {9, 1}, {}},
+                      BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2, {}, {}},
+                      BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8, {251, 33}, {}},
+                      BandCase{false, kEverything, true, {2.0, 50, -50}, 7, {}, {}},
+                      BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5, {66, 100}, {}},
+                      BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8, {}, {}},
+                      BandCase{false, kNone, true, {0.5, 0, 0}, 1, {}, {}}));
 
 // --- the window --------------------------------------------------------------
 
