@@ -13,12 +13,13 @@
 
 namespace {
 
-// Beyond this many bands the parts each band looks at cost more than the
-// drawing it shares out; below this many rows a band is not worth a thread.
+// Beyond this many bands, each band's own look at every part and the labels
+// drawn in two bands cost more than a band takes off the others; below this
+// many rows a band is not worth a thread.
 constexpr unsigned kMaxBands = 8;
 constexpr int kMinBandRows = 24;
-// The bands' images together take at most this many bytes (a band's image is
-// the whole client area): a large window is shared out in fewer bands.
+// The client-area rows of the bands' images (the only ones touched) take at
+// most this many bytes together: a large window is shared out in fewer bands.
 constexpr long long kScratchBytes = 64LL << 20;
 
 // The rows the plate (with the 20 units the mapping leaves beside it) covers
@@ -82,6 +83,8 @@ void SetOwnFont(QPainter& painter, const QFont& font) {
     }
 }
 
+// The images take the window's resolution, so that the painter's font is
+// the size it is on the window.
 int DotsPerMetre(int dpi) {
     return static_cast<int>(std::lround(dpi / 0.0254));
 }
@@ -122,8 +125,9 @@ bool DrawBand(const CLayoutViewImage::Request& r, int top, int bottom, QImage& s
     SetOwnFont(painter, r.font);
     painter.translate(r.deviceOffset);
     painter.setClipRect(client);
-    // Only the band's rows are filled at each paint: the others are drawn
-    // over but never taken, and hold the background from the first on.
+    // Only the band's rows are filled at each paint: the other rows hold
+    // what earlier paints left there, which no pixel of the band depends on,
+    // and are never taken.
     painter.fillRect(fresh ? client : QRect(0, top, r.client.width(), bottom - top + 1), r.background);
     CPainterDc dc(painter, RgbValue(r.background.red(), r.background.green(), r.background.blue()));
     dc.SetMapMode(CPainterDc::MapMode::Isotropic);
