@@ -108,10 +108,12 @@ CPatternPicture::Key CPatternPicture::MakeKey(const QPainter& painter, const CLa
     key.background = background;
     key.font = painter.font();
     key.lengthText = FormatLength(12.0) + QLatin1Char(' ') + FormatLength(1234.56789);
-    key.onPlainDevice = PlainImageOf(painter) != nullptr;
+    const QImage* device = PlainImageOf(painter);
+    key.onPlainDevice = device != nullptr;
     if (key.onPlainDevice) {
         const QTransform& t = painter.deviceTransform();
         key.deviceOffset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+        key.deviceSize = device->size();
     }
     return key;
 }

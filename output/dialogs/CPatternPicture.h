@@ -36,8 +36,10 @@ public:
         // unit, precision and the form of whole numbers.
         QString lengthText;
         // Where the client area lies on the device: text falls on 1/64
-        // pixels counted from the device's corner.
+        // pixels counted from the device's corner; and the device's size,
+        // near whose edges lines are cut.
         QPoint deviceOffset;
+        QSize deviceSize;
         bool onPlainDevice = false;
 
         friend bool operator==(const Key&, const Key&) = default;

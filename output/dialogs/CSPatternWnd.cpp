@@ -222,7 +222,7 @@ bool CSPatternWnd::PaintInBands(QPainter& painter, const CPatternMapping& mappin
     request.mapping = mapping;
     request.client = viewport()->size();
     request.deviceOffset = key.deviceOffset;
-    request.deviceSize = device->size();
+    request.deviceSize = key.deviceSize;
     request.background = background;
     request.format = device->format();
     request.dpiX = viewport()->logicalDpiX();

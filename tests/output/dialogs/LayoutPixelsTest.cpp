@@ -10,6 +10,7 @@
 #include "model/CPatternRing.h"
 #include "model/CStock.h"
 #include "output/dialogs/CLayoutViewImage.h"
+#include "output/dialogs/CPatternPicture.h"
 #include "output/dialogs/CSPatternWnd.h"
 #include "output/dialogs/PatternMapping.h"
 #include "output/drawing/CDrawSettings.h"
@@ -278,6 +279,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5, {66, 100}, {}},
                       BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8, {}, {}},
                       BandCase{false, kNone, true, {0.5, 0, 0}, 1, {}, {}}));
+
+// A view's pixels follow from where the client area lies on the device and
+// from the device's size: the kept picture is of one place on one device.
+TEST(PatternPictureKey, NamesThePlaceAndTheSizeOfTheDevice) {
+    CJobData job;
+    MakeLattice(job);
+    const CLayout& layout = *job.GetResult().GetLayoutAt(0);
+    const CDrawSettings settings;
+    const QSize client(300, 200);
+    SetDrawScale(1.0);
+    const CPatternMapping mapping =
+        ComputePatternMapping(layout.GetStock()->GetLength(), layout.GetStock()->GetWidth(),
+                              CDcRect{0, 0, client.width(), client.height()}, 1.0, 0, 0);
+    auto keyOn = [&](const QSize& device, const QPoint& offset) {
+        QImage image(device, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.translate(offset);
+        return CPatternPicture::MakeKey(painter, layout, mapping, client, settings, 0xF0F0F0);
+    };
+    const CPatternPicture::Key key = keyOn({700, 500}, {10, 20});
+    EXPECT_TRUE(key.onPlainDevice);
+    EXPECT_TRUE(key == keyOn({700, 500}, {10, 20}));
+    EXPECT_FALSE(key == keyOn({800, 500}, {10, 20}));
+    EXPECT_FALSE(key == keyOn({700, 500}, {11, 20}));
+}
 
 // --- the window --------------------------------------------------------------
 
