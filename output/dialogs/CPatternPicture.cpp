@@ -15,10 +15,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace {} // namespace
 
-// A device the pixels are read back from: an image, shifted by whole pixels only.
-QImage* PlainImageOf(const QPainter& painter) {
+QImage* CPatternPicture::PlainImageOf(const QPainter& painter) {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
         return nullptr;
@@ -28,6 +27,8 @@ QImage* PlainImageOf(const QPainter& painter) {
     QPaintDevice* device = engine->paintDevice();
     return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
+
+namespace {
 
 // FNV-1a over the bytes of what a drawing of a layout reads.
 class CContentHash {
@@ -107,10 +108,12 @@ CPatternPicture::Key CPatternPicture::MakeKey(const QPainter& painter, const CLa
     key.background = background;
     key.font = painter.font();
     key.lengthText = FormatLength(12.0) + QLatin1Char(' ') + FormatLength(1234.56789);
-    key.onPlainDevice = PlainImageOf(painter) != nullptr;
+    const QImage* device = PlainImageOf(painter);
+    key.onPlainDevice = device != nullptr;
     if (key.onPlainDevice) {
         const QTransform& t = painter.deviceTransform();
         key.deviceOffset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+        key.deviceSize = device->size();
     }
     return key;
 }
@@ -134,6 +137,15 @@ void CPatternPicture::Keep(QPainter& painter, const Key& key) {
     if (!device->rect().contains(area))
         return;
     m_pixels = device->copy(area);
+    m_key = key;
+    m_kept = true;
+}
+
+void CPatternPicture::Keep(const QImage& pixels, const Key& key) {
+    Forget();
+    if (!key.onPlainDevice || pixels.size() != key.client)
+        return;
+    m_pixels = pixels;
     m_key = key;
     m_kept = true;
 }

@@ -36,8 +36,10 @@ public:
         // unit, precision and the form of whole numbers.
         QString lengthText;
         // Where the client area lies on the device: text falls on 1/64
-        // pixels counted from the device's corner.
+        // pixels counted from the device's corner; and the device's size,
+        // near whose edges lines are cut.
         QPoint deviceOffset;
+        QSize deviceSize;
         bool onPlainDevice = false;
 
         friend bool operator==(const Key&, const Key&) = default;
@@ -48,11 +50,17 @@ public:
     static Key MakeKey(const QPainter& painter, const CLayout& layout, const CPatternMapping& mapping,
                        const QSize& client, const CDrawSettings& settings, QRgb background);
 
+    // The image `painter` paints on, when it is one shifted by whole pixels
+    // only on the raster engine, whose pixels can be copied and read back.
+    static QImage* PlainImageOf(const QPainter& painter);
+
     // Copies the kept pixels when they were made of `key`; false otherwise.
     bool PaintKept(QPainter& painter, const Key& key) const;
     // Keeps what `painter` has just painted over the whole client area of
     // `key`, when its device's pixels can be read; forgets otherwise.
     void Keep(QPainter& painter, const Key& key);
+    // Keeps `pixels`, drawn of `key` for a plain device.
+    void Keep(const QImage& pixels, const Key& key);
     void Forget();
     bool IsKept() const { return m_kept; }
 

@@ -6,6 +6,7 @@
 #include "model/CLayout.h"
 #include "model/CStock.h"
 #include "output/dialogs/CDrawSetDlg.h"
+#include "output/dialogs/CLayoutViewImage.h"
 #include "output/dialogs/CPatternPicture.h"
 #include "output/dialogs/PatternMapping.h"
 #include "output/drawing/CDrawSettings.h"
@@ -164,7 +165,8 @@ bool CSPatternWnd::CanDraw() const {
 }
 
 // A view painted before in full is copied from the kept picture; a new view
-// is drawn and, when the paint covered the whole client area, kept.
+// is drawn in bands where the window paints on an image (as on the screen),
+// else drawn here, and kept when the paint covered the whole client area.
 void CSPatternWnd::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     // The page's own background, as a dialog fills behind its controls.
@@ -185,7 +187,7 @@ void CSPatternWnd::paintEvent(QPaintEvent* event) {
                               m_horizontalPos, m_verticalPos);
     const CPatternPicture::Key key =
         CPatternPicture::MakeKey(painter, *m_layout, m, client.size(), m_settings, background.rgb());
-    if (m_picture.PaintKept(painter, key))
+    if (m_picture.PaintKept(painter, key) || PaintInBands(painter, m, background, key))
         return;
 
     painter.fillRect(client, background);
@@ -204,6 +206,39 @@ void CSPatternWnd::paintEvent(QPaintEvent* event) {
         m_picture.Keep(painter, key);
     else
         m_picture.Forget();
+}
+
+// The view is drawn whole onto an image of the device's format and copied
+// onto it, so also a paint of part of the window keeps it. An opaque
+// background only: the image holds the drawing over the background alone.
+bool CSPatternWnd::PaintInBands(QPainter& painter, const CPatternMapping& mapping, const QColor& background,
+                                const CPatternPicture::Key& key) {
+    const QImage* device = CPatternPicture::PlainImageOf(painter);
+    if (!device || background.alpha() != 255)
+        return false;
+    CLayoutViewImage::Request request;
+    request.layout = m_layout;
+    request.settings = &m_settings;
+    request.mapping = mapping;
+    request.client = viewport()->size();
+    request.deviceOffset = key.deviceOffset;
+    request.deviceSize = key.deviceSize;
+    request.background = background;
+    request.format = device->format();
+    request.dpiX = viewport()->logicalDpiX();
+    request.dpiY = viewport()->logicalDpiY();
+    request.font = painter.font();
+    request.hints = painter.renderHints();
+    request.direction = painter.layoutDirection();
+    const QImage view = m_view.Draw(request, m_tips);
+    if (view.isNull())
+        return false;
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), view);
+    painter.setCompositionMode(mode);
+    m_picture.Keep(view, key);
+    return true;
 }
 
 CInfoTipArray CSPatternWnd::TipRecords() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/dialogs/CLayoutViewImage.h"
 #include "output/dialogs/CPatternPicture.h"
 #include "output/drawing/CInfoTipData.h"
 
@@ -16,7 +17,8 @@ class QMenu;
 // fitted to the client area, zoom steps from a right-click menu, scroll bars
 // while zoomed in, and a tip with a part's description and centre when the
 // mouse rests on it. A paint of the view it showed last copies the picture it
-// kept of it (CPatternPicture). The layout is not owned; the page sets it
+// kept of it (CPatternPicture); a new view is drawn on the machine's cores
+// (CLayoutViewImage). The layout is not owned; the page sets it
 // (null shows nothing) and must clear it before the layout goes. The drawing
 // settings are the application's record, edited in place from the menu.
 class CSPatternWnd : public QAbstractScrollArea {
@@ -73,6 +75,9 @@ private:
     void OnScrolled(Qt::Orientation orientation, int value);
     void RunDrawSettings();
     bool CanDraw() const;
+    // Draws a new view with CLayoutViewImage; false where it cannot.
+    bool PaintInBands(QPainter& painter, const CPatternMapping& mapping, const QColor& background,
+                      const CPatternPicture::Key& key);
 
     CDrawSettings& m_settings;
     double m_zoom = 1.0;
@@ -83,4 +88,5 @@ private:
     int m_zoomCommand = kZoom100;
     const CLayout* m_layout = nullptr;
     CPatternPicture m_picture;
+    CLayoutViewImage m_view;
 };

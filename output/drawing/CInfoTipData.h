@@ -3,6 +3,7 @@
 #include "output/drawing/CDrawContext.h"
 
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 // The tip of one placed part: its square in device pixels and its text.
@@ -23,6 +24,9 @@ struct CPartTipSource {
     const CRing* ring = nullptr;
     double cx = 0.0;
     double cy = 0.0;
+    // The part's place among all the layout's parts in drawing order
+    // (holders before the parts in their holes), whether drawn or not.
+    std::size_t order = 0;
 };
 
 using CPartTipSources = std::vector<CPartTipSource>;

@@ -16,6 +16,10 @@ namespace {
 // of a few such values stay in 32 bits however far off a part lies.
 constexpr double kMaxDeviceValue = 1 << 28;
 
+// Below this many points the engine flattens a circle about as fast as the
+// polygon's fill and the outline's stroke need their pens and brushes changed.
+constexpr std::size_t kMinOutlinePoints = 16;
+
 int RoundClamped(double v) {
     if (std::isnan(v))
         return 0;
@@ -86,6 +90,8 @@ void CPainterDc::UsePen(EPainterPen pen) {
     }
     if (m_painterPen == pen)
         return;
+    if (pen == EPainterPen::Text && m_painterPen == EPainterPen::Selected && m_selectedPenWritesText)
+        return;
     m_painterPen = pen;
     switch (pen) {
     case EPainterPen::Selected:
@@ -95,7 +101,7 @@ void CPainterDc::UsePen(EPainterPen pen) {
         m_painter.setPen(QColor(Qt::black));
         break;
     case EPainterPen::None:
-        m_painter.setPen(Qt::NoPen);
+        m_painter.setPen(m_noPen);
         break;
     }
 }
@@ -107,7 +113,13 @@ void CPainterDc::UseBrush(const CDcBrush& brush) {
     }
     if (m_painterBrushSet && m_painterBrush == brush)
         return;
-    m_painter.setBrush(QtBrush(brush));
+    // A filled circle's polygon and outline take turns with the part's brush
+    // and none: the brush is made once, not at every turn.
+    if (!(m_madeBrushKey == brush)) {
+        m_madeBrush = QtBrush(brush);
+        m_madeBrushKey = brush;
+    }
+    m_painter.setBrush(brush.style == CDcBrush::kNull ? m_noBrush : m_madeBrush);
     m_painterBrush = brush;
     m_painterBrushSet = true;
 }
@@ -126,6 +138,7 @@ void CPainterDc::UseAntialiasing(bool on) {
 
 void CPainterDc::SetViewportExt(int x, int y) {
     m_viewportExt = {x, y};
+    UpdateScales();
 }
 
 void CPainterDc::SetViewportOrg(int x, int y) {
@@ -134,32 +147,33 @@ void CPainterDc::SetViewportOrg(int x, int y) {
 
 void CPainterDc::SetWindowExt(int x, int y) {
     m_windowExt = {x, y};
+    UpdateScales();
 }
 
 void CPainterDc::SetWindowOrg(int x, int y) {
     m_windowOrg = {x, y};
 }
 
-double CPainterDc::ScaleX() const {
-    if (m_mode == MapMode::Text || m_windowExt.x == 0 || m_windowExt.y == 0)
-        return 1.0;
-    const double sx = static_cast<double>(m_viewportExt.x) / m_windowExt.x;
-    if (m_mode == MapMode::Isotropic) {
-        const double sy = static_cast<double>(m_viewportExt.y) / m_windowExt.y;
-        return std::copysign(std::min(std::fabs(sx), std::fabs(sy)), sx);
-    }
-    return sx;
+void CPainterDc::SetMapMode(MapMode mode) {
+    m_mode = mode;
+    UpdateScales();
 }
 
-double CPainterDc::ScaleY() const {
+// The isotropic mode takes the smaller of the two scales for both axes and keeps each axis' sign.
+void CPainterDc::UpdateScales() {
+    m_scaleX = 1.0;
+    m_scaleY = 1.0;
     if (m_mode == MapMode::Text || m_windowExt.x == 0 || m_windowExt.y == 0)
-        return 1.0;
+        return;
+    const double sx = static_cast<double>(m_viewportExt.x) / m_windowExt.x;
     const double sy = static_cast<double>(m_viewportExt.y) / m_windowExt.y;
+    m_scaleX = sx;
+    m_scaleY = sy;
     if (m_mode == MapMode::Isotropic) {
-        const double sx = static_cast<double>(m_viewportExt.x) / m_windowExt.x;
-        return std::copysign(std::min(std::fabs(sx), std::fabs(sy)), sy);
+        const double both = std::min(std::fabs(sx), std::fabs(sy));
+        m_scaleX = std::copysign(both, sx);
+        m_scaleY = std::copysign(both, sy);
     }
-    return sy;
 }
 
 QPointF CPainterDc::Map(int x, int y) const {
@@ -168,6 +182,7 @@ QPointF CPainterDc::Map(int x, int y) const {
 }
 
 void CPainterDc::ApplyPen() {
+    m_selectedPenWritesText = m_pen.style == CDcPen::kSolid && m_pen.colour == 0;
     if (m_pen.style == CDcPen::kNull) {
         m_selectedPen = QPen(Qt::NoPen);
     } else {
@@ -195,14 +210,14 @@ void CPainterDc::MoveTo(int x, int y) {
         PutPendingEllipse();
     m_current = Map(x, y);
     if (m_inPath)
-        m_path.moveTo(m_current);
+        Path().moveTo(m_current);
 }
 
 void CPainterDc::LineTo(int x, int y) {
     const QPointF p = Map(x, y);
     if (m_inPath) {
         PutPendingEllipse();
-        m_path.lineTo(p);
+        Path().lineTo(p);
     } else {
         UsePen(EPainterPen::Selected);
         UseAntialiasing(false);
@@ -237,13 +252,90 @@ void CPainterDc::Circle(int cx, int cy, int radius) {
     UsePen(EPainterPen::Selected);
     UseAntialiasing(true);
     UseBrush(m_brush);
+    DrawEllipse(box);
+}
+
+void CPainterDc::DrawEllipse(const QRectF& box) {
+    if (!DrawEllipseAsPolygons(box))
+        m_painter.drawEllipse(box);
+}
+
+// The engine cuts a small circle into many short edges to fill it and into
+// pieces to stroke it, and that is most of the time a drawing takes. Where
+// the outline it would fill is known for certain, it is filled as a polygon,
+// without the pen; the circle is then outlined, as the polyline the engine
+// would have stroked where that is certain too, else as the engine's own
+// ellipse without the brush. The fill comes before the outline either way.
+bool CPainterDc::DrawEllipseAsPolygons(const QRectF& box) {
+    if (!m_keepsState || !m_painterBrushSet || m_painterBrush.style != CDcBrush::kSolid ||
+        !m_painter.testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform& device = m_painter.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::trunc(device.dx()) ||
+        device.dy() != std::trunc(device.dy()))
+        return false;
+    const QPointF shift(device.dx(), device.dy());
+    const CCircleOutlines& outlines = OutlinesOf(box.size());
+    if (outlines.fill.PointCount() < kMinOutlinePoints ||
+        !outlines.fill.PointsAt(box.topLeft(), shift, m_outlinePoints))
+        return false;
+    UsePen(EPainterPen::None);
+    m_painter.drawPolygon(m_outlinePoints.data(), static_cast<int>(m_outlinePoints.size()), Qt::OddEvenFill);
+    if (m_pen.style == CDcPen::kNull)
+        return true;
+    UsePen(EPainterPen::Selected);
+    // A pen of width 0 is the engine's thin pen, the only one that strokes lines as it strokes curves.
+    if (m_pen.width <= 0 && outlines.stroke.PointsAt(box.topLeft(), shift, LineArea(), m_outlinePoints)) {
+        m_painter.drawPolyline(m_outlinePoints.data(), static_cast<int>(m_outlinePoints.size()));
+        return true;
+    }
+    UseBrush(CDcBrush{CDcBrush::kNull, 0, 0});
     m_painter.drawEllipse(box);
+    return true;
+}
+
+// Sizes are told apart exactly (QSizeF's own comparison is a fuzzy one).
+const CPainterDc::CCircleOutlines& CPainterDc::OutlinesOf(const QSizeF& size) {
+    if (m_lastOutlines && m_lastOutlinesSize.width() == size.width() &&
+        m_lastOutlinesSize.height() == size.height())
+        return *m_lastOutlines;
+    auto it = m_outlines.find({size.width(), size.height()});
+    if (it == m_outlines.end())
+        it = m_outlines.emplace(std::pair{size.width(), size.height()}, size).first;
+    m_lastOutlines = &it->second;
+    m_lastOutlinesSize = size;
+    return it->second;
+}
+
+// The engine's device rectangle: the device, or the part of it the system
+// (the window's repaint) gives this paint.
+const QRectF& CPainterDc::LineArea() {
+    if (!m_lineArea) {
+        QPaintEngine* engine = m_painter.paintEngine();
+        const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        QRect area = device ? QRect(0, 0, device->width(), device->height()) : QRect();
+        if (engine && !engine->systemClip().isEmpty())
+            area &= engine->systemClip().boundingRect();
+        m_lineArea = QRectF(area);
+    }
+    return *m_lineArea;
+}
+
+// The path as it always began: in the alternate rule, at the position where the bracket opened.
+QPainterPath& CPainterDc::Path() {
+    if (!m_path) {
+        m_path.emplace();
+        m_path->setFillRule(Qt::OddEvenFill);
+        m_path->moveTo(m_pathStart);
+    }
+    return *m_path;
 }
 
 void CPainterDc::AddEllipseToPath(const QRectF& box) {
-    m_path.addEllipse(box);
+    QPainterPath& path = Path();
+    path.addEllipse(box);
     // The figure is closed; a later line still starts at the current position.
-    m_path.moveTo(m_current);
+    path.moveTo(m_current);
 }
 
 // A path of one circle alone is kept as its box until something else joins it.
@@ -256,9 +348,8 @@ void CPainterDc::PutPendingEllipse() {
 }
 
 void CPainterDc::BeginPath() {
-    m_path = QPainterPath();
-    m_path.setFillRule(Qt::OddEvenFill);
-    m_path.moveTo(m_current);
+    m_path.reset();
+    m_pathStart = m_current;
     m_pathHasCurves = false;
     m_pathIsEmpty = true;
     m_pendingEllipse.reset();
@@ -279,16 +370,16 @@ void CPainterDc::DrawPathWith(bool fill) {
         UsePen(EPainterPen::Selected);
         UseBrush(m_brush);
         if (m_pendingEllipse && m_keepsState) {
-            m_painter.drawEllipse(*m_pendingEllipse);
+            DrawEllipse(*m_pendingEllipse);
         } else {
             PutPendingEllipse();
-            m_painter.drawPath(m_path);
+            m_painter.drawPath(Path());
         }
     } else {
         PutPendingEllipse();
-        m_painter.strokePath(m_path, m_selectedPen);
+        m_painter.strokePath(Path(), m_selectedPen);
     }
-    m_path = QPainterPath();
+    m_path.reset();
     m_pathHasCurves = false;
     m_pathIsEmpty = true;
     m_pendingEllipse.reset();
@@ -332,6 +423,8 @@ const QFont& CPainterDc::TextFont() {
     const QFont& font = m_painter.font();
     if (!m_textFontKnown || !(font == m_textFont)) {
         m_textMeasures.clear();
+        for (CRecentText& recent : m_recentTexts)
+            recent = CRecentText();
         m_textFont = font;
         m_textAscent = QFontMetricsF(font).ascent();
         // The laid-out glyphs are placed by the baseline in 1/64 pixels, and
@@ -372,8 +465,15 @@ bool CPainterDc::CanDrawShaped(const QString& text, const QFontMetricsF& metrics
 
 const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
     const QFont& font = TextFont();
+    for (const CRecentText& recent : m_recentTexts)
+        if (recent.measure && recent.text.constData() == text.constData() &&
+            recent.text.size() == text.size())
+            return *recent.measure;
     auto it = m_textMeasures.constFind(text);
     if (it == m_textMeasures.constEnd()) {
+        // Inserting may move every measure kept.
+        for (CRecentText& recent : m_recentTexts)
+            recent = CRecentText();
         const QFontMetricsF metrics(font);
         CTextMeasure measure;
         measure.advance = metrics.horizontalAdvance(text);
@@ -388,6 +488,15 @@ const CPainterDc::CTextMeasure& CPainterDc::MeasureOf(const QString& text) {
             measure.glyphs.prepare(QTransform(), font);
         }
         it = m_textMeasures.insert(text, measure);
+    }
+    // Only texts that own their characters (counted, not static or raw) are
+    // known by address: a copy held here keeps those characters where they
+    // are, which it cannot do for characters the text only points at.
+    if (!text.isEmpty() && text.data_ptr().isMutable()) {
+        CRecentText& recent = m_recentTexts[m_nextRecent];
+        recent.text = text;
+        recent.measure = &*it;
+        m_nextRecent = 1 - m_nextRecent;
     }
     return *it;
 }

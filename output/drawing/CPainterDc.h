@@ -1,6 +1,8 @@
 #pragma once
 
 #include "output/drawing/CDrawContext.h"
+#include "output/drawing/CEllipseFillOutline.h"
+#include "output/drawing/CEllipseStrokeOutline.h"
 
 #include <QBrush>
 #include <QFont>
@@ -11,7 +13,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QStaticText>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QFontMetricsF;
 
@@ -28,9 +33,13 @@ class QFontMetricsF;
 // A drawing of many parts calls it thousands of times, so on the raster
 // engine it sets the painter's pen, brush and antialiasing only when a call
 // needs others than the last one left, and it lays out and measures each text
-// once while the font stays. Every call still draws with exactly the painter
-// state it always had; at its end the context leaves the painter as a
-// drawing always left it. While it draws, the painter is the context's alone.
+// once while the font stays; a filled circle's fill is drawn as the polygon
+// the engine would have flattened it into, where that is certain
+// (CEllipseFillOutline), and its outline after it, as the polyline the engine
+// would have cut it into (CEllipseStrokeOutline). Every call still draws
+// exactly the pixels it always drew; at its end the context leaves the
+// painter as a drawing always left it. While it draws, the painter is the
+// context's alone.
 class CPainterDc : public CDrawContext {
 public:
     enum class MapMode { Text, Isotropic };
@@ -40,7 +49,7 @@ public:
     CPainterDc(const CPainterDc&) = delete;
     CPainterDc& operator=(const CPainterDc&) = delete;
 
-    void SetMapMode(MapMode mode) { m_mode = mode; }
+    void SetMapMode(MapMode mode);
     void SetViewportExt(int x, int y);
     void SetViewportOrg(int x, int y);
 
@@ -88,14 +97,29 @@ private:
         QStaticText glyphs;
     };
 
-    double ScaleX() const;
-    double ScaleY() const;
+    double ScaleX() const { return m_scaleX; }
+    double ScaleY() const { return m_scaleY; }
+    void UpdateScales();
     void ApplyPen();
     QBrush QtBrush(const CDcBrush& brush) const;
     QRectF CircleBox(int cx, int cy, int radius) const;
     void DrawPathWith(bool fill);
+    QPainterPath& Path();
     void AddEllipseToPath(const QRectF& box);
     void PutPendingEllipse();
+    // The circle in the box, antialiased, filled with the painter's brush and
+    // outlined with its pen.
+    void DrawEllipse(const QRectF& box);
+    bool DrawEllipseAsPolygons(const QRectF& box);
+    // What the engine would make of a circle of one size.
+    struct CCircleOutlines {
+        explicit CCircleOutlines(const QSizeF& size) : fill(size), stroke(size) {}
+        CEllipseFillOutline fill;
+        CEllipseStrokeOutline stroke;
+    };
+    const CCircleOutlines& OutlinesOf(const QSizeF& size);
+    // The device pixels the engine draws lines in without cutting them.
+    const QRectF& LineArea();
     void UsePen(EPainterPen pen);
     void UseBrush(const CDcBrush& brush);
     // On: antialiased; off: the caller's own render hints.
@@ -112,6 +136,8 @@ private:
     CDcPoint m_windowOrg;
     CDcPoint m_viewportExt{1, 1};
     CDcPoint m_viewportOrg;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
     CDcPen m_pen;
     CDcBrush m_brush;
     QPointF m_current;
@@ -119,7 +145,9 @@ private:
     bool m_pathHasCurves = false;
     bool m_pathIsEmpty = true;
     std::optional<QRectF> m_pendingEllipse;
-    QPainterPath m_path;
+    // Made when a figure first needs it: most paths of a drawing are one circle.
+    std::optional<QPainterPath> m_path;
+    QPointF m_pathStart;
 
     // The painter as the caller handed it over, and what this context has set on it since.
     const QPainter::RenderHints m_callerHints;
@@ -128,16 +156,37 @@ private:
     // laid-out glyphs come out as drawn text does.
     const bool m_keepsState;
     QPen m_selectedPen;
+    // Glyphs take only the colour of the pen: a solid black pen writes text as the text pen does.
+    bool m_selectedPenWritesText = false;
     EPainterPen m_painterPen = EPainterPen::Selected;
     bool m_painterAntialiased = false;
     bool m_painterBrushSet = false;
     CDcBrush m_painterBrush;
+    const QPen m_noPen{Qt::NoPen};
+    const QBrush m_noBrush{Qt::NoBrush};
+    CDcBrush m_madeBrushKey{CDcBrush::kNull, 0, 0};
+    QBrush m_madeBrush{Qt::NoBrush};
     // Text measures, valid while the painter's font is m_textFont.
     bool m_textFontKnown = false;
     bool m_fontDrawsShaped = false;
     QFont m_textFont;
     double m_textAscent = 0.0;
     QHash<QString, CTextMeasure> m_textMeasures;
+    // The last texts measured, held so that their characters stay where they
+    // are: a label's texts come round again and again, and are then known by
+    // their address without hashing them.
+    struct CRecentText {
+        QString text;
+        const CTextMeasure* measure = nullptr;
+    };
+    CRecentText m_recentTexts[2];
+    int m_nextRecent = 0;
+    // The outlines of the circle sizes drawn so far (map nodes stay put).
+    std::map<std::pair<double, double>, CCircleOutlines> m_outlines;
+    const CCircleOutlines* m_lastOutlines = nullptr;
+    QSizeF m_lastOutlinesSize;
+    std::optional<QRectF> m_lineArea;
+    std::vector<QPointF> m_outlinePoints;
 };
 
 // The Qt colour of a colour value.

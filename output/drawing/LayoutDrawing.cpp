@@ -45,27 +45,43 @@ QString SizesText(const CRing& ring) {
            FormatLength(ring.GetInnerDiameter());
 }
 
+// The extents of a label's name and sizes texts in logical units.
+struct LabelExtents {
+    CDcSize name;
+    CDcSize sizes;
+};
+
+// What DrawLabel needs of them: the name's width moves the sizes, and the
+// depth of the last line before the remarks moves those down.
+LabelExtents MeasureLabel(const CRing& ring, const QString& sizesText, CDrawContext& context, bool name,
+                          bool sizes, bool remarks) {
+    LabelExtents extents;
+    if (name && (sizes || remarks))
+        extents.name = context.GetTextExtent(ring.GetName());
+    if (sizes && remarks)
+        extents.sizes = context.GetTextExtent(sizesText);
+    return extents;
+}
+
 // Name, then the sizes text after it, the remarks one line below, from the
 // centre. Text extents are logical units and are added to model positions as
 // they are: both drawings run at drawing scale 1.0, where the two are the same.
-void DrawLabel(const CRing& ring, const QString& sizesText, CScaleDc& dc, double cx, double cy, bool name,
-               bool sizes, bool remarks) {
+void DrawLabel(const CRing& ring, const QString& sizesText, const LabelExtents& extents, CScaleDc& dc,
+               double cx, double cy, bool name, bool sizes, bool remarks) {
     CDrawContext& context = dc.Context();
     context.SetTransparentBackground(true);
     double x = cx;
     double y = cy;
     CDcSize last;
-    CDcSize nameExtent;
     if (name) {
         dc.TextOut(x, y, ring.GetName());
-        nameExtent = context.GetTextExtent(ring.GetName());
-        last = nameExtent;
+        last = extents.name;
     }
     if (sizes) {
         if (name)
-            x += nameExtent.cx;
+            x += extents.name.cx;
         dc.TextOut(x, y, sizesText);
-        last = context.GetTextExtent(sizesText);
+        last = extents.sizes;
     }
     if (remarks) {
         if (name || sizes)
@@ -79,6 +95,15 @@ QString LabelSizesText(const CRing& ring, bool afterName) {
     return afterName ? QStringLiteral(":") + SizesText(ring) : SizesText(ring);
 }
 
+// What of a placed part is drawn: the shape, the label. A part is left out
+// where neither can reach into the view; the shape or the label alone where
+// only that one can (what lies wholly outside the view changes no pixel of it).
+struct PartShows {
+    bool shape = true;
+    bool label = true;
+    bool Any() const { return shape || label; }
+};
+
 // Where the placed parts' tips go, and which parts are drawn at all.
 class PartSink {
 public:
@@ -88,10 +113,16 @@ public:
     PartSink(const CDcRect& visible, CPartTipSources& sources, const CDrawSettings& settings)
         : m_visible(visible.Normalized()), m_culled(true), m_sources(&sources), m_settings(&settings) {}
 
-    bool MayShow(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy, const CDcRect& square);
-    void Add(const CDcRect& square, const CRing& ring, double cx, double cy);
-    // LabelSizesText, made once per entry: the units do not change within a drawing.
+    PartShows WhatShows(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy,
+                        const CDcRect& square);
+    void Add(const CDcRect& square, const CRing& ring, double cx, double cy, std::size_t order);
+    // The next part's place in drawing order.
+    std::size_t NextOrder() { return m_order++; }
+    // LabelSizesText and the label's extents, made once per entry: the units
+    // and the font do not change within a drawing.
     const QString& LabelSizesOf(const CRing& ring, int entry, bool afterName);
+    const LabelExtents& LabelExtentsOf(const CRing& ring, int entry, CDrawContext& context,
+                                       const CDrawSettings& settings);
 
 private:
     const CDcRect& LabelReach(const CRing& ring, int entry, CScaleDc& dc);
@@ -101,9 +132,11 @@ private:
     CInfoTipArray* m_texts = nullptr;
     CPartTipSources* m_sources = nullptr;
     const CDrawSettings* m_settings = nullptr;
+    std::size_t m_order = 0;
     // Per part entry: logical width and depth of its label, measured once.
     std::vector<std::optional<CDcRect>> m_labels;
     std::vector<std::optional<QString>> m_sizes;
+    std::vector<std::optional<LabelExtents>> m_extents;
 };
 
 bool Overlaps(const CDcRect& a, const CDcRect& b) {
@@ -121,8 +154,9 @@ CDcRect Grown(const CDcRect& r, long long by) {
 }
 
 // A label's texts start at the centre and run right and down; the sum of
-// their extents, two lines deep (taken on both sides of the centre, whichever
-// way the mapping turns y), holds whatever DrawPartLabel writes.
+// their extents, as deep as its lines (two with remarks under a first line;
+// taken on both sides of the centre, whichever way the mapping turns y),
+// holds whatever DrawPartLabel writes.
 const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) {
     const auto index = static_cast<std::size_t>(entry);
     if (m_labels.size() <= index)
@@ -141,27 +175,31 @@ const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) 
             add(QStringLiteral(":") + SizesText(ring));
         if (m_settings->partRemarks)
             add(ring.GetRemarks());
-        m_labels[index] = CDcRect{0, 0, reach.cx, Moved(reach.cy, reach.cy)};
+        const bool twoLines = m_settings->partRemarks && (m_settings->partName || m_settings->partSizes);
+        m_labels[index] = CDcRect{0, 0, reach.cx, twoLines ? Moved(reach.cy, reach.cy) : reach.cy};
     }
     return *m_labels[index];
 }
 
 // The square grown for the pen and the antialiased edge, and the label's
 // box grown by half its depth for glyphs that reach past their advance.
-bool PartSink::MayShow(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy,
-                       const CDcRect& square) {
+PartShows PartSink::WhatShows(const CRing& ring, int entry, CScaleDc& dc, double cx, double cy,
+                              const CDcRect& square) {
+    PartShows shows;
     if (!m_culled)
-        return true;
-    if (Overlaps(Grown(square.Normalized(), 3), m_visible))
-        return true;
-    if (!m_settings->partName && !m_settings->partSizes && !m_settings->partRemarks)
-        return false;
+        return shows;
+    shows.shape = Overlaps(Grown(square.Normalized(), 3), m_visible);
+    shows.label = m_settings->partName || m_settings->partSizes || m_settings->partRemarks;
+    if (!shows.label)
+        return shows;
     const CDcRect& reach = LabelReach(ring, entry, dc);
     const CDcRect label = dc.Context()
                               .LogicalToDevice(ModelRectToDevice(
                                   Extent(cx, cy - reach.bottom, cx + reach.right, cy + reach.bottom)))
                               .Normalized();
-    return Overlaps(Grown(label, 3 + (static_cast<long long>(label.bottom) - label.top) / 2), m_visible);
+    shows.label =
+        Overlaps(Grown(label, 3 + (static_cast<long long>(label.bottom) - label.top) / 2), m_visible);
+    return shows;
 }
 
 const QString& PartSink::LabelSizesOf(const CRing& ring, int entry, bool afterName) {
@@ -173,11 +211,24 @@ const QString& PartSink::LabelSizesOf(const CRing& ring, int entry, bool afterNa
     return *m_sizes[index];
 }
 
-void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy) {
+const LabelExtents& PartSink::LabelExtentsOf(const CRing& ring, int entry, CDrawContext& context,
+                                             const CDrawSettings& settings) {
+    const auto index = static_cast<std::size_t>(entry);
+    if (m_extents.size() <= index)
+        m_extents.resize(index + 1);
+    if (!m_extents[index]) {
+        const QString& sizes = settings.partSizes ? LabelSizesOf(ring, entry, settings.partName) : QString();
+        m_extents[index] =
+            MeasureLabel(ring, sizes, context, settings.partName, settings.partSizes, settings.partRemarks);
+    }
+    return *m_extents[index];
+}
+
+void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy, std::size_t order) {
     if (m_texts)
         m_texts->push_back({square, TipText(ring, cx, cy)});
     if (m_sources)
-        m_sources->push_back({square, &ring, cx, cy});
+        m_sources->push_back({square, &ring, cx, cy, order});
 }
 
 void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const CDrawSettings& settings,
@@ -196,6 +247,7 @@ void DrawParts(const CLayout& layout, CScaleDc& dc, const CDrawSettings& setting
 // their labels may reach out of it.
 void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const CDrawSettings& settings,
               double offsetX, double offsetY, PartSink& sink) {
+    const std::size_t order = sink.NextOrder();
     const CRing* ring = RingAt(job, part.GetPartIndex());
     if (ring == nullptr)
         return;
@@ -205,13 +257,18 @@ void DrawPart(const CPatternRing& part, const CJobData& job, CScaleDc& dc, const
 
     const CDcRect square =
         dc.Context().LogicalToDevice(ModelRectToDevice(Extent(cx - r, cy - r, cx + r, cy + r)));
-    if (sink.MayShow(*ring, part.GetPartIndex(), dc, cx, cy, square)) {
-        sink.Add(square, *ring, cx, cy);
+    const PartShows shows = sink.WhatShows(*ring, part.GetPartIndex(), dc, cx, cy, square);
+    if (shows.Any())
+        sink.Add(square, *ring, cx, cy, order);
+    if (shows.shape)
         DrawPartShape(dc, settings, cx, cy, ring->GetOuterDiameter(), ring->GetInnerDiameter(),
                       CAnulexDoc::GetPartColor(part.GetPartIndex()));
+    if (shows.label) {
+        const int entry = part.GetPartIndex();
         const QString& sizes =
-            settings.partSizes ? sink.LabelSizesOf(*ring, part.GetPartIndex(), settings.partName) : QString();
-        DrawLabel(*ring, sizes, dc, cx, cy, settings.partName, settings.partSizes, settings.partRemarks);
+            settings.partSizes ? sink.LabelSizesOf(*ring, entry, settings.partName) : QString();
+        DrawLabel(*ring, sizes, sink.LabelExtentsOf(*ring, entry, dc.Context(), settings), dc, cx, cy,
+                  settings.partName, settings.partSizes, settings.partRemarks);
     }
     for (const auto& nested : part.GetNested())
         DrawPart(*nested, job, dc, settings, offsetX, offsetY, sink);
@@ -289,5 +346,7 @@ void DrawPartShape(CScaleDc& dc, const CDrawSettings& settings, double cx, doubl
 
 void DrawPartLabel(const CRing& ring, CScaleDc& dc, double cx, double cy, bool name, bool sizes,
                    bool remarks) {
-    DrawLabel(ring, sizes ? LabelSizesText(ring, name) : QString(), dc, cx, cy, name, sizes, remarks);
+    const QString sizesText = sizes ? LabelSizesText(ring, name) : QString();
+    DrawLabel(ring, sizesText, MeasureLabel(ring, sizesText, dc.Context(), name, sizes, remarks), dc, cx, cy,
+              name, sizes, remarks);
 }

@@ -9,6 +9,8 @@
 #include "model/CLayout.h"
 #include "model/CPatternRing.h"
 #include "model/CStock.h"
+#include "output/dialogs/CLayoutViewImage.h"
+#include "output/dialogs/CPatternPicture.h"
 #include "output/dialogs/CSPatternWnd.h"
 #include "output/dialogs/PatternMapping.h"
 #include "output/drawing/CDrawSettings.h"
@@ -82,12 +84,14 @@ void MapLikeTheWindow(Dc& dc, const CStock& stock, const QSize& client, const Vi
     dc.SetWindowOrg(m.windowOrg.x, m.windowOrg.y);
 }
 
-// What the layout window paints, through the context `Dc`, onto an image;
-// the client area lies at `shift` on it, as a window's does on the screen.
+// What the layout window paints, through the context `Dc`, onto an image (at
+// least `device` large); the client area lies at `shift` on it, as a
+// window's does on the screen.
 template <typename Dc>
 QImage PaintView(const CLayout& layout, const CDrawSettings& settings, const QSize& client, const View& view,
-                 QImage::Format format, const QColor& background, const QPoint& shift = QPoint()) {
-    QImage image(client + QSize(std::max(shift.x(), 0), std::max(shift.y(), 0)), format);
+                 QImage::Format format, const QColor& background, const QPoint& shift = QPoint(),
+                 const QSize& device = QSize()) {
+    QImage image((client + QSize(std::max(shift.x(), 0), std::max(shift.y(), 0))).expandedTo(device), format);
     image.fill(background);
     QPainter painter(&image);
     painter.translate(shift);
@@ -176,6 +180,130 @@ INSTANTIATE_TEST_SUITE_P(ZoomsPositionsAndLabels, ContextPixels,
                                            ContextCase{false, kRemarksOnly, false, {5.0, 12, -88}, {}},
                                            ContextCase{false, kNamesOnly, true, {1.5, 98, 0}, {66, 100}},
                                            ContextCase{false, kNone, true, {0.5, 0, 0}, {}}));
+
+// --- the view drawn in bands --------------------------------------------------
+
+struct BandCase {
+    bool lattice;
+    Labels labels;
+    bool colour;
+    View view;
+    unsigned bands;
+    QPoint shift;
+    QSize device;
+};
+
+class BandPixels : public ::testing::TestWithParam<BandCase> {};
+
+// Parts and labels that run over the edges between bands, in both formats,
+// wherever the client area lies on the device: the image holds what one
+// drawing of the whole view there draws, and the tips are those of that one
+// drawing, in its order, each part once.
+TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
+    const BandCase& c = GetParam();
+    CJobData job;
+    if (c.lattice)
+        MakeLattice(job);
+    else
+        MakeCrowd(job);
+    const CLayout& layout = *job.GetResult().GetLayoutAt(0);
+    const CDrawSettings settings =
+        SettingsWith(c.labels, c.colour, c.lattice ? kHatchBDiagonal : kHatchCross);
+    const QSize client(600, 400);
+    const QColor background(240, 240, 240);
+    CLayoutViewImage view;
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        CLayoutViewImage::Request request;
+        request.layout = &layout;
+        request.settings = &settings;
+        SetDrawScale(1.0);
+        request.mapping = ComputePatternMapping(layout.GetStock()->GetLength(), layout.GetStock()->GetWidth(),
+                                                CDcRect{0, 0, client.width(), client.height()}, c.view.zoom,
+                                                c.view.horizontal, c.view.vertical);
+        request.client = client;
+        request.deviceOffset = c.shift;
+        request.deviceSize = c.device;
+        request.background = background;
+        request.format = format;
+        request.bands = c.bands;
+        {
+            QImage plain(1, 1, format);
+            QPainter painter(&plain);
+            request.font = painter.font();
+            request.hints = painter.renderHints();
+            request.direction = painter.layoutDirection();
+        }
+        CPartTipSources tips;
+        const QImage got = view.Draw(request, tips);
+        const QImage want = PaintView<CReferencePainterDc>(layout, settings, client, c.view, format,
+                                                           background, c.shift, c.device)
+                                .copy(QRect(c.shift, client));
+        EXPECT_EQ(Differences(want, got), std::string()) << "format " << format;
+
+        QImage single(client, format);
+        single.fill(background);
+        QPainter painter(&single);
+        CPainterDc dc(painter, RgbValue(background.red(), background.green(), background.blue()));
+        MapLikeTheWindow(dc, *layout.GetStock(), client, c.view);
+        CPartTipSources wantTips;
+        DrawLayoutInView(layout, dc, settings, CDcRect{0, 0, client.width() - 1, client.height() - 1},
+                         wantTips);
+        ASSERT_EQ(tips.size(), wantTips.size());
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            EXPECT_EQ(tips[i].rect, wantTips[i].rect) << i;
+            EXPECT_EQ(tips[i].ring, wantTips[i].ring) << i;
+            EXPECT_EQ(tips[i].order, wantTips[i].order) << i;
+            EXPECT_EQ(tips[i].cx, wantTips[i].cx) << i;
+            EXPECT_EQ(tips[i].cy, wantTips[i].cy) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZoomsPositionsAndBands, BandPixels,
+    ::testing::Values(BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 7, {}, {}},
+                      BandCase{true, kNamesAndSizes, true, {1.0, 0, 0}, 8, {514, 132}, {}},
+                      BandCase{true, kEverything, true, {0.75, 0, 0}, 5, {3, 5}, {}},
+                      BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {514, 132}, {}},
+                      BandCase{true, kNamesAndSizes, true, {0.5, 0, 0}, 3, {}, {}},
+                      BandCase{true, kNamesAndSizes, true, {1.5, 34, -52}, 8, {120, 77}, {}},
+                      BandCase{true, kRemarksOnly, true, {2.0, 100, -100}, 6, {}, {}},
+                      BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {37, 211}, {}},
+                      BandCase{true, kNamesAndSizes, true, {5.0, 40, -30}, 8, {514, 132}, {1280, 1024}},
+                      BandCase{true, kEverything, true, {2.0, 52, -48}, 6, {9, 17}, {700, 640}},
+                      BandCase{true, kNamesAndSizes, true, {0.75, 0, 0}, 8, {0, 0}, {1024, 768}},
+                      BandCase{true, kNone, false, {2.0, 6, -8}, 4, {9, 1}, {}},
+                      BandCase{true, kNamesAndSizes, false, {1.0, 0, 0}, 2, {}, {}},
+                      BandCase{false, kNamesAndSizes, true, {1.0, 0, 0}, 8, {251, 33}, {}},
+                      BandCase{false, kEverything, true, {2.0, 50, -50}, 7, {}, {}},
+                      BandCase{false, kRemarksOnly, false, {5.0, 12, -88}, 5, {66, 100}, {}},
+                      BandCase{false, kNamesOnly, true, {1.5, 98, 0}, 8, {}, {}},
+                      BandCase{false, kNone, true, {0.5, 0, 0}, 1, {}, {}}));
+
+// A view's pixels follow from where the client area lies on the device and
+// from the device's size: the kept picture is of one place on one device.
+TEST(PatternPictureKey, NamesThePlaceAndTheSizeOfTheDevice) {
+    CJobData job;
+    MakeLattice(job);
+    const CLayout& layout = *job.GetResult().GetLayoutAt(0);
+    const CDrawSettings settings;
+    const QSize client(300, 200);
+    SetDrawScale(1.0);
+    const CPatternMapping mapping =
+        ComputePatternMapping(layout.GetStock()->GetLength(), layout.GetStock()->GetWidth(),
+                              CDcRect{0, 0, client.width(), client.height()}, 1.0, 0, 0);
+    auto keyOn = [&](const QSize& device, const QPoint& offset) {
+        QImage image(device, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.translate(offset);
+        return CPatternPicture::MakeKey(painter, layout, mapping, client, settings, 0xF0F0F0);
+    };
+    const CPatternPicture::Key key = keyOn({700, 500}, {10, 20});
+    EXPECT_TRUE(key.onPlainDevice);
+    EXPECT_TRUE(key == keyOn({700, 500}, {10, 20}));
+    EXPECT_FALSE(key == keyOn({800, 500}, {10, 20}));
+    EXPECT_FALSE(key == keyOn({700, 500}, {11, 20}));
+}
 
 // --- the window --------------------------------------------------------------
 

@@ -228,6 +228,69 @@ TEST(PainterDcPixels, EveryCallDrawsWhatItAlwaysDrewAndLeavesThePainterAsItDid) 
     }
 }
 
+// Filled circles as a layout draws them (one circle alone in a path, a ring
+// of two, a circle outside a path), crowded and overlapping, of random sizes
+// at random zooms, some across the device's edges, with thin, wide and no
+// pens.
+template <typename Dc>
+void DrawCircles(QPainter& painter, unsigned seed) {
+    Dc dc(painter, RgbValue(240, 240, 240));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> zoom(60, 4000);
+    std::uniform_int_distribution<int> x(-50, 1050);
+    std::uniform_int_distribution<int> y(-50, 750);
+    std::uniform_int_distribution<int> r(1, 40);
+    std::uniform_int_distribution<int> kind(0, 19);
+    for (int step = 0; step < 8; ++step) {
+        MapAt(dc, zoom(rng));
+        CDcPen pen;
+        pen.style = step % 4 == 3 ? CDcPen::kNull : CDcPen::kSolid;
+        pen.width = step % 4 == 2 ? 1 : 0;
+        dc.SelectPen(pen);
+        for (int i = 0; i < 700; ++i) {
+            CDcBrush brush;
+            brush.colour = RgbValue(i % 256, 100, 255 - i % 256);
+            dc.SelectBrush(brush);
+            const int cx = x(rng);
+            const int cy = y(rng);
+            const int radius = r(rng);
+            const int k = kind(rng);
+            if (k == 0) {
+                dc.Circle(cx, cy, radius);
+                continue;
+            }
+            dc.BeginPath();
+            dc.Circle(cx, cy, radius);
+            dc.Circle(cx, cy, k == 1 ? radius / 2 : 0);
+            dc.EndPath();
+            dc.StrokeAndFillPath();
+        }
+    }
+}
+
+TEST(PainterDcPixels, CirclesOfEverySizeAtEveryZoomDrawWhatThePlainContextDraws) {
+    const QPointF shifts[] = {{0, 0}, {23, 41}, {-17, 9}, {10.5, 3.25}};
+    unsigned seed = 0;
+    for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+        for (const QPointF& shift : shifts) {
+            ++seed;
+            QImage want(500, 360, format);
+            QImage got(500, 360, format);
+            for (auto [image, reference] : {std::pair{&want, true}, std::pair{&got, false}}) {
+                image->fill(QColor(240, 240, 240));
+                QPainter painter(image);
+                painter.translate(shift);
+                if (reference)
+                    DrawCircles<CReferencePainterDc>(painter, seed);
+                else
+                    DrawCircles<CPainterDc>(painter, seed);
+            }
+            EXPECT_EQ(Differences(want, got), std::string())
+                << "format " << format << ", shift " << shift.x() << ", " << shift.y();
+        }
+    }
+}
+
 // Printers and pictures draw through other engines: text is drawn as always
 // there, and the calls come out the same once the picture is played.
 TEST(PainterDcPixels, OtherEnginesDrawTheSameToo) {
