@@ -16,6 +16,7 @@
 #include "output/drawing/CDrawSettings.h"
 #include "output/drawing/CPainterDc.h"
 #include "output/drawing/LayoutDrawing.h"
+#include "support/drawing/PixelDifferences.h"
 #include "support/drawing/ReferencePainterDc.h"
 #include "support/jobs/TestJobs.h"
 
@@ -104,21 +105,6 @@ QImage PaintView(const CLayout& layout, const CDrawSettings& settings, const QSi
     return image;
 }
 
-// The number of pixels that differ, and where the first is.
-std::string Differences(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return "sizes differ";
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return count == 0 ? std::string()
-                      : std::to_string(count) + " pixels differ, the first at " + std::to_string(first.x()) +
-                            ", " + std::to_string(first.y());
-}
-
 enum Labels { kNamesAndSizes, kEverything, kRemarksOnly, kNone, kNamesOnly };
 
 CDrawSettings SettingsWith(Labels labels, bool colour, int hatch) {
@@ -158,7 +144,7 @@ TEST_P(ContextPixels, TheContextDrawsWhatThePlainContextDraws) {
             PaintView<CReferencePainterDc>(layout, settings, client, c.view, format, background, c.shift);
         const QImage got =
             PaintView<CPainterDc>(layout, settings, client, c.view, format, background, c.shift);
-        EXPECT_EQ(Differences(want, got), std::string()) << "format " << format;
+        EXPECT_EQ(PixelDifferences(want, got), std::string()) << "format " << format;
     }
 }
 
@@ -238,7 +224,7 @@ TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
         const QImage want = PaintView<CReferencePainterDc>(layout, settings, client, c.view, format,
                                                            background, c.shift, c.device)
                                 .copy(QRect(c.shift, client));
-        EXPECT_EQ(Differences(want, got), std::string()) << "format " << format;
+        EXPECT_EQ(PixelDifferences(want, got), std::string()) << "format " << format;
 
         QImage single(client, format);
         single.fill(background);
@@ -380,9 +366,9 @@ TEST(PatternWndPixels, EveryPaintShowsTheViewOfTheMoment) {
         step.change();
         QApplication::processEvents();
         const QImage want = Drawn(wnd, settings);
-        EXPECT_EQ(Differences(want, Shown(wnd)), std::string()) << step.what << ", drawn";
+        EXPECT_EQ(PixelDifferences(want, Shown(wnd)), std::string()) << step.what << ", drawn";
         EXPECT_TRUE(wnd.HasKeptPicture()) << step.what;
-        EXPECT_EQ(Differences(want, Shown(wnd)), std::string()) << step.what << ", copied";
+        EXPECT_EQ(PixelDifferences(want, Shown(wnd)), std::string()) << step.what << ", copied";
         // Made from the entries the tips point at (the address sanitizer
         // would see one that is gone).
         EXPECT_FALSE(wnd.TipRecords().empty()) << step.what;

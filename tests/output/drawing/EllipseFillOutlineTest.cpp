@@ -3,6 +3,7 @@
 // own ellipse, wherever the circle lies and whatever its size; and where that
 // outline cannot be told for certain, none is given.
 #include "output/drawing/CEllipseFillOutline.h"
+#include "support/drawing/PixelDifferences.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Differences(const QImage& a, const QImage& b) {
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return count == 0 ? std::string()
-                      : std::to_string(count) + " pixels differ, the first at " + std::to_string(first.x()) +
-                            ", " + std::to_string(first.y());
-}
 
 void SetUpFill(QPainter& painter, const QPoint& shift) {
     painter.translate(shift);
@@ -101,7 +90,7 @@ TEST(EllipseFillOutline, ThePolygonFillsThePixelsOfTheEnginesEllipse) {
             }
             wantPainter.end();
             gotPainter.end();
-            EXPECT_EQ(Differences(want, got), std::string())
+            EXPECT_EQ(PixelDifferences(want, got), std::string())
                 << "diameter " << diameter << ", format " << format;
         }
     }

@@ -4,6 +4,7 @@
 // (close to a turning point, near the edges of the device, where the path
 // would not close to the last bit), none are given.
 #include "output/drawing/CEllipseStrokeOutline.h"
+#include "support/drawing/PixelDifferences.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::string Differences(const QImage& a, const QImage& b) {
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return count == 0 ? std::string()
-                      : std::to_string(count) + " pixels differ, the first at " + std::to_string(first.x()) +
-                            ", " + std::to_string(first.y());
-}
 
 void SetUpStroke(QPainter& painter, const QPoint& shift) {
     painter.translate(shift);
@@ -90,7 +79,7 @@ TEST(EllipseStrokeOutline, ThePolylineStrokesThePixelsOfTheEnginesEllipse) {
             }
             wantPainter.end();
             gotPainter.end();
-            EXPECT_EQ(Differences(want, got), std::string())
+            EXPECT_EQ(PixelDifferences(want, got), std::string())
                 << "diameter " << diameter << ", format " << format;
         }
     }

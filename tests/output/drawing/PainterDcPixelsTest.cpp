@@ -3,6 +3,7 @@
 // the plain context (CReferencePainterDc) draws, on any device shift, in any
 // font, for any text, and leave the painter as the plain context left it.
 #include "output/drawing/CPainterDc.h"
+#include "support/drawing/PixelDifferences.h"
 #include "support/drawing/ReferencePainterDc.h"
 
 #include <QFont>
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::string Differences(const QImage& a, const QImage& b) {
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return count == 0 ? std::string()
-                      : std::to_string(count) + " pixels differ, the first at " + std::to_string(first.x()) +
-                            ", " + std::to_string(first.y());
-}
 
 // A program of calls, the same on either context.
 template <typename Dc>
@@ -103,7 +92,7 @@ TEST_P(TextPixels, TextsLandOnThePixelsTheyAlwaysDid) {
             else
                 gotExtents = DrawTexts<CPainterDc>(painter, seed, viewportExt);
         }
-        EXPECT_EQ(Differences(want, got), std::string()) << viewportExt;
+        EXPECT_EQ(PixelDifferences(want, got), std::string()) << viewportExt;
         EXPECT_EQ(wantExtents, gotExtents);
     }
 }
@@ -221,7 +210,7 @@ TEST(PainterDcPixels, EveryCallDrawsWhatItAlwaysDrewAndLeavesThePainterAsItDid) 
             (reference ? wantBrush : gotBrush) = painter.brush();
             (reference ? wantHints : gotHints) = painter.renderHints();
         }
-        EXPECT_EQ(Differences(want, got), std::string()) << seed;
+        EXPECT_EQ(PixelDifferences(want, got), std::string()) << seed;
         EXPECT_EQ(wantPen, gotPen);
         EXPECT_EQ(wantBrush, gotBrush);
         EXPECT_EQ(wantHints, gotHints);
@@ -285,7 +274,7 @@ TEST(PainterDcPixels, CirclesOfEverySizeAtEveryZoomDrawWhatThePlainContextDraws)
                 else
                     DrawCircles<CPainterDc>(painter, seed);
             }
-            EXPECT_EQ(Differences(want, got), std::string())
+            EXPECT_EQ(PixelDifferences(want, got), std::string())
                 << "format " << format << ", shift " << shift.x() << ", " << shift.y();
         }
     }
@@ -309,7 +298,7 @@ TEST(PainterDcPixels, OtherEnginesDrawTheSameToo) {
         QPainter painter(image);
         painter.drawPicture(0, 0, picture);
     }
-    EXPECT_EQ(Differences(want, got), std::string());
+    EXPECT_EQ(PixelDifferences(want, got), std::string());
     want.save("/tmp/pic-want.png");
     got.save("/tmp/pic-got.png");
 }
