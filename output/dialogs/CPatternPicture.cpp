@@ -15,8 +15,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace {} // namespace
-
 QImage* CPatternPicture::PlainImageOf(const QPainter& painter) {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)

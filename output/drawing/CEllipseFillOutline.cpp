@@ -58,19 +58,8 @@ bool Flatten(const CCubic& curve, std::vector<QPointF>& points) {
 
 } // namespace
 
-CEllipseFillOutline::CEllipseFillOutline(const QSizeF& size) : m_size(size) {
-    QPointF start;
-    std::array<CCubic, 4> curves;
-    if (!ellipsecurves::CurvesAtOrigin(size, start, curves))
-        return;
-    std::vector<QPointF> points{start};
-    for (const CCubic& curve : curves)
-        if (!Flatten(curve, points))
-            return;
-    for (QPointF& point : points)
-        point *= 64.0;
-    m_offsets = std::move(points);
-}
+CEllipseFillOutline::CEllipseFillOutline(const QSizeF& size)
+    : m_size(size), m_offsets(ellipsecurves::PieceEndsAtOrigin(size, Flatten)) {}
 
 // The engine flattens where the painter has the ellipse, moves the points
 // onto the device and rounds them to the nearest 1/64 pixel.

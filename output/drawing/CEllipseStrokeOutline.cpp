@@ -39,19 +39,11 @@ bool Cut(const CCubic& curve, int depthLeft, std::vector<QPointF>& points) {
 
 } // namespace
 
-CEllipseStrokeOutline::CEllipseStrokeOutline(const QSizeF& size) : m_size(size) {
-    QPointF start;
-    std::array<CCubic, 4> curves;
-    if (!ellipsecurves::CurvesAtOrigin(size, start, curves))
-        return;
-    std::vector<QPointF> points{start};
-    for (const CCubic& curve : curves)
-        if (!Cut(curve, kMaxDepth, points))
-            return;
-    for (QPointF& point : points)
-        point *= 64.0;
-    m_offsets = std::move(points);
-}
+CEllipseStrokeOutline::CEllipseStrokeOutline(const QSizeF& size)
+    : m_size(size),
+      m_offsets(ellipsecurves::PieceEndsAtOrigin(size, [](const CCubic& curve, std::vector<QPointF>& points) {
+          return Cut(curve, kMaxDepth, points);
+      })) {}
 
 // The ellipse's last point is its centre plus (a cos 360°, -b sin 360°) in
 // the painter's coordinates, and sin 360° is not quite 0: the path ends on

@@ -296,14 +296,13 @@ bool CPainterDc::DrawEllipseAsPolygons(const QRectF& box) {
 
 // Sizes are told apart exactly (QSizeF's own comparison is a fuzzy one).
 const CPainterDc::CCircleOutlines& CPainterDc::OutlinesOf(const QSizeF& size) {
-    if (m_lastOutlines && m_lastOutlinesSize.width() == size.width() &&
-        m_lastOutlinesSize.height() == size.height())
+    if (m_lastOutlines && m_lastOutlines->fill.Size().width() == size.width() &&
+        m_lastOutlines->fill.Size().height() == size.height())
         return *m_lastOutlines;
     auto it = m_outlines.find({size.width(), size.height()});
     if (it == m_outlines.end())
         it = m_outlines.emplace(std::pair{size.width(), size.height()}, size).first;
     m_lastOutlines = &it->second;
-    m_lastOutlinesSize = size;
     return it->second;
 }
 

@@ -184,7 +184,6 @@ private:
     // The outlines of the circle sizes drawn so far (map nodes stay put).
     std::map<std::pair<double, double>, CCircleOutlines> m_outlines;
     const CCircleOutlines* m_lastOutlines = nullptr;
-    QSizeF m_lastOutlinesSize;
     std::optional<QRectF> m_lineArea;
     std::vector<QPointF> m_outlinePoints;
 };

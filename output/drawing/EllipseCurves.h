@@ -32,6 +32,26 @@ struct CCubic {
 // box of this size at the origin; false for a box it makes none of.
 bool CurvesAtOrigin(const QSizeF& size, QPointF& start, std::array<CCubic, 4>& curves);
 
+// The start of the ellipse in a box of this size at the origin and the ends
+// of the pieces `cut` (bool(const CCubic&, std::vector<QPointF>&), appending
+// the ends of one curve's pieces) makes of its four curves, in 1/64 pixels
+// from the box's corner; empty where the painter makes no curves of the box
+// or `cut` cannot tell.
+template <typename Cut>
+std::vector<QPointF> PieceEndsAtOrigin(const QSizeF& size, Cut cut) {
+    QPointF start;
+    std::array<CCubic, 4> curves;
+    if (!CurvesAtOrigin(size, start, curves))
+        return {};
+    std::vector<QPointF> points{start};
+    for (const CCubic& curve : curves)
+        if (!cut(curve, points))
+            return {};
+    for (QPointF& point : points)
+        point *= 64.0;
+    return points;
+}
+
 // Whether `value` lies farther than the margin from `turn`, on a scale of
 // `unit`; tests of the engine are called only where this holds.
 bool ClearOf(double value, double turn, double unit = 1.0);

@@ -125,6 +125,15 @@ public:
                                        const CDrawSettings& settings);
 
 private:
+    // What a part entry's label is, made once per drawing: logical width and
+    // depth of all of it, the sizes text and the extents DrawLabel needs.
+    struct EntryLabel {
+        std::optional<CDcRect> reach;
+        std::optional<QString> sizes;
+        std::optional<LabelExtents> extents;
+    };
+
+    EntryLabel& LabelOf(int entry);
     const CDcRect& LabelReach(const CRing& ring, int entry, CScaleDc& dc);
 
     CDcRect m_visible;
@@ -133,10 +142,7 @@ private:
     CPartTipSources* m_sources = nullptr;
     const CDrawSettings* m_settings = nullptr;
     std::size_t m_order = 0;
-    // Per part entry: logical width and depth of its label, measured once.
-    std::vector<std::optional<CDcRect>> m_labels;
-    std::vector<std::optional<QString>> m_sizes;
-    std::vector<std::optional<LabelExtents>> m_extents;
+    std::vector<EntryLabel> m_labels;
 };
 
 bool Overlaps(const CDcRect& a, const CDcRect& b) {
@@ -158,10 +164,8 @@ CDcRect Grown(const CDcRect& r, long long by) {
 // taken on both sides of the centre, whichever way the mapping turns y),
 // holds whatever DrawPartLabel writes.
 const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) {
-    const auto index = static_cast<std::size_t>(entry);
-    if (m_labels.size() <= index)
-        m_labels.resize(index + 1);
-    if (!m_labels[index]) {
+    std::optional<CDcRect>& known = LabelOf(entry).reach;
+    if (!known) {
         CDrawContext& context = dc.Context();
         CDcSize reach;
         auto add = [&](const QString& text) {
@@ -176,9 +180,9 @@ const CDcRect& PartSink::LabelReach(const CRing& ring, int entry, CScaleDc& dc) 
         if (m_settings->partRemarks)
             add(ring.GetRemarks());
         const bool twoLines = m_settings->partRemarks && (m_settings->partName || m_settings->partSizes);
-        m_labels[index] = CDcRect{0, 0, reach.cx, twoLines ? Moved(reach.cy, reach.cy) : reach.cy};
+        known = CDcRect{0, 0, reach.cx, twoLines ? Moved(reach.cy, reach.cy) : reach.cy};
     }
-    return *m_labels[index];
+    return *known;
 }
 
 // The square grown for the pen and the antialiased edge, and the label's
@@ -202,26 +206,29 @@ PartShows PartSink::WhatShows(const CRing& ring, int entry, CScaleDc& dc, double
     return shows;
 }
 
-const QString& PartSink::LabelSizesOf(const CRing& ring, int entry, bool afterName) {
+PartSink::EntryLabel& PartSink::LabelOf(int entry) {
     const auto index = static_cast<std::size_t>(entry);
-    if (m_sizes.size() <= index)
-        m_sizes.resize(index + 1);
-    if (!m_sizes[index])
-        m_sizes[index] = LabelSizesText(ring, afterName);
-    return *m_sizes[index];
+    if (m_labels.size() <= index)
+        m_labels.resize(index + 1);
+    return m_labels[index];
+}
+
+const QString& PartSink::LabelSizesOf(const CRing& ring, int entry, bool afterName) {
+    std::optional<QString>& sizes = LabelOf(entry).sizes;
+    if (!sizes)
+        sizes = LabelSizesText(ring, afterName);
+    return *sizes;
 }
 
 const LabelExtents& PartSink::LabelExtentsOf(const CRing& ring, int entry, CDrawContext& context,
                                              const CDrawSettings& settings) {
-    const auto index = static_cast<std::size_t>(entry);
-    if (m_extents.size() <= index)
-        m_extents.resize(index + 1);
-    if (!m_extents[index]) {
+    std::optional<LabelExtents>& extents = LabelOf(entry).extents;
+    if (!extents) {
         const QString& sizes = settings.partSizes ? LabelSizesOf(ring, entry, settings.partName) : QString();
-        m_extents[index] =
+        extents =
             MeasureLabel(ring, sizes, context, settings.partName, settings.partSizes, settings.partRemarks);
     }
-    return *m_extents[index];
+    return *extents;
 }
 
 void PartSink::Add(const CDcRect& square, const CRing& ring, double cx, double cy, std::size_t order) {

@@ -107,14 +107,23 @@ QImage PaintView(const CLayout& layout, const CDrawSettings& settings, const QSi
 
 enum Labels { kNamesAndSizes, kEverything, kRemarksOnly, kNone, kNamesOnly };
 
-CDrawSettings SettingsWith(Labels labels, bool colour, int hatch) {
+CDrawSettings SceneSettings(bool lattice, Labels labels, bool colour) {
     CDrawSettings s;
     s.partName = labels == kNamesAndSizes || labels == kEverything || labels == kNamesOnly;
     s.partSizes = labels == kNamesAndSizes || labels == kEverything;
     s.partRemarks = labels == kEverything || labels == kRemarksOnly;
     s.useColour = colour;
-    s.clearanceHatch = hatch;
+    s.clearanceHatch = lattice ? kHatchBDiagonal : kHatchCross;
     return s;
+}
+
+// The lattice or the crowd (each drawn with its own clearance hatch).
+const CLayout& MakeScene(CJobData& job, bool lattice) {
+    if (lattice)
+        MakeLattice(job);
+    else
+        MakeCrowd(job);
+    return *job.GetResult().GetLayoutAt(0);
 }
 
 struct ContextCase {
@@ -130,13 +139,8 @@ class ContextPixels : public ::testing::TestWithParam<ContextCase> {};
 TEST_P(ContextPixels, TheContextDrawsWhatThePlainContextDraws) {
     const ContextCase& c = GetParam();
     CJobData job;
-    if (c.lattice)
-        MakeLattice(job);
-    else
-        MakeCrowd(job);
-    const CLayout& layout = *job.GetResult().GetLayoutAt(0);
-    const CDrawSettings settings =
-        SettingsWith(c.labels, c.colour, c.lattice ? kHatchBDiagonal : kHatchCross);
+    const CLayout& layout = MakeScene(job, c.lattice);
+    const CDrawSettings settings = SceneSettings(c.lattice, c.labels, c.colour);
     const QSize client(600, 400);
     const QColor background(240, 240, 240);
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
@@ -188,13 +192,8 @@ class BandPixels : public ::testing::TestWithParam<BandCase> {};
 TEST_P(BandPixels, TheBandsMakeTheWholeDrawing) {
     const BandCase& c = GetParam();
     CJobData job;
-    if (c.lattice)
-        MakeLattice(job);
-    else
-        MakeCrowd(job);
-    const CLayout& layout = *job.GetResult().GetLayoutAt(0);
-    const CDrawSettings settings =
-        SettingsWith(c.labels, c.colour, c.lattice ? kHatchBDiagonal : kHatchCross);
+    const CLayout& layout = MakeScene(job, c.lattice);
+    const CDrawSettings settings = SceneSettings(c.lattice, c.labels, c.colour);
     const QSize client(600, 400);
     const QColor background(240, 240, 240);
     CLayoutViewImage view;
